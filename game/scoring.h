@@ -1,0 +1,57 @@
+#pragma once
+// The thirteen categories and how five dice score in them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/card.h"
+
+namespace quintok {
+
+// Five dice; element i holds die i + 1. 0 means the die has not been rolled.
+using DiceValues = std::array<std::int16_t, 5>;
+
+// The categories in table order: the order of the roller's list and of matching.
+enum class Category {
+    Ones, Twos, Threes, Fours, Fives, Sixes,
+    SmallStraight, LargeStraight, FullHouse, ThreeOfAKind, FourOfAKind,
+    Quintok, Chance,
+};
+
+inline constexpr int CategoryCount = 13;
+
+inline constexpr std::array<std::string_view, CategoryCount> CategoryNames = {
+    "ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES",
+    "SMALL STRAIGHT", "LARGE STRAIGHT", "FULL HOUSE", "3 OF A KIND", "4 OF A KIND",
+    "QUINTOK", "CHANCE",
+};
+
+inline constexpr std::string_view InvalidCategoryMessage = "Please select a valid category.";
+inline constexpr std::string_view ZeroQuintokMessage =
+    "You have already had one Quintok, thus you cannot take a zero for a quintok.  "
+    "Please select another category.";
+
+std::string& CellOf(PlayerCard& card, Category category);
+const std::string& CellOf(const PlayerCard& card, Category category);
+
+enum class SubmitOutcome { Accepted, AcceptedBonusRoll, Refused };
+
+struct SubmitResult {
+    SubmitOutcome Outcome = SubmitOutcome::Refused;
+    std::string Message;  // set only when Outcome is Refused
+};
+
+// Sorts the dice into ascending order, in place.
+void SortDice(DiceValues& dice);
+
+// The names the roller's list offers for this card, in table order.
+std::vector<std::string> ListOpenCategories(const PlayerCard& card);
+
+// Sorts the dice, then scores them into the category named by text (exact
+// match) when that category is open on the card.
+SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCard& card);
+
+}  // namespace quintok

@@ -1,0 +1,48 @@
+#pragma once
+// The five settings and their file "System.txt".
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+namespace quintok {
+
+// Colours are 0x00BBGGRR: red in the lowest byte.
+using Color = std::int32_t;
+
+inline constexpr Color DefaultMainColor = 0x404000;
+inline constexpr Color DefaultDiceColor = 0x404000;
+inline constexpr Color DefaultTextFGColor = 0xFFFFFF;
+inline constexpr std::int16_t DefaultNumberOfPlayers = 4;
+
+inline const QString OptionsFileName = QStringLiteral("System.txt");
+
+// The active settings, read once at start-up and fixed for the run, and the
+// pending copies that the options view edits and saves for the next start.
+struct Settings {
+    bool RollCollectively = true;
+    std::int16_t NumberOfPlayers = DefaultNumberOfPlayers;
+    Color MainColor = DefaultMainColor;
+    Color DiceColor = DefaultDiceColor;
+    Color TextFGColor = DefaultTextFGColor;
+
+    Color NewMainColor = DefaultMainColor;
+    Color NewDiceColor = DefaultDiceColor;
+    Color NewTextFGColor = DefaultTextFGColor;
+    std::int16_t NewNumberOfPlayers = DefaultNumberOfPlayers;
+
+    // Reads folder + "System.txt" into the active and pending settings, or
+    // sets the defaults when the file is absent. A damaged record keeps its
+    // default; the player count is clamped into 1..4.
+    void LoadOptionsFromFile(const QString& folder);
+
+    // Writes folder + "System.txt" from the given roll mode and player count
+    // and the pending colours. A failure leaves the previous file whole.
+    void SaveOptions(const QString& folder, bool rollMode, std::int16_t playerCount) const;
+};
+
+// The file's bytes for these values.
+QByteArray OptionsFileBytes(bool rollMode, std::int16_t playerCount, Color mainColor,
+                            Color diceColor, Color textFGColor);
+
+}  // namespace quintok

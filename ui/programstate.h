@@ -1,0 +1,38 @@
+#pragma once
+// The program-wide objects of one run, owned by main and handed to the windows.
+
+#include <QString>
+#include <cstdint>
+
+#include "game/card.h"
+#include "game/dice.h"
+#include "storage/highscores.h"
+#include "storage/settings.h"
+#include "ui/prompts.h"
+
+namespace quintok {
+
+// The view the information window opens in.
+enum InfoModeValue : std::int32_t {
+    ShowRules = 0,
+    ShowValues = 1,
+    ShowCredits = 2,
+    ShowHighScores = 3,
+    ShowOptions = 4,
+};
+
+struct ProgramState {
+    ProgramState(QString appPath, RandomSource& random, Prompts prompts)
+        : AppPath(std::move(appPath)), HighScores(AppPath), Random(random),
+          Dialogs(std::move(prompts)) {}
+
+    QString AppPath;            // the program's folder, ending in the separator
+    GameState Game;             // Players, CurrentCard, CurrentPlayer
+    Settings Options;           // active and pending settings
+    HighScoreTable HighScores;  // the top ten and its file
+    std::int32_t InfoMode = ShowRules;
+    RandomSource& Random;
+    Prompts Dialogs;            // the window-layer prompts; tests replace them
+};
+
+}  // namespace quintok

@@ -1,0 +1,26 @@
+#pragma once
+// The window-layer prompts, as callables so that tests can answer them.
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "storage/highscores.h"
+#include "storage/settings.h"
+
+namespace quintok {
+
+// The caption of every message box that names none of its own.
+inline const QString ProgramTitle = QStringLiteral("Quintok 2 -- Orlethane");
+
+struct Prompts {
+    TextPrompt AskText;                                  // modal input box
+    YesNoPrompt AskYesNo;                                // modal Yes/No box, no icon
+    std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
+    std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled
+};
+
+// The real Qt dialogs, parented to whichever window is active when asked.
+Prompts DialogPrompts();
+
+}  // namespace quintok
