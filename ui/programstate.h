@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
 
 #include "game/card.h"
 #include "game/dice.h"

@@ -1,6 +1,7 @@
 #pragma once
 // The window-layer prompts, as callables so that tests can answer them.
 
+#include <QDialog>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -18,9 +19,11 @@ struct Prompts {
     YesNoPrompt AskYesNo;                                // modal Yes/No box, no icon
     std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled
+    std::function<void(QDialog&)> RunModal;             // shows a window modally until it closes
 };
 
-// The real Qt dialogs, parented to whichever window is active when asked.
+// The real Qt dialogs, parented to whichever window is active when asked;
+// RunModal is QDialog::exec.
 Prompts DialogPrompts();
 
 }  // namespace quintok
