@@ -1,1 +1,83 @@
-// (being written)
+#include "game/card.h"
+
+#include <algorithm>
+#include <cctype>
+#include <limits>
+
+namespace quintok {
+
+std::int32_t CellValue(const std::string& cell) {
+    // Read the leading digits; a cell never holds more than five of them,
+    // but saturate anyway rather than overflow on a malformed text.
+    constexpr std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+    std::int64_t value = 0;
+    for (char c : cell) {
+        if (!std::isdigit(static_cast<unsigned char>(c))) break;
+        value = std::min(limit, value * 10 + (c - '0'));
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+void InitializePlayer(PlayerCard& card) {
+    card = PlayerCard{};
+    card.TurnsLeft = TurnsPerGame;
+}
+
+CardTotals CalculateTotals(const PlayerCard& card) {
+    constexpr std::int32_t bonusThreshold = 63;
+    constexpr std::int32_t bonus = 35;
+
+    std::int32_t upper = CellValue(card.Ones) + CellValue(card.Twos) + CellValue(card.Threes) +
+                         CellValue(card.Fours) + CellValue(card.Fives) + CellValue(card.Sixes);
+    if (upper >= bonusThreshold) upper += bonus;
+
+    const std::int32_t lower = CellValue(card.SmallStraight) + CellValue(card.LargeStraight) +
+                               CellValue(card.FullHouse) + CellValue(card.ThreeOfAKind) +
+                               CellValue(card.FourOfAKind) + CellValue(card.Quintok) +
+                               CellValue(card.Chance);
+
+    return CardTotals{upper, lower, upper + lower};
+}
+
+std::int16_t HighScoreTotal(const CardTotals& totals) {
+    constexpr std::int32_t low = std::numeric_limits<std::int16_t>::min();
+    constexpr std::int32_t high = std::numeric_limits<std::int16_t>::max();
+    return static_cast<std::int16_t>(std::clamp(totals.TotalScore, low, high));
+}
+
+namespace {
+
+bool IsPlayerIndex(int p) { return p >= 0 && p < MaxPlayers; }
+
+}  // namespace
+
+void GameState::InitializeGame(int numberOfPlayers,
+                               const std::function<void(int)>& onPlayerReset) {
+    const int count = std::clamp(numberOfPlayers, 1, MaxPlayers);
+    for (int p = 0; p < count; ++p) {
+        InitializePlayer(Players[static_cast<std::size_t>(p)]);
+        if (onPlayerReset) onPlayerReset(p);
+    }
+}
+
+bool GameState::BeginTurn(int p) {
+    if (!IsPlayerIndex(p)) return false;
+    const PlayerCard& card = Players[static_cast<std::size_t>(p)];
+    if (card.TurnsLeft <= 0) return false;
+    CurrentCard = card;
+    CurrentPlayer = static_cast<std::int16_t>(p);
+    return true;
+}
+
+void GameState::ConsumeTurn(bool bonusRoll) {
+    if (!bonusRoll) CurrentCard.TurnsLeft = static_cast<std::int16_t>(CurrentCard.TurnsLeft - 1);
+}
+
+bool GameState::EndTurn(int p) {
+    if (!IsPlayerIndex(p)) return false;
+    PlayerCard& card = Players[static_cast<std::size_t>(p)];
+    card = CurrentCard;
+    return card.TurnsLeft == 0;
+}
+
+}  // namespace quintok

@@ -75,6 +75,7 @@ struct GameState {
     void ConsumeTurn(bool bonusRoll);
 
     // Copies the turn back into card p; true when that card is now finished.
+    // A p that is no player index changes nothing and gives false.
     bool EndTurn(int p);
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 // The dice of one turn and the roll allowance.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -21,11 +23,16 @@ public:
 // its current state, so two reseeds within one clock tick still differ.
 class ClockRandomSource final : public RandomSource {
 public:
+    // A reading of some clock; the default reads std::chrono::steady_clock.
+    using Clock = std::function<std::uint64_t()>;
+
     ClockRandomSource();
+    explicit ClockRandomSource(Clock clock);
     double Next() override;
     void Reseed() override;
 
 private:
+    Clock clock_;
     std::mt19937_64 engine_;
 };
 

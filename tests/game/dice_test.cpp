@@ -1,0 +1,276 @@
+#include "game/dice.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "scripted_random.h"
+
+namespace quintok {
+namespace {
+
+using testing::ScriptedRandom;
+
+TEST(DiceRoller, StartTurnClearsWhateverThePreviousTurnLeft) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    random.QueueFaces({1, 2, 3, 4, 5, 6, 6, 6, 6, 6});
+    roller.RollUnheldDice();
+    roller.SetHold(2, true);
+    roller.RollUnheldDice();
+    roller.BonusRoll = true;
+
+    roller.StartTurn(false);
+
+    EXPECT_EQ(roller.Dice, (DiceValues{}));
+    EXPECT_EQ(roller.HeldDice, (DiceValues{}));
+    EXPECT_EQ(roller.HoldFlags, (std::array<bool, 5>{}));
+    EXPECT_EQ(roller.RollsLeft, 3);
+    EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{3, 3, 3, 3, 3}));
+    EXPECT_FALSE(roller.RollCollectively);
+    EXPECT_FALSE(roller.BonusRoll);
+}
+
+TEST(DiceRoller, MapsEachFloatToTheFaceItsSixthOfTheRangeNames) {
+    struct Case {
+        double r;
+        int face;
+    };
+    const Case cases[] = {
+        {0.0, 1}, {0.1666, 1}, {1.0 / 6.0, 2}, {0.5, 4}, {0.8333, 5}, {5.0 / 6.0, 6}, {0.999999999, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.r);
+        ScriptedRandom random;
+        DiceRoller roller(random);
+        roller.StartTurn(false);
+        random.Queue(c.r);
+        EXPECT_EQ(roller.RollDie(3), c.face);
+        EXPECT_EQ(roller.Dice, (DiceValues{0, 0, static_cast<std::int16_t>(c.face), 0, 0}));
+    }
+}
+
+TEST(DiceRoller, CollectiveRollReseedsThenDrawsAllFiveDiceAndRestoresTheHeldOnes) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    random.QueueFaces({2, 5, 3, 6, 1});
+    roller.RollUnheldDice();
+    EXPECT_EQ(roller.Dice, (DiceValues{2, 5, 3, 6, 1}));
+    EXPECT_EQ(random.Log(), "RNNNNN");
+
+    roller.SetHold(2, true);
+    roller.SetHold(4, true);
+    random.ClearLog();
+    random.QueueFaces({4, 1, 4, 2, 4});
+    roller.RollUnheldDice();
+
+    EXPECT_EQ(random.Log(), "RNNNNN");
+    EXPECT_EQ(random.Pending(), 0u);
+    EXPECT_EQ(roller.Dice, (DiceValues{4, 5, 4, 6, 4}));
+    EXPECT_EQ(roller.HeldDice, (DiceValues{0, 5, 0, 6, 0}));
+    EXPECT_EQ(roller.HoldFlags, (std::array<bool, 5>{false, true, false, true, false}));
+}
+
+TEST(DiceRoller, HoldingADieBeforeTheFirstRollDoesNotKeepItFromRolling) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    for (int k = 1; k <= 5; ++k) roller.SetHold(k, true);
+    random.QueueFaces({3, 3, 1, 6, 2});
+    roller.RollUnheldDice();
+    EXPECT_EQ(roller.Dice, (DiceValues{3, 3, 1, 6, 2}));
+}
+
+TEST(DiceRoller, CollectiveAllowanceRunsDownAndTheButtonDisappearsAfterTheThirdRoll) {
+    struct Step {
+        const char* caption;
+        bool shown;
+    };
+    const Step steps[] = {
+        {"Roll Unheld Dice (3)", true},
+        {"Roll Unheld Dice (2)", true},
+        {"Roll Unheld Dice (1)", true},
+        {"Roll Unheld Dice (1)", false},
+    };
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    for (int rolls = 0; rolls < 4; ++rolls) {
+        SCOPED_TRACE(rolls);
+        EXPECT_EQ(roller.RollDiceCaption(), steps[rolls].caption);
+        EXPECT_EQ(roller.RollDiceShown(), steps[rolls].shown);
+        EXPECT_TRUE(roller.HoldShown());
+        for (int k = 1; k <= 5; ++k) EXPECT_FALSE(roller.RollButtonShown(k));
+        if (rolls < 3) {
+            random.QueueFaces({rolls + 1, rolls + 1, rolls + 1, rolls + 1, rolls + 1});
+            roller.RollUnheldDice();
+        }
+    }
+}
+
+TEST(DiceRoller, CollectiveRollWithNoRollsLeftChangesNothing) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    random.QueueFaces({1, 2, 3, 4, 5, 2, 3, 4, 5, 6, 6, 5, 4, 3, 2});
+    for (int i = 0; i < 3; ++i) roller.RollUnheldDice();
+    random.ClearLog();
+    random.QueueFaces({1, 1, 1, 1, 1});
+
+    roller.RollUnheldDice();
+
+    EXPECT_EQ(random.Log(), "");
+    EXPECT_EQ(roller.Dice, (DiceValues{6, 5, 4, 3, 2}));
+    EXPECT_EQ(roller.RollsLeft, 0);
+
+    // Holds still work after the last roll but move no die.
+    roller.SetHold(1, true);
+    roller.SetHold(1, false);
+    roller.SetHold(5, true);
+    EXPECT_EQ(roller.HoldFlags, (std::array<bool, 5>{false, false, false, false, true}));
+    EXPECT_EQ(roller.Dice, (DiceValues{6, 5, 4, 3, 2}));
+}
+
+TEST(DiceRoller, IndividualAllowanceBelongsToEachDie) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(false);
+    EXPECT_FALSE(roller.RollDiceShown());
+    EXPECT_FALSE(roller.HoldShown());
+
+    random.QueueFaces({2, 4, 6, 5});
+    random.ClearLog();
+    EXPECT_EQ(roller.RollDie(4), 2);
+    EXPECT_EQ(roller.RollDie(4), 4);
+    EXPECT_EQ(roller.RollDie(1), 6);
+    EXPECT_EQ(random.Log(), "RNRNRN");
+    EXPECT_EQ(roller.Dice, (DiceValues{6, 0, 0, 4, 0}));
+
+    struct Expect {
+        int die;
+        const char* caption;
+        bool shown;
+    };
+    const Expect afterTwoOfDieFour[] = {
+        {1, "Roll? (2)", true}, {2, "Roll? (3)", true}, {3, "Roll? (3)", true},
+        {4, "Roll? (1)", true}, {5, "Roll? (3)", true},
+    };
+    for (const Expect& e : afterTwoOfDieFour) {
+        SCOPED_TRACE(e.die);
+        EXPECT_EQ(roller.RollButtonCaption(e.die), e.caption);
+        EXPECT_EQ(roller.RollButtonShown(e.die), e.shown);
+    }
+
+    EXPECT_EQ(roller.RollDie(4), 5);
+    EXPECT_EQ(roller.RollButtonCaption(4), "No Rolls");
+    EXPECT_FALSE(roller.RollButtonShown(4));
+    EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{2, 3, 3, 0, 3}));
+}
+
+TEST(DiceRoller, RollsOutsideTheirModeOrAllowanceChangeNothing) {
+    ScriptedRandom random;
+    DiceRoller individual(random);
+    individual.StartTurn(false);
+    random.QueueFaces({3, 3, 3});
+    for (int i = 0; i < 3; ++i) individual.RollDie(2);
+    random.ClearLog();
+    random.QueueFaces({6, 6, 6, 6, 6});
+
+    EXPECT_EQ(individual.RollDie(2), 3);  // no rolls left for die 2
+    individual.RollUnheldDice();          // wrong mode
+    EXPECT_EQ(individual.RollDie(0), 0);  // no such die
+    EXPECT_EQ(individual.RollDie(6), 0);
+    EXPECT_EQ(random.Log(), "");
+    EXPECT_EQ(individual.Dice, (DiceValues{0, 3, 0, 0, 0}));
+    EXPECT_EQ(individual.RollsLeft, 3);
+    EXPECT_EQ(individual.DieRollsLeft, (std::array<int, 5>{3, 0, 3, 3, 3}));
+
+    DiceRoller collective(random);
+    collective.StartTurn(true);
+    EXPECT_EQ(collective.RollDie(1), 0);
+    EXPECT_EQ(random.Log(), "");
+    EXPECT_EQ(collective.DieRollsLeft, (std::array<int, 5>{3, 3, 3, 3, 3}));
+}
+
+TEST(DiceRoller, HoldsStayWithTheirPositionsAfterARefusalSortsTheDice) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    random.QueueFaces({5, 3, 6, 1, 2});
+    roller.RollUnheldDice();
+    roller.SetHold(1, true);  // the player keeps the 5
+
+    PlayerCard card;
+    InitializePlayer(card);
+    ASSERT_EQ(SubmitToCategory("fives", roller.Dice, card).Outcome, SubmitOutcome::Refused);
+    EXPECT_EQ(roller.Dice, (DiceValues{1, 2, 3, 5, 6}));
+
+    random.QueueFaces({4, 4, 4, 4, 4});
+    roller.RollUnheldDice();
+    EXPECT_EQ(roller.Dice, (DiceValues{1, 4, 4, 4, 4}));
+}
+
+TEST(DiceRoller, RefusalInIndividualModeMovesUnrolledZerosToTheFront) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(false);
+    random.QueueFaces({5});
+    roller.RollDie(2);
+
+    PlayerCard card;
+    InitializePlayer(card);
+    ASSERT_EQ(SubmitToCategory("", roller.Dice, card).Outcome, SubmitOutcome::Refused);
+    EXPECT_EQ(roller.Dice, (DiceValues{0, 0, 0, 0, 5}));
+    EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{3, 2, 3, 3, 3}));
+
+    // The allowances stay with the die numbers, not with the values.
+    random.QueueFaces({1, 2, 3, 4, 6});
+    EXPECT_EQ(roller.RollDie(2), 1);
+    EXPECT_EQ(roller.RollDie(2), 2);
+    EXPECT_EQ(roller.RollDie(2), 2);
+    for (int face : {3, 4, 6}) EXPECT_EQ(roller.RollDie(5), face);
+    EXPECT_EQ(roller.RollDie(5), 6);
+    EXPECT_EQ(random.Pending(), 0u);
+}
+
+std::vector<double> Draws(RandomSource& source, int count) {
+    std::vector<double> draws;
+    for (int i = 0; i < count; ++i) draws.push_back(source.Next());
+    return draws;
+}
+
+TEST(ClockRandomSource, DrawsFloatsFromZeroUpToButExcludingOne) {
+    ClockRandomSource source;
+    std::set<int> faces;
+    for (int i = 0; i < 600; ++i) {
+        const double r = source.Next();
+        ASSERT_GE(r, 0.0);
+        ASSERT_LT(r, 1.0);
+        faces.insert(static_cast<int>(r * 6));
+    }
+    EXPECT_EQ(faces.size(), 6u);
+}
+
+TEST(ClockRandomSource, TwoReseedsWithinOneClockTickStillLeadToDifferentDraws) {
+    ClockRandomSource source([] { return std::uint64_t{42}; });
+    source.Reseed();
+    const std::vector<double> first = Draws(source, 5);
+    source.Reseed();
+    const std::vector<double> second = Draws(source, 5);
+    EXPECT_NE(first, second);
+}
+
+TEST(ClockRandomSource, TwoSourcesMadeWithinOneClockTickDrawDifferently) {
+    const auto frozen = [] { return std::uint64_t{42}; };
+    ClockRandomSource a(frozen);
+    ClockRandomSource b(frozen);
+    a.Reseed();
+    b.Reseed();
+    EXPECT_NE(Draws(a, 5), Draws(b, 5));
+}
+
+}  // namespace
+}  // namespace quintok

@@ -1,0 +1,279 @@
+#include "game/scoring.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace quintok {
+namespace {
+
+PlayerCard FreshCard() {
+    PlayerCard card;
+    InitializePlayer(card);
+    return card;
+}
+
+std::string Describe(const DiceValues& dice) {
+    std::string text;
+    for (int die : dice) text += std::to_string(die) + ' ';
+    return text;
+}
+
+TEST(SortDice, PutsTheFiveValuesInAscendingOrder) {
+    struct Case {
+        DiceValues dice;
+        DiceValues sorted;
+    };
+    const Case cases[] = {
+        {{3, 2, 3, 2, 3}, {2, 2, 3, 3, 3}},
+        {{6, 5, 4, 3, 2}, {2, 3, 4, 5, 6}},
+        {{0, 5, 0, 2, 0}, {0, 0, 0, 2, 5}},
+        {{1, 1, 1, 1, 1}, {1, 1, 1, 1, 1}},
+        {{2, 6, 1, 6, 1}, {1, 1, 2, 6, 6}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe(c.dice));
+        DiceValues dice = c.dice;
+        SortDice(dice);
+        EXPECT_EQ(dice, c.sorted);
+    }
+}
+
+struct ScoreCase {
+    DiceValues dice;
+    const char* category;
+    const char* cell;
+};
+
+std::ostream& operator<<(std::ostream& out, const ScoreCase& c) {
+    return out << Describe(c.dice) << "as " << c.category;
+}
+
+class ScoringOnAnOpenCard : public ::testing::TestWithParam<ScoreCase> {};
+
+TEST_P(ScoringOnAnOpenCard, WritesTheRuleScoreIntoTheNamedCell) {
+    const ScoreCase& c = GetParam();
+    PlayerCard card = FreshCard();
+    DiceValues dice = c.dice;
+
+    const SubmitResult result = SubmitToCategory(c.category, dice, card);
+
+    EXPECT_EQ(result.Outcome, SubmitOutcome::Accepted);
+    EXPECT_EQ(result.Message, "");
+    PlayerCard expected = FreshCard();
+    for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
+        if (CategoryNames[i] == c.category) CellOf(expected, static_cast<Category>(i)) = c.cell;
+    }
+    EXPECT_EQ(card, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(UpperSectionAndChance, ScoringOnAnOpenCard, ::testing::Values(
+    ScoreCase{{5, 5, 2, 5, 1}, "FIVES", "15"},
+    ScoreCase{{5, 5, 2, 5, 1}, "SIXES", "0"},
+    ScoreCase{{5, 5, 2, 5, 1}, "ONES", "1"},
+    ScoreCase{{5, 5, 2, 5, 1}, "TWOS", "2"},
+    ScoreCase{{4, 4, 4, 4, 4}, "FOURS", "20"},
+    ScoreCase{{3, 6, 3, 1, 3}, "THREES", "9"},
+    ScoreCase{{5, 5, 2, 5, 1}, "CHANCE", "18"},
+    ScoreCase{{0, 0, 0, 5, 6}, "FIVES", "5"},
+    ScoreCase{{0, 0, 0, 5, 6}, "CHANCE", "11"},
+    ScoreCase{{0, 0, 0, 0, 0}, "ONES", "0"},
+    ScoreCase{{0, 0, 0, 0, 0}, "CHANCE", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(Straights, ScoringOnAnOpenCard, ::testing::Values(
+    ScoreCase{{1, 2, 3, 4, 6}, "SMALL STRAIGHT", "30"},
+    ScoreCase{{1, 2, 3, 4, 6}, "LARGE STRAIGHT", "0"},
+    ScoreCase{{1, 1, 2, 3, 4}, "SMALL STRAIGHT", "30"},
+    ScoreCase{{4, 3, 1, 4, 2}, "SMALL STRAIGHT", "30"},
+    ScoreCase{{6, 4, 3, 5, 6}, "SMALL STRAIGHT", "30"},
+    ScoreCase{{1, 2, 3, 5, 6}, "SMALL STRAIGHT", "0"},
+    ScoreCase{{6, 2, 5, 4, 3}, "LARGE STRAIGHT", "40"},
+    ScoreCase{{2, 3, 4, 5, 6}, "SMALL STRAIGHT", "30"},
+    ScoreCase{{5, 4, 3, 2, 1}, "LARGE STRAIGHT", "40"},
+    ScoreCase{{1, 2, 3, 4, 4}, "LARGE STRAIGHT", "0"},
+    ScoreCase{{4, 4, 4, 4, 4}, "SMALL STRAIGHT", "0"},
+    ScoreCase{{4, 4, 4, 4, 4}, "LARGE STRAIGHT", "0"},
+    // An unrolled die is no face: 0 cannot start a run.
+    ScoreCase{{0, 1, 2, 3, 4}, "LARGE STRAIGHT", "0"},
+    ScoreCase{{0, 1, 2, 3, 4}, "SMALL STRAIGHT", "30"},
+    ScoreCase{{0, 0, 0, 0, 0}, "SMALL STRAIGHT", "0"},
+    ScoreCase{{0, 0, 0, 0, 0}, "LARGE STRAIGHT", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(FullHouse, ScoringOnAnOpenCard, ::testing::Values(
+    ScoreCase{{3, 2, 3, 2, 3}, "FULL HOUSE", "25"},
+    ScoreCase{{5, 3, 5, 3, 3}, "FULL HOUSE", "25"},
+    ScoreCase{{4, 4, 4, 4, 4}, "FULL HOUSE", "25"},
+    ScoreCase{{2, 2, 2, 2, 5}, "FULL HOUSE", "0"},
+    ScoreCase{{1, 1, 2, 2, 3}, "FULL HOUSE", "0"},
+    ScoreCase{{1, 1, 3, 6, 6}, "FULL HOUSE", "0"},
+    // Unrolled dice never complete a full house.
+    ScoreCase{{0, 0, 0, 0, 0}, "FULL HOUSE", "0"},
+    ScoreCase{{0, 0, 0, 5, 6}, "FULL HOUSE", "0"},
+    ScoreCase{{0, 0, 3, 3, 3}, "FULL HOUSE", "0"},
+    ScoreCase{{3, 3, 0, 0, 0}, "FULL HOUSE", "0"},
+    ScoreCase{{0, 2, 2, 3, 3}, "FULL HOUSE", "0"}));
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ScoringOnAnOpenCard, ::testing::Values(
+    ScoreCase{{5, 5, 2, 5, 1}, "3 OF A KIND", "18"},
+    ScoreCase{{5, 5, 2, 5, 1}, "4 OF A KIND", "0"},
+    ScoreCase{{4, 4, 4, 4, 4}, "3 OF A KIND", "20"},
+    ScoreCase{{4, 4, 4, 4, 4}, "4 OF A KIND", "20"},
+    ScoreCase{{6, 1, 6, 2, 6}, "3 OF A KIND", "21"},
+    ScoreCase{{2, 3, 3, 3, 6}, "3 OF A KIND", "17"},
+    ScoreCase{{1, 1, 2, 2, 3}, "3 OF A KIND", "0"},
+    ScoreCase{{6, 6, 1, 6, 6}, "4 OF A KIND", "25"},
+    ScoreCase{{2, 2, 2, 2, 6}, "4 OF A KIND", "14"},
+    ScoreCase{{3, 3, 3, 6, 6}, "4 OF A KIND", "0"},
+    // Only rolled dice make a kind; a 0 still adds nothing to the sum.
+    ScoreCase{{0, 0, 0, 5, 6}, "3 OF A KIND", "0"},
+    ScoreCase{{0, 0, 0, 0, 0}, "3 OF A KIND", "0"},
+    ScoreCase{{0, 0, 0, 0, 0}, "4 OF A KIND", "0"},
+    ScoreCase{{5, 0, 6, 5, 5}, "3 OF A KIND", "21"},
+    ScoreCase{{0, 0, 0, 0, 2}, "4 OF A KIND", "0"},
+    ScoreCase{{4, 0, 4, 4, 4}, "4 OF A KIND", "16"}));
+
+INSTANTIATE_TEST_SUITE_P(QuintokIntoAnOpenCell, ScoringOnAnOpenCard, ::testing::Values(
+    ScoreCase{{4, 4, 4, 4, 4}, "QUINTOK", "50"},
+    ScoreCase{{4, 4, 4, 4, 1}, "QUINTOK", "0"},
+    // Five unrolled dice are not five of a kind.
+    ScoreCase{{0, 0, 0, 0, 0}, "QUINTOK", "0"},
+    ScoreCase{{0, 4, 4, 4, 4}, "QUINTOK", "0"}));
+
+TEST(SubmitToCategory, RefusesTextThatNamesNoCategoryAndLeavesTheDiceSorted) {
+    for (const char* text : {"ones", "Sixes", " CHANCE", "CHANCE ", "", "FULLHOUSE", "Quintok"}) {
+        SCOPED_TRACE(std::string("\"") + text + "\"");
+        PlayerCard card = FreshCard();
+        DiceValues dice{6, 1, 5, 1, 3};
+        const SubmitResult result = SubmitToCategory(text, dice, card);
+        EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
+        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(dice, (DiceValues{1, 1, 3, 5, 6}));
+        EXPECT_EQ(card, FreshCard());
+    }
+}
+
+TEST(SubmitToCategory, RefusesEveryCategoryThatAlreadyHoldsAScore) {
+    for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
+        const auto category = static_cast<Category>(i);
+        if (category == Category::Quintok) continue;  // stays open for bonuses, tested below
+        SCOPED_TRACE(CategoryNames[i]);
+        PlayerCard card = FreshCard();
+        CellOf(card, category) = "18";
+        const PlayerCard before = card;
+        DiceValues dice{1, 2, 3, 4, 5};
+        const SubmitResult result = SubmitToCategory(CategoryNames[i], dice, card);
+        EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
+        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(card, before);
+    }
+}
+
+TEST(SubmitToCategory, QuintokCellGrowsByAHundredPerExtraFiveOfAKind) {
+    PlayerCard card = FreshCard();
+    DiceValues sixes{6, 6, 6, 6, 6};
+    EXPECT_EQ(SubmitToCategory("QUINTOK", sixes, card).Outcome, SubmitOutcome::Accepted);
+    EXPECT_EQ(card.Quintok, "50");
+
+    DiceValues twos{2, 2, 2, 2, 2};
+    EXPECT_EQ(SubmitToCategory("QUINTOK", twos, card).Outcome, SubmitOutcome::AcceptedBonusRoll);
+    EXPECT_EQ(card.Quintok, "150");
+
+    DiceValues mixed{2, 2, 5, 2, 2};
+    const SubmitResult refused = SubmitToCategory("QUINTOK", mixed, card);
+    EXPECT_EQ(refused.Outcome, SubmitOutcome::Refused);
+    EXPECT_EQ(refused.Message,
+              "You have already had one Quintok, thus you cannot take a zero for a quintok.  "
+              "Please select another category.");
+    EXPECT_EQ(card.Quintok, "150");
+    EXPECT_EQ(mixed, (DiceValues{2, 2, 2, 2, 5}));
+}
+
+TEST(SubmitToCategory, UnrolledDiceEarnNoQuintokBonus) {
+    PlayerCard card = FreshCard();
+    card.Quintok = "50";
+    DiceValues unrolled{};
+    const SubmitResult result = SubmitToCategory("QUINTOK", unrolled, card);
+    EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
+    EXPECT_EQ(result.Message, ZeroQuintokMessage);
+    EXPECT_EQ(card.Quintok, "50");
+}
+
+TEST(SubmitToCategory, QuintokCellHoldingZeroTakesNoFurtherSubmission) {
+    for (DiceValues dice : {DiceValues{3, 3, 3, 3, 3}, DiceValues{1, 3, 3, 3, 3}}) {
+        SCOPED_TRACE(Describe(dice));
+        PlayerCard card = FreshCard();
+        card.Quintok = "0";
+        const SubmitResult result = SubmitToCategory("QUINTOK", dice, card);
+        EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
+        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(card.Quintok, "0");
+    }
+}
+
+TEST(SubmitToCategory, QuintokCellStopsAtItsSixteenBitLimitButStillGivesTheBonusRoll) {
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = {{"32550", "32650"}, {"32650", "32750"}, {"32750", "32750"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        PlayerCard card = FreshCard();
+        card.Quintok = c.before;
+        DiceValues dice{5, 5, 5, 5, 5};
+        EXPECT_EQ(SubmitToCategory("QUINTOK", dice, card).Outcome, SubmitOutcome::AcceptedBonusRoll);
+        EXPECT_EQ(card.Quintok, c.after);
+    }
+}
+
+TEST(ListOpenCategories, OffersEveryCategoryOfAFreshCardInTableOrder) {
+    EXPECT_EQ(ListOpenCategories(FreshCard()),
+              (std::vector<std::string>{"ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES",
+                                        "SMALL STRAIGHT", "LARGE STRAIGHT", "FULL HOUSE",
+                                        "3 OF A KIND", "4 OF A KIND", "QUINTOK", "CHANCE"}));
+}
+
+TEST(ListOpenCategories, DropsFilledCellsButKeepsAQuintokThatHoldsPoints) {
+    struct Case {
+        const char* quintok;
+        bool offered;
+    };
+    const Case cases[] = {{"", true}, {"50", true}, {"150", true}, {"0", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.quintok);
+        PlayerCard card = FreshCard();
+        card.Ones = "0";
+        card.Sixes = "18";
+        card.FullHouse = "25";
+        card.Chance = "22";
+        card.Quintok = c.quintok;
+        std::vector<std::string> expected{"TWOS", "THREES", "FOURS", "FIVES",
+                                          "SMALL STRAIGHT", "LARGE STRAIGHT",
+                                          "3 OF A KIND", "4 OF A KIND"};
+        if (c.offered) expected.emplace_back("QUINTOK");
+        EXPECT_EQ(ListOpenCategories(card), expected);
+    }
+}
+
+TEST(SubmitToCategory, AcceptsExactlyWhatTheListOffers) {
+    // Fill a card one category at a time; each accepted name leaves the list,
+    // and a name no longer listed is refused.
+    PlayerCard card = FreshCard();
+    for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
+        SCOPED_TRACE(CategoryNames[i]);
+        DiceValues dice{1, 3, 3, 5, 6};
+        EXPECT_EQ(SubmitToCategory(CategoryNames[i], dice, card).Outcome, SubmitOutcome::Accepted);
+        const std::vector<std::string> open = ListOpenCategories(card);
+        EXPECT_EQ(open.size(), CategoryNames.size() - i - 1);
+        EXPECT_EQ(std::count(open.begin(), open.end(), std::string(CategoryNames[i])), 0);
+        EXPECT_EQ(SubmitToCategory(CategoryNames[i], dice, card).Outcome, SubmitOutcome::Refused);
+    }
+    // ONES 1, THREES 6, FIVES 5, SIXES 6, CHANCE 18; everything else 0.
+    EXPECT_EQ(CalculateTotals(card).TotalScore, 36);
+}
+
+}  // namespace
+}  // namespace quintok
