@@ -52,7 +52,12 @@ public:
     // entry, after asking for the name; true when an entry was inserted.
     bool RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText);
     // Asks, then deletes the file and reloads the defaults; true when cleared.
+    // When the file cannot be deleted the table is reloaded from it as it
+    // stands and the result is false.
     bool ClearHighScores(const YesNoPrompt& AskYesNo);
+    // The same, deleting the file through removeFile (true when deleted).
+    bool ClearHighScores(const YesNoPrompt& AskYesNo,
+                         const std::function<bool(const QString& path)>& removeFile);
     // text followed by the ten lines of the listing.
     QString ListHighScores(const QString& text) const;
 
