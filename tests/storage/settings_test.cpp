@@ -1,0 +1,208 @@
+#include "storage/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "storagetest.h"
+
+namespace quintok {
+namespace {
+
+using test::ReadBytes;
+using test::TempFolder;
+using test::WriteBytes;
+
+const QByteArray DefaultOptionsFile =
+    "\"RollCollectively\",#TRUE#\r\n"
+    "\"NumberOfPlayers\",4\r\n"
+    "\"MainColor\",4210688\r\n"
+    "\"DiceColor\",4210688\r\n"
+    "\"TextFGColor\",16777215\r\n";
+
+// Settings as a load leaves them: every pending value equal to its active one.
+Settings Loaded(bool roll, std::int16_t players, Color main, Color dice, Color text)
+{
+    return {roll, players, main, dice, text, main, dice, text, players};
+}
+
+const Settings Defaults = Loaded(true, 4, 0x404000, 0x404000, 0xFFFFFF);
+
+// Settings far from the defaults, to see that a load replaces every value.
+Settings Scrambled()
+{
+    return {false, 2, 1, 2, 3, 4, 5, 6, 3};
+}
+
+void ExpectSettings(const Settings& actual, const Settings& expected)
+{
+    EXPECT_EQ(actual.RollCollectively, expected.RollCollectively);
+    EXPECT_EQ(actual.NumberOfPlayers, expected.NumberOfPlayers);
+    EXPECT_EQ(actual.MainColor, expected.MainColor);
+    EXPECT_EQ(actual.DiceColor, expected.DiceColor);
+    EXPECT_EQ(actual.TextFGColor, expected.TextFGColor);
+    EXPECT_EQ(actual.NewMainColor, expected.NewMainColor);
+    EXPECT_EQ(actual.NewDiceColor, expected.NewDiceColor);
+    EXPECT_EQ(actual.NewTextFGColor, expected.NewTextFGColor);
+    EXPECT_EQ(actual.NewNumberOfPlayers, expected.NewNumberOfPlayers);
+}
+
+TEST(LoadOptionsFromFile, PutsTheDefaultsInEffectAndCreatesNoFileWhenTheFileIsMissing)
+{
+    TempFolder folder;
+    Settings settings = Scrambled();
+    settings.LoadOptionsFromFile(folder.Path());
+    ExpectSettings(settings, Defaults);
+    EXPECT_TRUE(folder.Entries().isEmpty());
+}
+
+TEST(SaveOptions, WritesTheDefaultFileByteForByteAndItReadsBackAsTheDefaults)
+{
+    TempFolder folder;
+    Settings().SaveOptions(folder.Path(), true, 4);
+    const QByteArray written = ReadBytes(folder.File("System.txt"));
+    EXPECT_EQ(written, DefaultOptionsFile);
+    EXPECT_EQ(written.size(), 114);
+
+    Settings reread = Scrambled();
+    reread.LoadOptionsFromFile(folder.Path());
+    ExpectSettings(reread, Defaults);
+}
+
+TEST(SaveOptions, WritesTheGivenModeAndCountWithThePendingColoursAndTheyReadBack)
+{
+    const struct {
+        bool roll;
+        std::int16_t players;
+        Color main, dice, text;
+        QByteArray expectedFile;
+    } cases[] = {
+        {false, 1, 0, 0xFFFFFF, 0x0000FF,
+         "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",1\r\n\"MainColor\",0\r\n"
+         "\"DiceColor\",16777215\r\n\"TextFGColor\",255\r\n"},
+        {true, 3, 0x123456, 0xABCDEF, 0x010203,
+         "\"RollCollectively\",#TRUE#\r\n\"NumberOfPlayers\",3\r\n\"MainColor\",1193046\r\n"
+         "\"DiceColor\",11259375\r\n\"TextFGColor\",66051\r\n"},
+        {false, 2, 0xFF0000, 0x00FF00, 0,
+         "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",16711680\r\n"
+         "\"DiceColor\",65280\r\n\"TextFGColor\",0\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expectedFile.toStdString());
+        TempFolder folder;
+        // The active values and the pending count differ from what is asked
+        // for: only the arguments and the pending colours may reach the file.
+        Settings settings;
+        settings.NewMainColor = c.main;
+        settings.NewDiceColor = c.dice;
+        settings.NewTextFGColor = c.text;
+        settings.RollCollectively = !c.roll;
+        settings.NewNumberOfPlayers = static_cast<std::int16_t>(c.players == 1 ? 2 : 1);
+        settings.SaveOptions(folder.Path(), c.roll, c.players);
+        EXPECT_EQ(ReadBytes(folder.File("System.txt")), c.expectedFile);
+
+        Settings reread;
+        reread.LoadOptionsFromFile(folder.Path());
+        ExpectSettings(reread, Loaded(c.roll, c.players, c.main, c.dice, c.text));
+    }
+}
+
+TEST(LoadOptionsFromFile, TakesRecordsByPositionWhateverTheirKeys)
+{
+    const QByteArray files[] = {
+        // keys of lines 1 and 2 and of lines 3 and 5 swapped
+        "\"NumberOfPlayers\",#FALSE#\r\n\"RollCollectively\",2\r\n\"TextFGColor\",255\r\n"
+        "\"DiceColor\",65280\r\n\"MainColor\",16711680\r\n",
+        // misspelt keys
+        "\"RolCollectivly\",#FALSE#\r\n\"Players\",2\r\n\"maincolor\",255\r\n"
+        "\"\",65280\r\n\"Text,FG,Color\",16711680\r\n",
+    };
+    for (const QByteArray& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        TempFolder folder;
+        ASSERT_TRUE(WriteBytes(folder.File("System.txt"), file));
+        Settings settings;
+        settings.LoadOptionsFromFile(folder.Path());
+        ExpectSettings(settings, Loaded(false, 2, 255, 65280, 16711680));
+    }
+}
+
+TEST(LoadOptionsFromFile, KeepsTheDefaultForEveryMissingOrDamagedRecordAndClampsThePlayerCount)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+        Settings expected;
+    } cases[] = {
+        {"an empty file", "", Defaults},
+        {"three records only",
+         "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",255\r\n",
+         Loaded(false, 2, 255, 0x404000, 0xFFFFFF)},
+        {"values that do not parse as their type",
+         "\"RollCollectively\",#YES#\r\n\"NumberOfPlayers\",four\r\n\"MainColor\",0x404000\r\n"
+         "\"DiceColor\",12ab\r\n\"TextFGColor\",\r\n",
+         Defaults},
+        {"lines without a comma",
+         "RollCollectively #FALSE#\r\nNumberOfPlayers 2\r\n255\r\n65280\r\n0\r\n", Defaults},
+        {"a player count above four, colours out of range",
+         "\"RollCollectively\",#TRUE#\r\n\"NumberOfPlayers\",9\r\n\"MainColor\",-1\r\n"
+         "\"DiceColor\",16777216\r\n\"TextFGColor\",2147483648\r\n",
+         Defaults},
+        {"a player count of zero", "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",0\r\n",
+         Loaded(false, 1, 0x404000, 0x404000, 0xFFFFFF)},
+        {"a negative player count", "\"RollCollectively\",#TRUE#\r\n\"NumberOfPlayers\",-3\r\n",
+         Loaded(true, 1, 0x404000, 0x404000, 0xFFFFFF)},
+        {"a player count beyond 64 bits",
+         "\"RollCollectively\",#TRUE#\r\n\"NumberOfPlayers\",99999999999999999999\r\n",
+         Defaults},
+        {"a blank line in place of a record",
+         "\"RollCollectively\",#FALSE#\r\n\r\n\"MainColor\",255\r\n\"DiceColor\",0\r\n"
+         "\"TextFGColor\",65280\r\n",
+         Loaded(false, 4, 255, 0, 65280)},
+        {"no CR LF after the last record",
+         "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",3\r\n\"MainColor\",1\r\n"
+         "\"DiceColor\",2\r\n\"TextFGColor\",255",
+         Loaded(false, 3, 1, 2, 255)},
+        {"LF line ends and spaces around the values",
+         "\"RollCollectively\", #FALSE# \n\"NumberOfPlayers\", 3\n\"MainColor\",1 \n"
+         "\"DiceColor\",  2\n\"TextFGColor\",255\n",
+         Loaded(false, 3, 1, 2, 255)},
+        {"lines after the fifth",
+         "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",3\r\n\"MainColor\",1\r\n"
+         "\"DiceColor\",2\r\n\"TextFGColor\",255\r\n\"Extra\",7\r\n",
+         Loaded(false, 3, 1, 2, 255)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ASSERT_TRUE(WriteBytes(folder.File("System.txt"), c.file));
+        Settings settings = Scrambled();
+        settings.LoadOptionsFromFile(folder.Path());
+        ExpectSettings(settings, c.expected);
+    }
+}
+
+TEST(SaveOptions, LeavesThePreviousFileWholeAndNoTemporaryFileWhenTheWriteFails)
+{
+    const QByteArray previous =
+        "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",255\r\n"
+        "\"DiceColor\",65280\r\n\"TextFGColor\",0\r\n";
+    for (const bool hadFile : {true, false}) {
+        SCOPED_TRACE(hadFile ? "with a previous file" : "without a previous file");
+        TempFolder folder;
+        if (hadFile) {
+            ASSERT_TRUE(WriteBytes(folder.File("System.txt"), previous));
+        }
+        {
+            const test::FileSizeLimit fullDisk(16);
+            Settings().SaveOptions(folder.Path(), true, 4);
+        }
+        if (hadFile) {
+            EXPECT_EQ(ReadBytes(folder.File("System.txt")), previous);
+            EXPECT_EQ(folder.Entries(), QStringList{"System.txt"});
+        } else {
+            EXPECT_EQ(folder.Entries(), QStringList{});
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quintok

@@ -1,0 +1,72 @@
+#pragma once
+// Shared fixtures of the storage tests: a scratch folder, raw file access and
+// a way to make writes fail even when the tests run as root.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+
+namespace quintok::test {
+
+// An empty folder that is removed afterwards. Path() ends in the separator,
+// as the program's folder does.
+class TempFolder {
+public:
+    QString Path() const { return QDir::toNativeSeparators(dir_.path()) + QDir::separator(); }
+    QString File(const QString& name) const { return Path() + name; }
+    // Every entry in the folder, hidden ones included.
+    QStringList Entries() const
+    {
+        return QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                           | QDir::NoDotAndDotDot);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+inline bool WriteBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+           && file.write(bytes) == bytes.size();
+}
+
+// While it lives, no file of this process may grow beyond `bytes`: a write
+// past that fails with EFBIG (SIGXFSZ is ignored), as on a full disk. File
+// permissions cannot make a write fail for root; this can.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = previous_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int) = nullptr;
+};
+
+}  // namespace quintok::test
