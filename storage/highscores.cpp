@@ -72,6 +72,7 @@ HighScoreTable::HighScoreTable(QString folder) : folder_(std::move(folder)) {}
 void HighScoreTable::LoadHighScores()
 {
     const QString path = folder_ + HighScoresFileName;
+    RemoveAbandonedTemporaries(path);
     if (!QFileInfo::exists(path))
         ReplaceFileContents(path, HighScoresFileBytes(DefaultTable()));
 

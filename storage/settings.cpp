@@ -46,6 +46,7 @@ void Settings::LoadOptionsFromFile(const QString& folder)
     // Defaults first: a missing file, a missing record or a record that does
     // not parse leaves its setting at the default.
     *this = Settings{};
+    RemoveAbandonedTemporaries(folder + OptionsFileName);
     QFile file(folder + OptionsFileName);
     if (file.open(QIODevice::ReadOnly)) {
         ReadBoolean(RecordValue(ReadTextLine(file)), RollCollectively);

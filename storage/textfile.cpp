@@ -1,13 +1,34 @@
 #include "storage/textfile.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QIODevice>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <charconv>
 
 namespace quintok {
 
+void RemoveAbandonedTemporaries(const QString& path)
+{
+    const QFileInfo target(path);
+    QDir folder = target.absoluteDir();
+    // QSaveFile writes into "<name>.XXXXXX" and renames it over the file on
+    // commit; a kill before the rename leaves that temporary file behind.
+    const QRegularExpression temporary(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(target.fileName())
+                                            + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QStringList candidates = folder.entryList(
+        {target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : candidates) {
+        if (temporary.match(name).hasMatch())
+            folder.remove(name);
+    }
+}
+
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes)
 {
+    RemoveAbandonedTemporaries(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

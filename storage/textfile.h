@@ -15,6 +15,11 @@ namespace quintok {
 // behind and the result is false.
 bool ReplaceFileContents(const QString& path, const QByteArray& bytes);
 
+// Removes what a save of path that was cut short (the process killed, the
+// machine off) left behind: its temporary files, named after path followed
+// by a dot and six letters or digits. The saves and loads call it first.
+void RemoveAbandonedTemporaries(const QString& path);
+
 // The next line of an open file without its LF or CR LF; the last line may
 // lack them. Empty at the end of the file.
 QByteArray ReadTextLine(QIODevice& file);

@@ -1,0 +1,69 @@
+// A save cut short by SIGKILL at any moment leaves the file either as it was
+// or as it was meant to be, and the next start finds nothing else in the
+// folder.
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <random>
+
+#include "save_contents.h"
+#include "storagetest.h"
+
+namespace quintok::test {
+namespace {
+
+
+class KillDuringSave : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile)
+{
+    const bool scores = std::string(GetParam()) == "scores";
+    const QString fileName = scores ? HighScoresFileName : OptionsFileName;
+    const QByteArray first = scores ? ScoresBytes(true) : OptionsBytes(true);
+    const QByteArray second = scores ? ScoresBytes(false) : OptionsBytes(false);
+    ASSERT_NE(first, second);
+
+    TempFolder folder;
+    std::mt19937 random(20261212);
+    std::uniform_int_distribution<int> pause(0, 4000);  // microseconds after "ready"
+    int sawFirst = 0;
+    int sawSecond = 0;
+    for (int kill = 0; kill < 200; ++kill) {
+        QProcess saver;
+        saver.start(QStringLiteral(SAVE_LOOP_PATH), {folder.Path(), GetParam()});
+        ASSERT_TRUE(saver.waitForStarted(5000));
+        ASSERT_TRUE(saver.waitForReadyRead(5000)) << "the saver never reported ready";
+        QThread::usleep(pause(random));
+        saver.kill();  // SIGKILL
+        ASSERT_TRUE(saver.waitForFinished(5000));
+
+        SCOPED_TRACE(kill);
+        const QByteArray bytes = ReadBytes(folder.File(fileName));
+        ASSERT_TRUE(bytes == first || bytes == second) << bytes.toStdString();
+        (bytes == first ? sawFirst : sawSecond)++;
+
+        // What the next start does: load the file. It reads the content
+        // that was on disk and clears away the killed save's temporary file.
+        if (scores) {
+            HighScoreTable table(folder.Path());
+            table.LoadHighScores();
+            EXPECT_EQ(HighScoresFileBytes(table.HighScores), bytes);
+        } else {
+            Settings settings;
+            settings.LoadOptionsFromFile(folder.Path());
+            EXPECT_EQ(OptionsFileBytes(settings.RollCollectively, settings.NumberOfPlayers,
+                                       settings.MainColor, settings.DiceColor,
+                                       settings.TextFGColor),
+                      bytes);
+        }
+        ASSERT_EQ(folder.Entries(), QStringList{fileName});
+    }
+    // The kills really landed between saves of both contents.
+    EXPECT_GT(sawFirst, 0);
+    EXPECT_GT(sawSecond, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothFiles, KillDuringSave, ::testing::Values("options", "scores"));
+
+}  // namespace
+}  // namespace quintok::test
