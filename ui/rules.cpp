@@ -1,9 +1,645 @@
 #include "ui/rules.h"
 
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadialGradient>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <qdrawutil.h>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+#include "ui/look.h"
+
 namespace quintok {
 
-// The window itself is still being written; until then the menu entries that
-// open it do nothing.
-void OpenInfoWindow(ProgramState&, QWidget*) {}
+namespace {
+
+// Design places in twips of the controls whose places the views change.
+constexpr int TextLeft = 120;
+constexpr int TextTop = 600;
+constexpr int TextWidth = 5532;
+constexpr int TextHeight = 3012;
+constexpr int ClearScoresTop = 3360;
+
+constexpr Color Black = 0x000000;
+constexpr Color BrightWhite = 0xFFFFFF;
+
+const QString RulesText = QStringLiteral(
+    "* This Quintok! game is a one- to four-player game where the players take turns based "
+    "at their discretion. The player with the highest score wins.\r\n\r\n"
+    "* You can submit to each category only once except for Quintok.  If you have rolled a "
+    "Quintok once in the game, you can add an additional 100 points for any extra Quintoks "
+    "rolled.  You will not lose a turn if you roll a second (third, etc.) Quintok.\r\n\r\n"
+    "* Each player has 13 turns.  Exiting the Dice Roller without submitting the roll to a "
+    "category will result in a lost turn.\r\n\r\n"
+    "* Depending on the option selected, you can roll the dice collectively (roll dice that "
+    "haven't been selected for holding again together) or separately (roll a particular die "
+    "by itself).  Altogether you can roll the dice together or individually based on the "
+    "option a total of three times.");
+
+const QString ValuesText = QStringLiteral(
+    "UPPER Section:\r\n"
+    "Point totals are the sum of specified dice times the value of dice (e.g. ONES = 4 for 4 "
+    "dice with 1 on each die.)\r\n"
+    "If one achieves 63 or more points in the UPPER section, a bonus of 35 points is "
+    "awarded.\r\n\r\n"
+    "LOWER Section:\r\n"
+    "3(4) OF A KIND: sum total of dice if 3(4) dice match\r\n"
+    "SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence\r\n"
+    "FULL HOUSE: 25 points for 3 similar dice && 2 similar dice (e.g. 4, 4, 4, 2, 2)\r\n"
+    "QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)\r\n"
+    "CHANCE: no regulations - sum total of dice");
+
+// The author's contact addresses, on domains reserved for examples.
+const QString EmailAddress = QStringLiteral("quintok@example.org");
+const QString WebSite1 = QStringLiteral("https://example.org/quintok");
+const QString WebSite2 = QStringLiteral("https://example.net/quintok");
+
+QString ProgramVersion()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(QUINTOK_VERSION_MAJOR)
+        .arg(QUINTOK_VERSION_MINOR)
+        .arg(QUINTOK_VERSION_PATCH);
+}
+
+// Labels here treat "&" as an access-key marker: "&&" stands for one
+// ampersand and a lone marker is not shown. None of them has an access key.
+QString ShownCaption(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] != QLatin1Char('&')) {
+            shown += caption[i];
+        } else if (i + 1 < caption.size() && caption[i + 1] == QLatin1Char('&')) {
+            shown += QLatin1Char('&');
+            ++i;
+        }
+    }
+    return shown;
+}
+
+void SetCaption(QLabel* label, const QString& caption)
+{
+    label->setText(ShownCaption(caption));
+}
+
+// Buttons fill their background from the Button role by default; an option
+// button here is filled like a label, from Window.
+void SetColors(QWidget* widget, Color background, Color text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(background));
+    palette.setColor(QPalette::WindowText, ToQColor(text));
+    widget->setPalette(palette);
+    widget->setBackgroundRole(QPalette::Window);
+    widget->setAutoFillBackground(true);
+}
+
+void SetBackground(QWidget* widget, Color background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ToQColor(background));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+// The top-ten listing pads its columns with spaces on the assumption that a
+// digit is exactly twice as wide as a space. The window face keeps that
+// proportion in the common sans faces; should it not, a face that does is
+// taken instead so that scores and names still stand in straight columns.
+// Horizontal hinting is left off because rounding the advances to whole
+// pixels would break the proportion.
+QFont ListingFont()
+{
+    QFont font = WindowFont(10, false);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    const auto linesUp = [](const QFont& candidate) {
+        const QFontMetricsF metrics(candidate);
+        const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
+        return std::abs(digit - 2 * metrics.horizontalAdvance(QLatin1Char(' '))) < digit * 0.02;
+    };
+    if (linesUp(font))
+        return font;
+    for (const char* family : {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans", "Helvetica"}) {
+        QFont candidate = font;
+        candidate.setFamilies({QString::fromLatin1(family)});
+        if (QFontInfo(candidate).family() == QLatin1String(family) && linesUp(candidate))
+            return candidate;
+    }
+    return font;
+}
+
+// One die of the credits picture, centred on the origin of the painter.
+void PaintDie(QPainter& painter, QPointF centre, qreal size, qreal angle, int face)
+{
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle);
+    const QRectF body(-size / 2, -size / 2, size, size);
+    const qreal radius = size * 0.18;
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 90));
+    painter.drawRoundedRect(body.translated(size * 0.07, size * 0.09), radius, radius);
+
+    QLinearGradient ivory(body.topLeft(), body.bottomRight());
+    ivory.setColorAt(0, QColor(255, 252, 240));
+    ivory.setColorAt(1, QColor(214, 202, 178));
+    painter.setBrush(ivory);
+    painter.setPen(QPen(QColor(96, 84, 62), size * 0.03));
+    painter.drawRoundedRect(body, radius, radius);
+
+    const qreal d = size * 0.27;
+    const QPointF tl(-d, -d), tr(d, -d), ml(-d, 0), mr(d, 0), bl(-d, d), br(d, d), c(0, 0);
+    QList<QPointF> pips;
+    switch (face) {
+    case 1: pips = {c}; break;
+    case 2: pips = {tl, br}; break;
+    case 3: pips = {tl, c, br}; break;
+    case 4: pips = {tl, tr, bl, br}; break;
+    case 5: pips = {tl, tr, c, bl, br}; break;
+    default: pips = {tl, tr, ml, mr, bl, br}; break;
+    }
+    painter.setPen(Qt::NoPen);
+    const qreal pip = size * 0.09;
+    for (const QPointF& at : pips) {
+        QRadialGradient shade(at - QPointF(pip * 0.3, pip * 0.3), pip * 1.4);
+        shade.setColorAt(0, QColor(70, 40, 60));
+        shade.setColorAt(1, QColor(20, 10, 24));
+        painter.setBrush(shade);
+        painter.drawEllipse(at, pip, pip);
+    }
+    painter.restore();
+}
+
+// The credits picture: three dice tumbling onto a felt table under a night
+// sky, with the game's name above them. Drawn in a 130 x 180 design space
+// and scaled to the widget, so it stays sharp at any screen scale.
+void PaintCreditsPicture(QPainter& painter, const QRectF& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(area.topLeft());
+    painter.scale(area.width() / 130.0, area.height() / 180.0);
+
+    QLinearGradient sky(0, 0, 0, 180);
+    sky.setColorAt(0, QColor(14, 20, 52));
+    sky.setColorAt(0.6, QColor(22, 54, 78));
+    sky.setColorAt(1, QColor(10, 44, 40));
+    painter.fillRect(QRectF(0, 0, 130, 180), sky);
+
+    painter.setPen(Qt::NoPen);
+    const QPointF stars[] = {{12, 58}, {30, 70}, {108, 52}, {120, 78}, {96, 64},
+                             {18, 88}, {64, 60}, {84, 84}, {44, 86}, {112, 96}};
+    for (const QPointF& star : stars) {
+        painter.setBrush(QColor(255, 246, 210, 150));
+        painter.drawEllipse(star, 1.1, 1.1);
+    }
+
+    QRadialGradient felt(QPointF(65, 168), 90);
+    felt.setColorAt(0, QColor(34, 128, 84));
+    felt.setColorAt(1, QColor(12, 70, 48));
+    painter.setBrush(felt);
+    painter.drawEllipse(QPointF(65, 170), 92, 44);
+
+    PaintDie(painter, QPointF(68, 100), 30, 8, 6);
+    PaintDie(painter, QPointF(40, 140), 36, -16, 5);
+    PaintDie(painter, QPointF(92, 146), 32, 21, 3);
+
+    QFont title = WindowFont(15, true);
+    title.setBold(true);
+    title.setPixelSize(21);
+    painter.setFont(title);
+    const QRectF titleBox(0, 10, 130, 28);
+    painter.setPen(QColor(0, 0, 0, 140));
+    painter.drawText(titleBox.translated(1.2, 1.2), Qt::AlignCenter, QStringLiteral("Quintok!"));
+    painter.setPen(QColor(242, 196, 84));
+    painter.drawText(titleBox, Qt::AlignCenter, QStringLiteral("Quintok!"));
+
+    QFont byline = WindowFont(8, true);
+    byline.setPixelSize(10);
+    painter.setFont(byline);
+    painter.setPen(QColor(200, 214, 232));
+    painter.drawText(QRectF(0, 36, 130, 14), Qt::AlignCenter, QStringLiteral("by Orlethane"));
+
+    painter.restore();
+}
+
+}  // namespace
+
+// A still picture that paints the credits art over its whole area.
+class PictureBox final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        PaintCreditsPicture(painter, rect());
+    }
+};
+
+// A colour swatch that opens the colour picker when clicked, or when Space
+// or Enter is pressed while it has the focus.
+class ColorBox final : public QWidget {
+public:
+    ColorBox(QWidget* parent, std::function<void()> clicked)
+        : QWidget(parent), clicked_(std::move(clicked))
+    {
+        setFocusPolicy(Qt::StrongFocus);
+        setAutoFillBackground(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    Color GetColor() const { return color_; }
+    void SetColor(Color color)
+    {
+        color_ = color;
+        SetBackground(this, color);
+        update();
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            clicked_();
+        else
+            QWidget::mouseReleaseEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            clicked_();
+            break;
+        default:
+            QWidget::keyPressEvent(event);
+        }
+    }
+
+    // A sunken border in the standard shades, so that a box whose colour is
+    // the window's own still stands out, and the focus mark.
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        qDrawShadePanel(&painter, rect(), QApplication::palette(), true, 1);
+        if (hasFocus()) {
+            // Dotted, in black or white, whichever stands out on the colour.
+            const bool light = ToQColor(color_).lightness() > 128;
+            painter.setPen(QPen(light ? Qt::black : Qt::white, 1, Qt::DotLine));
+            painter.drawRect(rect().adjusted(2, 2, -3, -3));
+        }
+    }
+
+private:
+    std::function<void()> clicked_;
+    Color color_ = 0;
+};
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
+                  Qt::Alignment horizontal = Qt::AlignLeft)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setGeometry(place);
+    SetCaption(label, caption);
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
+                        const QRect& place)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setGeometry(place);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QFrame* MakeFrame(QWidget* parent, const QString& name, const QRect& place)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::NoFrame);
+    frame->setGeometry(place);
+    return frame;
+}
+
+}  // namespace
+
+Rules::Rules(ProgramState& state, QWidget* owner) : QDialog(owner), state_(state)
+{
+    setObjectName(QStringLiteral("Rules"));
+    setWindowIcon(QApplication::windowIcon());
+    setModal(true);
+    setFont(WindowFont(8.25));
+    resize(TwipsToPixels(5805), TwipsToPixels(4680));
+    CreateControls();
+    SetFocusOrder();
+
+    // The window's Load.
+    ClearForm();
+    appPath_ = state_.AppPath;
+    LoadColorScheme();
+    switch (state_.InfoMode) {
+    case ShowRules: LoadRules(); break;
+    case ShowValues: LoadValues(); break;
+    case ShowCredits: LoadInfo(); break;
+    case ShowHighScores: LoadScores(); break;
+    case ShowOptions: LoadOptions(); break;
+    default: break;
+    }
+    cmdClose_->setFocus();
+}
+
+void Rules::CreateControls()
+{
+    lblTitle_ = MakeLabel(this, QStringLiteral("lblTitle"),
+                          QStringLiteral("Rules for Quintok! by Orlethane"),
+                          TwipsRect(120, 120, 5532, 252), Qt::AlignHCenter);
+    lblTitle_->setFont(WindowFont(9.75));
+    lblText_ = MakeLabel(this, QStringLiteral("lblText"), QStringLiteral("Label1"),
+                         TwipsRect(TextLeft, TextTop, TextWidth, TextHeight));
+    lblText_->setWordWrap(true);
+    lblText_->setFont(WindowFont(8.25, true));
+
+    // Credits.
+    fraAbout_ = MakeFrame(this, QStringLiteral("fraAbout"), TwipsRect(120, 600, 5532, 2772));
+    fraAbout_->hide();
+    Image1_ = new PictureBox(fraAbout_);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setGeometry(TwipsRect(0, 120, 1950, 2700));
+    MakeLabel(fraAbout_, QStringLiteral("lblEmail"), QStringLiteral("E-mail:"),
+              TwipsRect(2040, 120, 3492, 252))
+        ->setFont(WindowFont(9.75, true));
+    MakeLabel(fraAbout_, QStringLiteral("lblEmail2"), EmailAddress,
+              TwipsRect(2040, 480, 3495, 255));
+    MakeLabel(fraAbout_, QStringLiteral("lblWebSites"), QStringLiteral("Web Sites:"),
+              TwipsRect(2040, 960, 3495, 255))
+        ->setFont(WindowFont(9.75, true));
+    MakeLabel(fraAbout_, QStringLiteral("lblWebSite1"), WebSite1,
+              TwipsRect(2040, 1320, 3495, 255));
+    MakeLabel(fraAbout_, QStringLiteral("lblWebSite2"), WebSite2,
+              TwipsRect(2040, 1680, 3495, 255));
+    lblVersion_ = MakeLabel(fraAbout_, QStringLiteral("lblVersion"),
+                            QStringLiteral("Program Version:"), TwipsRect(2040, 2160, 3255, 255));
+    lblVersion2_ = MakeLabel(fraAbout_, QStringLiteral("lblVersion2"), QStringLiteral("2-0-0"),
+                             TwipsRect(2040, 2520, 3135, 255));
+
+    // Options.
+    fraOptions_ = MakeFrame(this, QStringLiteral("fraOptions"), TwipsRect(120, 600, 5532, 3012));
+    MakeLabel(fraOptions_, QStringLiteral("lblRestart"),
+              QStringLiteral("You must restart the program for changes to take effect."),
+              TwipsRect(240, 0, 4932, 252), Qt::AlignHCenter);
+    optHoldChecks_ = new QRadioButton(QStringLiteral("Roll Dice Collectively"), fraOptions_);
+    optHoldChecks_->setObjectName(QStringLiteral("optHoldChecks"));
+    optHoldChecks_->setGeometry(TwipsRect(240, 480, 2172, 252));
+    optHoldButtons_ = new QRadioButton(QStringLiteral("Roll Dice Individually"), fraOptions_);
+    optHoldButtons_->setObjectName(QStringLiteral("optHoldButtons"));
+    optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
+    MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), QStringLiteral("Number of Players"),
+              TwipsRect(480, 960, 1812, 252));
+    HScroll1_ = new QScrollBar(Qt::Horizontal, fraOptions_);
+    HScroll1_->setObjectName(QStringLiteral("HScroll1"));
+    HScroll1_->setGeometry(TwipsRect(2640, 960, 1452, 252));
+    HScroll1_->setRange(1, 4);
+    HScroll1_->setSingleStep(1);
+    HScroll1_->setPageStep(1);
+    HScroll1_->setValue(1);
+    HScroll1_->setFocusPolicy(Qt::StrongFocus);
+    connect(HScroll1_, &QScrollBar::valueChanged, this, &Rules::PlayersChanged);
+    lblPlayers_ = MakeLabel(fraOptions_, QStringLiteral("lblPlayers"), QStringLiteral("0"),
+                            TwipsRect(4440, 960, 372, 252));
+
+    const QString colorNames[] = {QStringLiteral("lblMainColor"), QStringLiteral("lblTextBackColor"),
+                                  QStringLiteral("lblTextForeColor")};
+    const QString colorCaptions[] = {QStringLiteral("Program Background"),
+                                     QStringLiteral("Dice Background"),
+                                     QStringLiteral("Text Foreground")};
+    for (int i = 0; i < 3; ++i) {
+        const int top = 1440 + 360 * i;
+        MakeLabel(fraOptions_, colorNames[i], colorCaptions[i], TwipsRect(480, top, 2172, 252));
+        auto* box = new ColorBox(fraOptions_, [this, i] { ColorClicked(i); });
+        box->setObjectName(QStringLiteral("picColor(%1)").arg(i));
+        box->setGeometry(TwipsRect(3120, top, 612, 252));
+        box->setToolTip(QStringLiteral("Click on box to change the color."));
+        picColor_[i] = box;
+    }
+    cmdDefaults_ = MakeButton(fraOptions_, QStringLiteral("cmdDefaults"),
+                              QStringLiteral("Restore Defaults"), TwipsRect(1680, 2640, 2172, 372));
+    connect(cmdDefaults_, &QPushButton::clicked, this, &Rules::DefaultsClicked);
+
+    cmdClearScores_ = MakeButton(this, QStringLiteral("cmdClearScores"), QStringLiteral("Clear Scores"),
+                                 TwipsRect(1800, ClearScoresTop, 2172, 372));
+    connect(cmdClearScores_, &QPushButton::clicked, this, &Rules::ClearScoresClicked);
+    cmdClose_ = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+                           TwipsRect(1800, 3960, 2172, 372));
+    connect(cmdClose_, &QPushButton::clicked, this, &Rules::CloseClicked);
+}
+
+// Close first, then the options from top to bottom, then Clear Scores;
+// hidden controls are skipped, so every view starts on Close.
+void Rules::SetFocusOrder()
+{
+    const QList<QWidget*> order = {cmdClose_,    optHoldChecks_, optHoldButtons_,
+                                   HScroll1_,    picColor_[0],   picColor_[1],
+                                   picColor_[2], cmdDefaults_,   cmdClearScores_};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void Rules::ClearForm()
+{
+    setWindowTitle(QString());
+    SetCaption(lblTitle_, QString());
+    SetCaption(lblText_, QString());
+    fraAbout_->hide();
+    lblText_->hide();
+    lblText_->setFont(WindowFont(8, true));
+    cmdClose_->setText(QStringLiteral("Close"));
+    fraOptions_->hide();
+    cmdClearScores_->hide();
+}
+
+// The colours in force for this run, not the pending ones: the title and the
+// text stay white on black whatever the settings.
+void Rules::LoadColorScheme()
+{
+    const Settings& options = state_.Options;
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<QRadioButton*>(control)) {
+            SetColors(control, options.MainColor, options.TextFGColor);
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            if (label == lblTitle_ || label == lblText_)
+                SetColors(label, Black, BrightWhite);
+            else
+                SetColors(label, options.MainColor, options.TextFGColor);
+        }
+    }
+    SetBackground(this, options.MainColor);
+}
+
+void Rules::LoadRules()
+{
+    setWindowTitle(QStringLiteral("Quintok! Rules"));
+    SetCaption(lblTitle_, QStringLiteral("Rules for Quintok! by Orlethane"));
+    fraAbout_->hide();
+    lblText_->show();
+    SetCaption(lblText_, RulesText);
+    cmdClearScores_->hide();
+}
+
+void Rules::LoadValues()
+{
+    setWindowTitle(QStringLiteral("Quintok! Values"));
+    SetCaption(lblTitle_, QStringLiteral("Values for Quintok! by Orlethane"));
+    fraAbout_->hide();
+    lblText_->show();
+    SetCaption(lblText_, ValuesText);
+    cmdClearScores_->hide();
+}
+
+void Rules::LoadInfo()
+{
+    setWindowTitle(QStringLiteral("Quintok! Credits"));
+    SetCaption(lblTitle_, QStringLiteral("Quintok! Written by Orlethane"));
+    lblText_->hide();
+    fraAbout_->show();
+    SetBackground(fraAbout_, state_.Options.MainColor);
+    cmdClearScores_->hide();
+    lblVersion_->setFont(WindowFont(10, true));
+    SetCaption(lblVersion_, QStringLiteral("Program Version: "));
+    SetCaption(lblVersion2_, ProgramVersion());
+}
+
+void Rules::LoadScores()
+{
+    setWindowTitle(QStringLiteral("Quintok! High Rollers"));
+    SetCaption(lblTitle_, QStringLiteral("Quintok! Top 10 Rollers"));
+    lblText_->show();
+    fraAbout_->hide();
+    lblText_->setFont(ListingFont());
+    // The listing ends 120 above the Clear Scores button.
+    lblText_->setGeometry(
+        TwipsRect(TextLeft, TextTop, TextWidth, ClearScoresTop - TextTop - 120));
+    cmdClearScores_->show();
+    state_.HighScores.LoadHighScores();
+    SetCaption(lblText_, state_.HighScores.ListHighScores(QString()));
+}
+
+// Starts from the roll mode in force but from the pending player count and
+// colours, so a second opening in the same run shows what was chosen before.
+void Rules::LoadOptions()
+{
+    setWindowTitle(QStringLiteral("Quintok! Options"));
+    SetCaption(lblTitle_, QStringLiteral("Quintok! Options"));
+    fraAbout_->hide();
+    lblText_->hide();
+    fraOptions_->show();
+    if (state_.Options.RollCollectively)
+        optHoldChecks_->setChecked(true);
+    else
+        optHoldButtons_->setChecked(true);
+    ShowPendingColors();
+    HScroll1_->setValue(state_.Options.NewNumberOfPlayers);
+    SetBackground(fraOptions_, state_.Options.MainColor);
+    cmdClearScores_->hide();
+    PlayersChanged(HScroll1_->value());
+}
+
+void Rules::ShowPendingColors()
+{
+    for (int i = 0; i < 3; ++i)
+        picColor_[i]->SetColor(PendingColor(i));
+}
+
+Color& Rules::PendingColor(int index)
+{
+    Settings& options = state_.Options;
+    switch (index) {
+    case 0: return options.NewMainColor;
+    case 1: return options.NewDiceColor;
+    default: return options.NewTextFGColor;
+    }
+}
+
+// Only the count shown changes; the pending count keeps its value until
+// Restore Defaults, and Close saves what is shown.
+void Rules::PlayersChanged(int value)
+{
+    SetCaption(lblPlayers_, QString::number(value));
+}
+
+void Rules::ColorClicked(int index)
+{
+    ColorBox* box = picColor_[index];
+    const Color old = box->GetColor();
+    const Color chosen = state_.Dialogs.PickColor(old).value_or(old);
+    if (chosen == old)
+        return;
+    box->SetColor(chosen);
+    PendingColor(index) = chosen;
+}
+
+void Rules::DefaultsClicked()
+{
+    optHoldChecks_->setChecked(true);
+    Settings& options = state_.Options;
+    options.NewMainColor = DefaultMainColor;
+    options.NewDiceColor = DefaultDiceColor;
+    options.NewTextFGColor = DefaultTextFGColor;
+    HScroll1_->setValue(DefaultNumberOfPlayers);
+    options.NewNumberOfPlayers = static_cast<std::int16_t>(HScroll1_->value());
+    ShowPendingColors();
+}
+
+void Rules::CloseClicked()
+{
+    if (state_.InfoMode == ShowOptions) {
+        state_.Options.SaveOptions(appPath_, optHoldChecks_->isChecked(),
+                                   static_cast<std::int16_t>(HScroll1_->value()));
+    }
+    accept();
+}
+
+// Yes leaves the fresh default table, which is listed anew. The listing is
+// rebuilt after No too: the table is then as it was, so the text is the same,
+// and should the file have resisted deletion the table was reread from it.
+void Rules::ClearScoresClicked()
+{
+    state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
+    SetCaption(lblText_, QString());
+    SetCaption(lblText_, state_.HighScores.ListHighScores(QString()));
+}
+
+void OpenInfoWindow(ProgramState& state, QWidget* owner)
+{
+    Rules window(state, owner);
+    state.Dialogs.RunModal(window);
+}
 
 }  // namespace quintok

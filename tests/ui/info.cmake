@@ -1,0 +1,3 @@
+# The information and options window: its five views, the options editor and
+# the clearing of the top ten.
+quintok_ui_test(info_tests ${CMAKE_CURRENT_SOURCE_DIR}/info_test.cpp)

@@ -1,0 +1,623 @@
+// The information and options window: its views, the options editor and the
+// clearing of the top ten, driven through the window-layer prompts.
+#include <QApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <optional>
+#include <vector>
+
+#include "ui/look.h"
+#include "ui/rules.h"
+
+namespace quintok {
+namespace {
+
+class UnusedRandom final : public RandomSource {
+public:
+    double Next() override { return 0.0; }
+    void Reseed() override {}
+};
+
+const QString RulesText = QStringLiteral(
+    "* This Quintok! game is a one- to four-player game where the players take turns based at "
+    "their discretion. The player with the highest score wins.\r\n"
+    "\r\n"
+    "* You can submit to each category only once except for Quintok.  If you have rolled a "
+    "Quintok once in the game, you can add an additional 100 points for any extra Quintoks "
+    "rolled.  You will not lose a turn if you roll a second (third, etc.) Quintok.\r\n"
+    "\r\n"
+    "* Each player has 13 turns.  Exiting the Dice Roller without submitting the roll to a "
+    "category will result in a lost turn.\r\n"
+    "\r\n"
+    "* Depending on the option selected, you can roll the dice collectively (roll dice that "
+    "haven't been selected for holding again together) or separately (roll a particular die by "
+    "itself).  Altogether you can roll the dice together or individually based on the option a "
+    "total of three times.");
+
+// As shown: the FULL HOUSE line's "&&" appears as a single ampersand.
+const QString ValuesText = QStringLiteral(
+    "UPPER Section:\r\n"
+    "Point totals are the sum of specified dice times the value of dice (e.g. ONES = 4 for 4 "
+    "dice with 1 on each die.)\r\n"
+    "If one achieves 63 or more points in the UPPER section, a bonus of 35 points is awarded.\r\n"
+    "\r\n"
+    "LOWER Section:\r\n"
+    "3(4) OF A KIND: sum total of dice if 3(4) dice match\r\n"
+    "SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence\r\n"
+    "FULL HOUSE: 25 points for 3 similar dice & 2 similar dice (e.g. 4, 4, 4, 2, 2)\r\n"
+    "QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)\r\n"
+    "CHANCE: no regulations - sum total of dice");
+
+const QByteArray DefaultScoresFile =
+    "1,0,\"---------------\"\r\n2,0,\"---------------\"\r\n3,0,\"---------------\"\r\n"
+    "4,0,\"---------------\"\r\n5,0,\"---------------\"\r\n6,0,\"---------------\"\r\n"
+    "7,0,\"---------------\"\r\n8,0,\"---------------\"\r\n9,0,\"---------------\"\r\n"
+    "10,0,\"---------------\"\r\n";
+
+// Places 1 and 2 taken, the rest default.
+const QByteArray PlayedScoresFile =
+    "1,250,\"Ann            \"\r\n2,75,\"Bob            \"\r\n3,0,\"---------------\"\r\n"
+    "4,0,\"---------------\"\r\n5,0,\"---------------\"\r\n6,0,\"---------------\"\r\n"
+    "7,0,\"---------------\"\r\n8,0,\"---------------\"\r\n9,0,\"---------------\"\r\n"
+    "10,0,\"---------------\"\r\n";
+
+QString DefaultListing()
+{
+    QString listing;
+    for (int place = 1; place <= 10; ++place) {
+        listing += QString::number(place) + QString(place == 10 ? 18 : 20, QLatin1Char(' ')) +
+                   QStringLiteral("0") + QString(20, QLatin1Char(' ')) +
+                   QStringLiteral("---------------\r\n");
+    }
+    return listing;
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return "(missing)";
+    return file.readAll();
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QColor Background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+QColor Foreground(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
+
+class InfoWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        state.Dialogs.AskYesNo = [](const QString& question) {
+            ADD_FAILURE() << "unexpected question: " << question.toStdString();
+            return false;
+        };
+        state.Dialogs.PickColor = [](Color) -> std::optional<Color> {
+            ADD_FAILURE() << "unexpected colour picker";
+            return std::nullopt;
+        };
+    }
+
+    // Opens the window in a view and runs whileOpen on it, as the modal loop
+    // would; the window is gone again when this returns.
+    void Open(std::int32_t mode, const std::function<void(Rules&)>& whileOpen)
+    {
+        state.InfoMode = mode;
+        bool opened = false;
+        state.Dialogs.RunModal = [&](QDialog& dialog) {
+            opened = true;
+            auto* window = qobject_cast<Rules*>(&dialog);
+            ASSERT_NE(window, nullptr);
+            whileOpen(*window);
+        };
+        OpenInfoWindow(state, nullptr);
+        ASSERT_TRUE(opened);
+    }
+
+    template <typename T = QWidget>
+    static T* Child(Rules& window, const QString& name)
+    {
+        T* child = window.findChild<T*>(name);
+        if (!child)
+            ADD_FAILURE() << "no control " << name.toStdString();
+        return child;
+    }
+
+    static void Click(Rules& window, const QString& name)
+    {
+        if (auto* button = Child<QPushButton>(window, name))
+            QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString File(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
+
+    QTemporaryDir folder;
+    UnusedRandom random;
+    ProgramState state{folder.path() + QLatin1Char('/'), random, Prompts{}};
+};
+
+struct ViewCase {
+    std::int32_t mode;
+    QString caption;
+    QString title;
+    std::optional<QString> text;  // lblText's text when the view shows it
+    QStringList shown;            // of the window's own controls
+};
+
+TEST_F(InfoWindowTest, EachViewShowsItsCaptionTitleTextAndOnlyItsControls)
+{
+    const ViewCase cases[] = {
+        {ShowRules, "Quintok! Rules", "Rules for Quintok! by Orlethane", RulesText,
+         {"lblTitle", "lblText", "cmdClose"}},
+        {ShowValues, "Quintok! Values", "Values for Quintok! by Orlethane", ValuesText,
+         {"lblTitle", "lblText", "cmdClose"}},
+        {ShowCredits, "Quintok! Credits", "Quintok! Written by Orlethane", std::nullopt,
+         {"lblTitle", "fraAbout", "cmdClose"}},
+        {ShowHighScores, "Quintok! High Rollers", "Quintok! Top 10 Rollers", DefaultListing(),
+         {"lblTitle", "lblText", "cmdClearScores", "cmdClose"}},
+        {ShowOptions, "Quintok! Options", "Quintok! Options", std::nullopt,
+         {"lblTitle", "fraOptions", "cmdClose"}},
+        {5, "", "", std::nullopt, {"lblTitle", "cmdClose"}},
+        {-1, "", "", std::nullopt, {"lblTitle", "cmdClose"}},
+    };
+    const QStringList controls = {"lblTitle", "lblText",        "fraAbout",
+                                  "fraOptions", "cmdClearScores", "cmdClose"};
+    for (const ViewCase& view : cases) {
+        SCOPED_TRACE("InfoMode " + std::to_string(view.mode));
+        Open(view.mode, [&](Rules& window) {
+            EXPECT_EQ(window.windowTitle(), view.caption);
+            EXPECT_EQ(Child<QLabel>(window, "lblTitle")->text(), view.title);
+            if (view.text) {
+                EXPECT_EQ(Child<QLabel>(window, "lblText")->text(), *view.text);
+            }
+            for (const QString& name : controls) {
+                if (QWidget* control = Child(window, name)) {
+                    EXPECT_EQ(control->isVisibleTo(&window), view.shown.contains(name))
+                        << name.toStdString();
+                }
+            }
+            EXPECT_EQ(Child<QPushButton>(window, "cmdClose")->text(), "Close");
+        });
+    }
+}
+
+TEST_F(InfoWindowTest, TextViewsUseSmallItalicTypeAndTheTopTenUsesLargerUprightType)
+{
+    for (std::int32_t mode : {ShowRules, ShowValues}) {
+        Open(mode, [&](Rules& window) {
+            const QFont font = Child<QLabel>(window, "lblText")->font();
+            EXPECT_TRUE(font.italic());
+            EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.0);
+        });
+    }
+    Open(ShowHighScores, [&](Rules& window) {
+        const QFont font = Child<QLabel>(window, "lblText")->font();
+        EXPECT_FALSE(font.italic());
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 10.0);
+    });
+}
+
+TEST_F(InfoWindowTest, CreditsShowTheBuildVersionAndAddressesOnExampleDomains)
+{
+    Open(ShowCredits, [&](Rules& window) {
+        auto* version = Child<QLabel>(window, "lblVersion");
+        EXPECT_EQ(version->text(), "Program Version: ");
+        EXPECT_TRUE(version->font().italic());
+        EXPECT_DOUBLE_EQ(version->font().pointSizeF(), 10.0);
+        EXPECT_EQ(Child<QLabel>(window, "lblVersion2")->text(), "2.0.0");
+        EXPECT_EQ(Child<QLabel>(window, "lblEmail")->text(), "E-mail:");
+        EXPECT_EQ(Child<QLabel>(window, "lblWebSites")->text(), "Web Sites:");
+        EXPECT_TRUE(Child<QLabel>(window, "lblEmail2")->text().endsWith("@example.org"));
+        for (const char* name : {"lblWebSite1", "lblWebSite2"}) {
+            const QString site = Child<QLabel>(window, name)->text();
+            EXPECT_TRUE(site.startsWith("https://example.org/") ||
+                        site.startsWith("https://example.net/"))
+                << site.toStdString();
+        }
+        EXPECT_TRUE(Child(window, "Image1")->isVisibleTo(&window));
+    });
+}
+
+TEST_F(InfoWindowTest, ControlsStandAtTheirDesignPlaces)
+{
+    struct Place {
+        const char* name;
+        int left, top, width, height;
+    };
+    const Place places[] = {
+        {"lblTitle", 120, 120, 5532, 252},         {"lblText", 120, 600, 5532, 3012},
+        {"fraAbout", 120, 600, 5532, 2772},        {"fraOptions", 120, 600, 5532, 3012},
+        {"cmdClearScores", 1800, 3360, 2172, 372}, {"cmdClose", 1800, 3960, 2172, 372},
+        {"Image1", 0, 120, 1950, 2700},            {"lblEmail", 2040, 120, 3492, 252},
+        {"lblEmail2", 2040, 480, 3495, 255},       {"lblWebSites", 2040, 960, 3495, 255},
+        {"lblWebSite1", 2040, 1320, 3495, 255},    {"lblWebSite2", 2040, 1680, 3495, 255},
+        {"lblVersion", 2040, 2160, 3255, 255},     {"lblVersion2", 2040, 2520, 3135, 255},
+        {"lblRestart", 240, 0, 4932, 252},         {"optHoldChecks", 240, 480, 2172, 252},
+        {"optHoldButtons", 3120, 480, 2172, 252},  {"lblNumberOfPlayers", 480, 960, 1812, 252},
+        {"HScroll1", 2640, 960, 1452, 252},        {"lblPlayers", 4440, 960, 372, 252},
+        {"lblMainColor", 480, 1440, 2172, 252},    {"picColor(0)", 3120, 1440, 612, 252},
+        {"lblTextBackColor", 480, 1800, 2172, 252}, {"picColor(1)", 3120, 1800, 612, 252},
+        {"lblTextForeColor", 480, 2160, 2172, 252}, {"picColor(2)", 3120, 2160, 612, 252},
+        {"cmdDefaults", 1680, 2640, 2172, 372},
+    };
+    Open(ShowRules, [&](Rules& window) {
+        EXPECT_EQ(window.size(), QSize(TwipsToPixels(5805), TwipsToPixels(4680)));
+        for (const Place& place : places) {
+            if (QWidget* control = Child(window, place.name)) {
+                EXPECT_EQ(control->geometry(),
+                          TwipsRect(place.left, place.top, place.width, place.height))
+                    << place.name;
+            }
+        }
+    });
+}
+
+TEST_F(InfoWindowTest, TopTenListEndsAboveClearScoresAndTheRulesTextKeepsItsHeightLater)
+{
+    Open(ShowHighScores, [&](Rules& window) {
+        EXPECT_EQ(Child(window, "lblText")->geometry(), TwipsRect(120, 600, 5532, 2640));
+    });
+    Open(ShowRules, [&](Rules& window) {
+        EXPECT_EQ(Child(window, "lblText")->geometry(), TwipsRect(120, 600, 5532, 3012));
+    });
+}
+
+TEST_F(InfoWindowTest, TopTenColumnsLineUpWhateverTheScoreWidths)
+{
+    WriteFile(File(HighScoresFileName),
+              "1,250,\"Ann            \"\r\n2,75,\"Bob            \"\r\n3,9,\"Cy             \"\r\n"
+              "4,0,\"---------------\"\r\n5,0,\"---------------\"\r\n6,0,\"---------------\"\r\n"
+              "7,0,\"---------------\"\r\n8,0,\"---------------\"\r\n9,0,\"---------------\"\r\n"
+              "10,101,\"Dee            \"\r\n");
+    Open(ShowHighScores, [&](Rules& window) {
+        auto* list = Child<QLabel>(window, "lblText");
+        const QFontMetricsF metrics(list->font());
+        const QStringList lines = list->text().split("\r\n", Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), 10);
+        // Everything before the fifteen characters of the name.
+        const qreal nameColumn = metrics.horizontalAdvance(lines[0].chopped(NameLength));
+        for (const QString& line : lines)
+            EXPECT_NEAR(metrics.horizontalAdvance(line.chopped(NameLength)), nameColumn, 0.5)
+                << line.toStdString();
+    });
+}
+
+TEST_F(InfoWindowTest, ColoursFollowTheActiveSettingsByKindOfControl)
+{
+    Settings& options = state.Options;
+    options.MainColor = 0x203040;
+    options.TextFGColor = 0x00C0FF;
+    options.NewMainColor = 0x0000FF;
+    options.NewDiceColor = 0x00FF00;
+    options.NewTextFGColor = 0xFF0000;
+    const QColor main = ToQColor(options.MainColor);
+    const QColor text = ToQColor(options.TextFGColor);
+
+    for (std::int32_t mode : {ShowCredits, ShowOptions}) {
+        SCOPED_TRACE("InfoMode " + std::to_string(mode));
+        Open(mode, [&](Rules& window) {
+            EXPECT_EQ(Background(&window), main);
+            for (const char* name : {"lblTitle", "lblText"}) {
+                EXPECT_EQ(Background(Child(window, name)), QColor(Qt::black)) << name;
+                EXPECT_EQ(Foreground(Child(window, name)), QColor(Qt::white)) << name;
+            }
+            for (QLabel* label : window.findChildren<QLabel*>()) {
+                if (label->objectName() == "lblTitle" || label->objectName() == "lblText")
+                    continue;
+                EXPECT_TRUE(label->autoFillBackground()) << label->objectName().toStdString();
+                EXPECT_EQ(Background(label), main) << label->objectName().toStdString();
+                EXPECT_EQ(Foreground(label), text) << label->objectName().toStdString();
+            }
+            // An option button is painted on MainColor too, not on the button face.
+            for (QRadioButton* option : window.findChildren<QRadioButton*>()) {
+                EXPECT_EQ(Background(option), main);
+                EXPECT_EQ(Foreground(option), text);
+                const QImage look = option->grab().toImage();
+                EXPECT_EQ(look.pixelColor(look.width() - 2, look.height() / 2), main)
+                    << option->objectName().toStdString();
+            }
+            // Buttons, the scroll bar and the picture keep their own look.
+            for (const char* name : {"cmdClose", "cmdClearScores", "cmdDefaults", "HScroll1",
+                                     "Image1"}) {
+                QWidget* control = Child(window, name);
+                EXPECT_FALSE(control->testAttribute(Qt::WA_SetPalette)) << name;
+                EXPECT_FALSE(control->autoFillBackground()) << name;
+            }
+            const char* shownFrame = mode == ShowCredits ? "fraAbout" : "fraOptions";
+            EXPECT_TRUE(Child(window, shownFrame)->autoFillBackground());
+            EXPECT_EQ(Background(Child(window, shownFrame)), main);
+            // The colour boxes show the pending colours, not the active ones.
+            if (mode == ShowOptions) {
+                EXPECT_EQ(Background(Child(window, "picColor(0)")), ToQColor(0x0000FF));
+                EXPECT_EQ(Background(Child(window, "picColor(1)")), ToQColor(0x00FF00));
+                EXPECT_EQ(Background(Child(window, "picColor(2)")), ToQColor(0xFF0000));
+            }
+        });
+    }
+}
+
+TEST_F(InfoWindowTest, OptionsViewStartsFromTheRollModeInForceAndThePendingCount)
+{
+    struct Case {
+        bool rollCollectively;
+        std::int16_t activeCount, pendingCount;
+        const char* selected;
+    };
+    for (const Case& c : {Case{true, 4, 1, "optHoldChecks"}, Case{false, 2, 3, "optHoldButtons"}}) {
+        SCOPED_TRACE(c.selected);
+        state.Options.RollCollectively = c.rollCollectively;
+        state.Options.NumberOfPlayers = c.activeCount;
+        state.Options.NewNumberOfPlayers = c.pendingCount;
+        Open(ShowOptions, [&](Rules& window) {
+            EXPECT_TRUE(Child<QRadioButton>(window, c.selected)->isChecked());
+            EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), c.pendingCount);
+            EXPECT_EQ(Child<QLabel>(window, "lblPlayers")->text(),
+                      QString::number(c.pendingCount));
+        });
+    }
+}
+
+TEST_F(InfoWindowTest, CloseSavesTheShownOptionsAndLeavesTheRunningSettingsAlone)
+{
+    Settings& options = state.Options;
+    options.RollCollectively = false;
+    options.NumberOfPlayers = 4;
+    options.NewNumberOfPlayers = 4;
+    options.NewMainColor = 0x010203;
+    options.NewDiceColor = 0x0A0B0C;
+    options.NewTextFGColor = 0xFFFFFF;
+    const Settings before = options;
+
+    Open(ShowOptions, [&](Rules& window) {
+        auto* players = Child<QScrollBar>(window, "HScroll1");
+        players->setValue(2);
+        EXPECT_EQ(Child<QLabel>(window, "lblPlayers")->text(), "2");
+        EXPECT_EQ(options.NewNumberOfPlayers, 4);
+        Click(window, "cmdClose");
+        EXPECT_TRUE(window.isHidden());
+    });
+
+    EXPECT_EQ(ReadFile(File(OptionsFileName)),
+              QByteArray("\"RollCollectively\",#FALSE#\r\n"
+                         "\"NumberOfPlayers\",2\r\n"
+                         "\"MainColor\",66051\r\n"
+                         "\"DiceColor\",658188\r\n"
+                         "\"TextFGColor\",16777215\r\n"));
+    EXPECT_EQ(options.RollCollectively, before.RollCollectively);
+    EXPECT_EQ(options.NumberOfPlayers, before.NumberOfPlayers);
+    EXPECT_EQ(options.MainColor, before.MainColor);
+    EXPECT_EQ(options.DiceColor, before.DiceColor);
+    EXPECT_EQ(options.TextFGColor, before.TextFGColor);
+    EXPECT_EQ(options.NewNumberOfPlayers, before.NewNumberOfPlayers);
+}
+
+TEST_F(InfoWindowTest, CloseWritesNoSettingsOutsideTheOptionsView)
+{
+    for (std::int32_t mode : {ShowRules, ShowValues, ShowCredits, ShowHighScores}) {
+        Open(mode, [&](Rules& window) { Click(window, "cmdClose"); });
+    }
+    EXPECT_FALSE(QFile::exists(File(OptionsFileName)));
+}
+
+TEST_F(InfoWindowTest, RestoreDefaultsThenTheCloseBoxWritesNothingButKeepsThePendingDefaults)
+{
+    Settings& options = state.Options;
+    options.RollCollectively = false;
+    options.NewNumberOfPlayers = 2;
+    options.NewMainColor = 0x112233;
+    options.NewDiceColor = 0x445566;
+    options.NewTextFGColor = 0x778899;
+
+    Open(ShowOptions, [&](Rules& window) {
+        Click(window, "cmdDefaults");
+        EXPECT_TRUE(Child<QRadioButton>(window, "optHoldChecks")->isChecked());
+        EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), 4);
+        EXPECT_EQ(Child<QLabel>(window, "lblPlayers")->text(), "4");
+        EXPECT_EQ(Background(Child(window, "picColor(0)")), ToQColor(0x404000));
+        EXPECT_EQ(Background(Child(window, "picColor(1)")), ToQColor(0x404000));
+        EXPECT_EQ(Background(Child(window, "picColor(2)")), ToQColor(0xFFFFFF));
+        window.show();
+        window.close();
+        EXPECT_TRUE(window.isHidden());
+    });
+    EXPECT_FALSE(QFile::exists(File(OptionsFileName)));
+    EXPECT_EQ(options.NewNumberOfPlayers, 4);
+    EXPECT_EQ(options.NewMainColor, 0x404000);
+    EXPECT_EQ(options.NewDiceColor, 0x404000);
+    EXPECT_EQ(options.NewTextFGColor, 0xFFFFFF);
+
+    // The next opening shows the defaults with the roll mode still in force.
+    Open(ShowOptions, [&](Rules& window) {
+        EXPECT_TRUE(Child<QRadioButton>(window, "optHoldButtons")->isChecked());
+        EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), 4);
+        EXPECT_EQ(Background(Child(window, "picColor(1)")), ToQColor(0x404000));
+    });
+}
+
+TEST_F(InfoWindowTest, ACancelledOrUnchangedColourPickChangesNothing)
+{
+    Settings& options = state.Options;
+    options.NewMainColor = 0x010101;
+    options.NewDiceColor = 0x020202;
+    options.NewTextFGColor = 0x030303;
+
+    const std::function<std::optional<Color>(Color)> answers[] = {
+        [](Color) -> std::optional<Color> { return std::nullopt; },
+        [](Color given) -> std::optional<Color> { return given; },
+    };
+    for (const auto& answer : answers) {
+        std::vector<Color> given;
+        state.Dialogs.PickColor = [&](Color old) {
+            given.push_back(old);
+            return answer(old);
+        };
+        Open(ShowOptions, [&](Rules& window) {
+            QTest::mouseClick(Child(window, "picColor(1)"), Qt::LeftButton);
+            EXPECT_EQ(Background(Child(window, "picColor(1)")), ToQColor(0x020202));
+        });
+        EXPECT_EQ(given, std::vector<Color>{0x020202});
+        EXPECT_EQ(options.NewMainColor, 0x010101);
+        EXPECT_EQ(options.NewDiceColor, 0x020202);
+        EXPECT_EQ(options.NewTextFGColor, 0x030303);
+    }
+}
+
+TEST_F(InfoWindowTest, ANewColourSetsItsBoxAndOnlyItsPendingColourByMouseOrKeyboard)
+{
+    enum class How { Mouse, Space, Enter };
+    struct Case {
+        int box;
+        How how;
+    };
+    for (const Case& c : {Case{0, How::Mouse}, Case{1, How::Space}, Case{2, How::Enter}}) {
+        SCOPED_TRACE(c.box);
+        Settings& options = state.Options;
+        options.NewMainColor = 0x010101;
+        options.NewDiceColor = 0x020202;
+        options.NewTextFGColor = 0x030303;
+        int asked = 0;
+        state.Dialogs.PickColor = [&](Color) -> std::optional<Color> {
+            ++asked;
+            return 0x00ABCDEF;
+        };
+        Open(ShowOptions, [&](Rules& window) {
+            QWidget* box = Child(window, QStringLiteral("picColor(%1)").arg(c.box));
+            switch (c.how) {
+            case How::Mouse: QTest::mouseClick(box, Qt::LeftButton); break;
+            case How::Space: QTest::keyClick(box, Qt::Key_Space); break;
+            case How::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            }
+            EXPECT_EQ(Background(box), ToQColor(0xABCDEF));
+        });
+        EXPECT_EQ(asked, 1);
+        const Color expected[] = {c.box == 0 ? 0xABCDEF : 0x010101,
+                                  c.box == 1 ? 0xABCDEF : 0x020202,
+                                  c.box == 2 ? 0xABCDEF : 0x030303};
+        EXPECT_EQ(options.NewMainColor, expected[0]);
+        EXPECT_EQ(options.NewDiceColor, expected[1]);
+        EXPECT_EQ(options.NewTextFGColor, expected[2]);
+        EXPECT_FALSE(QFile::exists(File(OptionsFileName)));
+    }
+}
+
+TEST_F(InfoWindowTest, ClearScoresAnsweredNoLeavesFileTableAndListingAsTheyWere)
+{
+    WriteFile(File(HighScoresFileName), PlayedScoresFile);
+    QStringList questions;
+    state.Dialogs.AskYesNo = [&](const QString& question) {
+        questions << question;
+        return false;
+    };
+    Open(ShowHighScores, [&](Rules& window) {
+        auto* list = Child<QLabel>(window, "lblText");
+        const QString listing = list->text();
+        EXPECT_TRUE(listing.startsWith("1" + QString(20, ' ') + "250" + QString(16, ' ') +
+                                       "Ann            \r\n"));
+        const auto table = state.HighScores.HighScores;
+        Click(window, "cmdClearScores");
+        EXPECT_EQ(list->text(), listing);
+        EXPECT_EQ(state.HighScores.HighScores, table);
+    });
+    EXPECT_EQ(questions,
+              QStringList{"This action will permanently delete the scores saved.  Continue?"});
+    EXPECT_EQ(ReadFile(File(HighScoresFileName)), PlayedScoresFile);
+}
+
+TEST_F(InfoWindowTest, ClearScoresAnsweredYesLeavesTheDefaultFileAndListing)
+{
+    for (bool removedMeanwhile : {false, true}) {
+        SCOPED_TRACE(removedMeanwhile ? "file removed while open" : "file present");
+        WriteFile(File(HighScoresFileName), PlayedScoresFile);
+        state.Dialogs.AskYesNo = [](const QString&) { return true; };
+        Open(ShowHighScores, [&](Rules& window) {
+            if (removedMeanwhile) {
+                ASSERT_TRUE(QFile::remove(File(HighScoresFileName)));
+            }
+            Click(window, "cmdClearScores");
+            EXPECT_EQ(Child<QLabel>(window, "lblText")->text(), DefaultListing());
+        });
+        EXPECT_EQ(ReadFile(File(HighScoresFileName)), DefaultScoresFile);
+        EXPECT_EQ(state.HighScores.HighScores[0].Score, 0);
+        EXPECT_EQ(state.HighScores.HighScores[0].PlayerName, "---------------");
+    }
+}
+
+TEST_F(InfoWindowTest, FocusStartsOnCloseAndTabSkipsWhatTheViewHides)
+{
+    const std::pair<std::int32_t, QStringList> cases[] = {
+        {ShowRules, {"cmdClose"}},
+        {ShowValues, {"cmdClose"}},
+        {ShowCredits, {"cmdClose"}},
+        {ShowHighScores, {"cmdClose", "cmdClearScores"}},
+        {ShowOptions,
+         {"cmdClose", "optHoldChecks", "optHoldButtons", "HScroll1", "picColor(0)", "picColor(1)",
+          "picColor(2)", "cmdDefaults"}},
+        {9, {"cmdClose"}},
+    };
+    for (const auto& [mode, order] : cases) {
+        SCOPED_TRACE("InfoMode " + std::to_string(mode));
+        Open(mode, [&](Rules& window) {
+            window.show();
+            EXPECT_EQ(window.focusWidget(), Child(window, "cmdClose"));
+            // One round of the focus chain from Close, visible stops only.
+            QStringList visited;
+            QWidget* at = window.focusWidget();
+            do {
+                if ((at->focusPolicy() & Qt::TabFocus) && at->isVisibleTo(&window))
+                    visited << at->objectName();
+                at = at->nextInFocusChain();
+            } while (at && at != window.focusWidget());
+            EXPECT_EQ(visited, order);
+            window.close();
+        });
+    }
+}
+
+TEST_F(InfoWindowTest, NoButtonIsADefaultButton)
+{
+    Open(ShowOptions, [&](Rules& window) {
+        for (QPushButton* button : window.findChildren<QPushButton*>()) {
+            EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
+            EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
+        }
+    });
+}
+
+TEST_F(InfoWindowTest, EachOpeningMakesAModalWindowOnItsOwnerAndDestroysItAfterwards)
+{
+    QWidget owner;
+    QList<QPointer<Rules>> opened;
+    state.Dialogs.RunModal = [&](QDialog& dialog) {
+        opened << qobject_cast<Rules*>(&dialog);
+        EXPECT_EQ(dialog.parentWidget(), &owner);
+        EXPECT_TRUE(dialog.isModal());
+        EXPECT_EQ(dialog.objectName(), "Rules");
+    };
+    OpenInfoWindow(state, &owner);
+    OpenInfoWindow(state, &owner);
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0].isNull());
+    EXPECT_TRUE(opened[1].isNull());
+    EXPECT_EQ(owner.findChild<Rules*>(), nullptr);
+}
+
+}  // namespace
+}  // namespace quintok
