@@ -1,0 +1,48 @@
+// Fuzz target: any bytes as "System.txt". The load must not crash and must
+// always end with usable settings, and whatever it loaded must save and load
+// back unchanged.
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <cstdlib>
+
+#include "storage/settings.h"
+
+namespace {
+
+bool Usable(const quintok::Settings& s)
+{
+    const auto colour = [](quintok::Color c) { return c >= 0 && c <= 0xFFFFFF; };
+    return s.NumberOfPlayers >= 1 && s.NumberOfPlayers <= 4 && colour(s.MainColor)
+           && colour(s.DiceColor) && colour(s.TextFGColor) && s.NewMainColor == s.MainColor
+           && s.NewDiceColor == s.DiceColor && s.NewTextFGColor == s.TextFGColor
+           && s.NewNumberOfPlayers == s.NumberOfPlayers;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static QTemporaryDir folder;
+    const QString path = folder.path() + QStringLiteral("/");
+    QFile file(path + quintok::OptionsFileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        std::abort();
+    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
+    file.close();
+
+    quintok::Settings loaded;
+    loaded.LoadOptionsFromFile(path);
+    if (!Usable(loaded))
+        std::abort();
+
+    loaded.SaveOptions(path, loaded.RollCollectively, loaded.NumberOfPlayers);
+    quintok::Settings again;
+    again.LoadOptionsFromFile(path);
+    if (!(again.RollCollectively == loaded.RollCollectively
+          && again.NumberOfPlayers == loaded.NumberOfPlayers && again.MainColor == loaded.MainColor
+          && again.DiceColor == loaded.DiceColor && again.TextFGColor == loaded.TextFGColor))
+        std::abort();
+    return 0;
+}
