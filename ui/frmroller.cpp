@@ -1,1 +1,276 @@
-// (being written)
+#include "ui/frmroller.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <string>
+
+#include "game/scoring.h"
+#include "ui/drawdie.h"
+#include "ui/look.h"
+
+namespace quintok {
+
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Push buttons in a dialog answer Enter by default; here no button is the
+// default, so Enter clicks nothing.
+QPushButton* MakeButton(QWidget* parent, const QString& name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+void SetBackground(QWidget& widget, Color background)
+{
+    QPalette colours = widget.palette();
+    colours.setColor(QPalette::Window, ToQColor(background));
+    widget.setPalette(colours);
+    widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
+      state_(state), roller_(state.Random)
+{
+    setObjectName(QStringLiteral("frmRoller"));
+    setModal(true);
+    // The program's small sans serif window font, as in the score table, so
+    // "Submit to Category" fits its button.
+    setFont(WindowFont(8.25));
+    // The client area; the desktop adds its own title bar and borders. The
+    // window may be resized, but the controls keep their places.
+    resize(TwipsToPixels(7590), TwipsToPixels(1800));
+    CreateControls();
+
+    roller_.StartTurn(state_.Options.RollCollectively);
+    InitializeCombo();
+    FormButtonVisibility();
+    ClearDicePics();
+    LoadColorScheme();
+}
+
+void FrmRoller::CreateControls()
+{
+    fraRoller_ = new QWidget(this);
+    fraRoller_->setObjectName(QStringLiteral("fraRoller"));
+    fraRoller_->setGeometry(TwipsRect(120, 120, 7332, 1572));
+
+    for (int i = 0; i < 5; ++i) {
+        auto* picture = new DiePicture(fraRoller_);
+        picture->setObjectName(Indexed("picDice", i));
+        picture->SetDieNumber(i + 1);
+        picture->setGeometry(TwipsRect(900 * i, 120, 852, 852));
+        picDice_[i] = picture;
+    }
+
+    // Created in keyboard focus order: hold boxes, the collective roll button,
+    // the category box, the submit button, then the per-die roll buttons.
+    for (int i = 0; i < 5; ++i) {
+        auto* hold = new QCheckBox(QStringLiteral("Hold"), fraRoller_);
+        hold->setObjectName(Indexed("chkHold", i));
+        // Buttons fill with the button colour; a hold box takes the window's.
+        hold->setBackgroundRole(QPalette::Window);
+        hold->setForegroundRole(QPalette::WindowText);
+        hold->setGeometry(TwipsRect(900 * i, 1080, 852, 372));
+        connect(hold, &QCheckBox::toggled, this, [this, i](bool held) { HoldChanged(i, held); });
+        chkHold_[i] = hold;
+    }
+
+    cmdRollDice_ = MakeButton(fraRoller_, QStringLiteral("cmdRollDice"));
+    cmdRollDice_->setGeometry(TwipsRect(4680, 240, 2652, 372));
+    connect(cmdRollDice_, &QPushButton::clicked, this, &FrmRoller::RollDiceClicked);
+
+    combo1_ = new QComboBox(fraRoller_);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setEditable(true);
+    // The text goes to the scoring exactly as typed: no inline completion,
+    // and Enter adds nothing to the list.
+    combo1_->setCompleter(nullptr);
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setGeometry(TwipsRect(4680, 720, 2652, 288));
+
+    command4_ = MakeButton(fraRoller_, QStringLiteral("Command4"));
+    command4_->setText(QStringLiteral("Submit to Category"));
+    command4_->setGeometry(TwipsRect(5220, 1080, 1572, 372));
+    connect(command4_, &QPushButton::clicked, this, &FrmRoller::SubmitClicked);
+
+    for (int i = 0; i < 5; ++i) {
+        auto* roll = MakeButton(fraRoller_, Indexed("cmdRoll", i));
+        roll->setGeometry(TwipsRect(900 * i, 1080, 852, 372));
+        connect(roll, &QPushButton::clicked, this, [this, i] { RollClicked(i); });
+        cmdRoll_[i] = roll;
+    }
+
+    QWidget* previous = chkHold_[0];
+    const auto chain = [&previous](QWidget* next) {
+        QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (int i = 1; i < 5; ++i)
+        chain(chkHold_[i]);
+    chain(cmdRollDice_);
+    chain(combo1_);
+    chain(command4_);
+    for (QPushButton* roll : cmdRoll_)
+        chain(roll);
+}
+
+void FrmRoller::InitializeCombo()
+{
+    combo1_->clear();
+    combo1_->clearEditText();
+    for (const std::string& name : ListOpenCategories(state_.Game.CurrentCard))
+        combo1_->addItem(ToQString(name));
+    // Adding the first entry selects it; the box opens with an empty text.
+    combo1_->setCurrentIndex(-1);
+    combo1_->clearEditText();
+}
+
+void FrmRoller::FormButtonVisibility()
+{
+    const bool collective = roller_.HoldShown();
+    for (int i = 0; i < 5; ++i) {
+        chkHold_[i]->setChecked(false);
+        chkHold_[i]->setVisible(collective);
+        cmdRoll_[i]->setText(ToQString(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setVisible(!collective && roller_.RollButtonShown(i + 1));
+    }
+    cmdRollDice_->setText(ToQString(roller_.RollDiceCaption()));
+    cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
+    setWindowTitle(QStringLiteral("Quintok! - Dice Roller for Player %1")
+                       .arg(state_.Game.CurrentPlayer + 1));
+}
+
+void FrmRoller::ClearDicePics()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (!chkHold_[i]->isChecked())
+            picDice_[i]->Clear();
+    }
+}
+
+void FrmRoller::LoadColorScheme()
+{
+    const Settings& options = state_.Options;
+    for (QCheckBox* hold : chkHold_) {
+        QPalette colours = hold->palette();
+        colours.setColor(QPalette::Window, ToQColor(options.MainColor));
+        colours.setColor(QPalette::WindowText, ToQColor(options.TextFGColor));
+        hold->setPalette(colours);
+        hold->setAutoFillBackground(true);
+    }
+    for (DiePicture* picture : picDice_)
+        picture->SetColors(options.DiceColor, options.TextFGColor);
+    SetBackground(*this, options.MainColor);
+    SetBackground(*fraRoller_, options.MainColor);
+}
+
+void FrmRoller::DrawDieAt(int index)
+{
+    DrawDie(roller_.Dice[index], *picDice_[index], state_.Options.DiceColor,
+            state_.Options.TextFGColor);
+}
+
+// Brings every picture in line with the dice: rolled dice show their faces,
+// dice not yet rolled show only the dice colour.
+void FrmRoller::ShowDice()
+{
+    for (int i = 0; i < 5; ++i) {
+        if (roller_.Dice[i] != 0)
+            DrawDieAt(i);
+        else
+            picDice_[i]->Clear();
+    }
+}
+
+void FrmRoller::RollDiceClicked()
+{
+    roller_.RollUnheldDice();
+    cmdRollDice_->setText(ToQString(roller_.RollDiceCaption()));
+    // The last roll still draws its dice; only the button goes.
+    if (!roller_.RollDiceShown())
+        cmdRollDice_->hide();
+    ClearDicePics();
+    for (int i = 0; i < 5; ++i)
+        DrawDieAt(i);
+}
+
+void FrmRoller::RollClicked(int index)
+{
+    roller_.RollDie(index + 1);
+    cmdRoll_[index]->setText(ToQString(roller_.RollButtonCaption(index + 1)));
+    DrawDieAt(index);
+    if (!roller_.RollButtonShown(index + 1))
+        cmdRoll_[index]->hide();
+}
+
+void FrmRoller::HoldChanged(int index, bool held) { roller_.SetHold(index + 1, held); }
+
+void FrmRoller::SubmitClicked()
+{
+    const SubmitResult result = SubmitToCategory(combo1_->currentText().toStdString(),
+                                                 roller_.Dice, state_.Game.CurrentCard);
+    switch (result.Outcome) {
+    case SubmitOutcome::Accepted:
+        accept();
+        break;
+    case SubmitOutcome::AcceptedBonusRoll:
+        roller_.BonusRoll = true;
+        accept();
+        break;
+    case SubmitOutcome::Refused:
+        if (state_.Dialogs.ShowMessage)
+            state_.Dialogs.ShowMessage(ToQString(result.Message));
+        // The scoring sorted the dice; the faces follow from the next paint on.
+        ShowDice();
+        break;
+    }
+}
+
+void FrmRoller::ChargeTurn()
+{
+    if (turnCharged_)
+        return;
+    turnCharged_ = true;
+    state_.Game.ConsumeTurn(roller_.BonusRoll);
+}
+
+void FrmRoller::done(int result)
+{
+    ChargeTurn();
+    QDialog::done(result);
+}
+
+void FrmRoller::closeEvent(QCloseEvent* event)
+{
+    // A visible dialog turns the close box into reject(), which charges the
+    // turn in done(); a close that bypasses done() is charged here.
+    QDialog::closeEvent(event);
+    if (event->isAccepted())
+        ChargeTurn();
+}
+
+void FrmRoller::showEvent(QShowEvent* event)
+{
+    // QDialog centres itself over its owner when shown; this window leaves its
+    // placement to the desktop instead.
+    QWidget::showEvent(event);
+}
+
+}  // namespace quintok

@@ -2,10 +2,19 @@
 // The modal dice roller: one player's turn.
 
 #include <QDialog>
+#include <array>
 
+#include "game/dice.h"
 #include "ui/programstate.h"
 
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QWidget;
+
 namespace quintok {
+
+class DiePicture;
 
 // Opened by the score table for state.Game.CurrentPlayer once BeginTurn has
 // copied that player's card into CurrentCard. Rolls, holds and submits on
@@ -15,6 +24,43 @@ class FrmRoller : public QDialog {
     Q_OBJECT
 public:
     FrmRoller(ProgramState& state, QWidget* owner);
+
+    // The dice, hold flags and counters of this turn.
+    const DiceRoller& Roller() const { return roller_; }
+
+    // Closes the window; the turn is charged exactly once, however it closes.
+    void done(int result) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void CreateControls();
+    void InitializeCombo();
+    void FormButtonVisibility();
+    void ClearDicePics();
+    void LoadColorScheme();
+    void ShowDice();
+    void DrawDieAt(int index);
+
+    void RollDiceClicked();
+    void RollClicked(int index);
+    void HoldChanged(int index, bool held);
+    void SubmitClicked();
+    void ChargeTurn();
+
+    ProgramState& state_;
+    DiceRoller roller_;
+    bool turnCharged_ = false;
+
+    QWidget* fraRoller_ = nullptr;
+    std::array<DiePicture*, 5> picDice_{};
+    std::array<QCheckBox*, 5> chkHold_{};
+    std::array<QPushButton*, 5> cmdRoll_{};
+    QPushButton* cmdRollDice_ = nullptr;
+    QComboBox* combo1_ = nullptr;
+    QPushButton* command4_ = nullptr;
 };
 
 }  // namespace quintok
