@@ -1,0 +1,5 @@
+# The dice roller window and the die faces.
+quintok_ui_test(roller_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/roller_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/drawdie_test.cpp
+)

@@ -1,0 +1,491 @@
+// The dice roller window, driven through its controls on the offscreen platform.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/drawdie.h"
+#include "ui/frmroller.h"
+#include "ui/look.h"
+
+namespace quintok {
+namespace {
+
+// Hands out the faces a test queues, one per draw; reseeding changes nothing.
+class ScriptedRandom final : public RandomSource {
+public:
+    void QueueFaces(std::initializer_list<int> faces)
+    {
+        for (int face : faces)
+            faces_.push_back(face);
+    }
+    double Next() override
+    {
+        if (faces_.empty()) {
+            ADD_FAILURE() << "the roller drew more dice than the test queued";
+            return 0.0;
+        }
+        const int face = faces_.front();
+        faces_.pop_front();
+        return (face - 0.5) / 6.0;
+    }
+    void Reseed() override {}
+    std::size_t Pending() const { return faces_.size(); }
+
+private:
+    std::deque<int> faces_;
+};
+
+const QString InvalidCategory = QStringLiteral("Please select a valid category.");
+const QString SecondZeroQuintok = QStringLiteral(
+    "You have already had one Quintok, thus you cannot take a zero for a quintok.  "
+    "Please select another category.");
+
+class Roller : public ::testing::Test {
+protected:
+    Roller()
+    {
+        InitializePlayer(state.Game.CurrentCard);
+        state.Game.CurrentPlayer = 2;
+    }
+
+    Prompts RecordingPrompts()
+    {
+        Prompts prompts;
+        prompts.AskText = [](const QString&, const QString&, const QString&) {
+            ADD_FAILURE() << "the roller asked for a text";
+            return QString();
+        };
+        prompts.AskYesNo = [](const QString&) {
+            ADD_FAILURE() << "the roller asked a question";
+            return false;
+        };
+        prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
+        prompts.PickColor = [](Color) -> std::optional<Color> {
+            ADD_FAILURE() << "the roller opened a colour picker";
+            return std::nullopt;
+        };
+        prompts.RunModal = [](QDialog&) { ADD_FAILURE() << "the roller opened a window"; };
+        return prompts;
+    }
+
+    FrmRoller& Open(bool collective)
+    {
+        state.Options.RollCollectively = collective;
+        roller = std::make_unique<FrmRoller>(state, nullptr);
+        roller->show();
+        return *roller;
+    }
+
+    template <typename T>
+    T& Control(const QString& name)
+    {
+        T* control = roller->findChild<T*>(name);
+        if (control == nullptr)
+            throw std::runtime_error("no control " + name.toStdString());
+        return *control;
+    }
+    template <typename T>
+    T& Control(const char* name, int index)
+    {
+        return Control<T>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+    }
+    QPushButton& RollDice() { return Control<QPushButton>(QStringLiteral("cmdRollDice")); }
+    QPushButton& Submit() { return Control<QPushButton>(QStringLiteral("Command4")); }
+    QComboBox& Categories() { return Control<QComboBox>(QStringLiteral("Combo1")); }
+    QCheckBox& Hold(int i) { return Control<QCheckBox>("chkHold", i); }
+    QPushButton& RollOne(int i) { return Control<QPushButton>("cmdRoll", i); }
+    DiePicture& Picture(int i) { return Control<DiePicture>("picDice", i); }
+    bool Shown(QWidget& w) { return w.isVisibleTo(roller.get()); }
+
+    std::vector<int> PictureValues()
+    {
+        std::vector<int> values;
+        for (int i = 0; i < 5; ++i)
+            values.push_back(Picture(i).Value());
+        return values;
+    }
+    std::vector<int> Dice()
+    {
+        const auto& dice = roller->Roller().Dice;
+        return {dice.begin(), dice.end()};
+    }
+    void Choose(const QString& category)
+    {
+        const int index = Categories().findText(category, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << category.toStdString() << " is not in the list";
+        Categories().setCurrentIndex(index);
+    }
+
+    QTemporaryDir folder;
+    ScriptedRandom random;
+    std::vector<QString> messages;
+    ProgramState state{folder.path() + QLatin1Char('/'), random, RecordingPrompts()};
+    std::unique_ptr<FrmRoller> roller;
+};
+
+// ----- opening -----
+
+struct ModeCase {
+    const char* name;
+    bool collective;
+};
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+
+class RollerOpening : public Roller, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(RollerOpening, ShowsTheControlsOfItsModeWithFreshDiceAndAnEmptyCategoryBox)
+{
+    const bool collective = GetParam().collective;
+    Open(collective);
+
+    EXPECT_EQ(roller->objectName(), QStringLiteral("frmRoller"));
+    EXPECT_EQ(roller->windowTitle(), QStringLiteral("Quintok! - Dice Roller for Player 3"));
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Shown(Hold(i)), collective) << i;
+        EXPECT_FALSE(Hold(i).isChecked()) << i;
+        EXPECT_EQ(Hold(i).text(), QStringLiteral("Hold"));
+        EXPECT_EQ(Shown(RollOne(i)), !collective) << i;
+        if (!collective) {
+            EXPECT_EQ(RollOne(i).text(), QStringLiteral("Roll? (3)"));
+        }
+        EXPECT_TRUE(Shown(Picture(i)));
+        EXPECT_EQ(Picture(i).Value(), 0);
+    }
+    EXPECT_EQ(Shown(RollDice()), collective);
+    if (collective) {
+        EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (3)"));
+    }
+    EXPECT_TRUE(Shown(Submit()));
+    EXPECT_EQ(Submit().text(), QStringLiteral("Submit to Category"));
+    EXPECT_TRUE(Shown(Categories()));
+    EXPECT_TRUE(Categories().isEditable());
+    EXPECT_EQ(Categories().currentText(), QString());
+    EXPECT_EQ(roller->Roller().RollCollectively, collective);
+}
+
+TEST_P(RollerOpening, FocusRunsThroughTheShownControlsInOrder)
+{
+    const bool collective = GetParam().collective;
+    Open(collective);
+    roller->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(roller.get()));
+
+    const auto focusName = [] {
+        QWidget* w = QApplication::focusWidget();
+        while (w != nullptr && w->objectName().isEmpty())
+            w = w->parentWidget();  // the combo box's own text field
+        return w ? w->objectName() : QString();
+    };
+    const QStringList expected =
+        collective ? QStringList{"chkHold(0)", "chkHold(1)", "chkHold(2)", "chkHold(3)",
+                                 "chkHold(4)", "cmdRollDice", "Combo1", "Command4", "chkHold(0)"}
+                   : QStringList{"Combo1", "Command4", "cmdRoll(0)", "cmdRoll(1)", "cmdRoll(2)",
+                                 "cmdRoll(3)", "cmdRoll(4)", "Combo1"};
+    QWidget& first = collective ? static_cast<QWidget&>(Hold(0)) : Categories();
+    first.setFocus(Qt::TabFocusReason);
+    QStringList visited{focusName()};
+    for (qsizetype step = 1; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << focusName();
+    }
+    EXPECT_EQ(visited, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothModes, RollerOpening,
+                         ::testing::Values(ModeCase{"Collective", true},
+                                           ModeCase{"Individual", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Roller, CategoryListOffersTheOpenCategoriesOfTheCurrentCardInTableOrder)
+{
+    state.Game.CurrentCard.Twos = "6";
+    state.Game.CurrentCard.FullHouse = "25";
+    state.Game.CurrentCard.Quintok = "0";
+    state.Game.CurrentCard.Chance = "";
+    Open(true);
+
+    QStringList items;
+    for (int i = 0; i < Categories().count(); ++i)
+        items << Categories().itemText(i);
+    EXPECT_EQ(items, (QStringList{"ONES", "THREES", "FOURS", "FIVES", "SIXES", "SMALL STRAIGHT",
+                                  "LARGE STRAIGHT", "3 OF A KIND", "4 OF A KIND", "CHANCE"}));
+    EXPECT_EQ(Categories().currentText(), QString());
+}
+
+TEST_F(Roller, ControlsStandAtTheirPlacesInAClientAreaOf7590By1800Twips)
+{
+    Open(true);
+    EXPECT_EQ(roller->size(), QSize(506, 120));
+
+    struct Place {
+        QString name;
+        QRect twips;
+    };
+    std::vector<Place> places = {
+        {"fraRoller", {120, 120, 7332, 1572}},
+        {"cmdRollDice", {4680, 240, 2652, 372}},
+        {"Combo1", {4680, 720, 2652, 288}},
+        {"Command4", {5220, 1080, 1572, 372}},
+    };
+    for (int i = 0; i < 5; ++i) {
+        places.push_back({QStringLiteral("picDice(%1)").arg(i), {900 * i, 120, 852, 852}});
+        places.push_back({QStringLiteral("chkHold(%1)").arg(i), {900 * i, 1080, 852, 372}});
+        places.push_back({QStringLiteral("cmdRoll(%1)").arg(i), {900 * i, 1080, 852, 372}});
+    }
+    for (const Place& place : places) {
+        const QRect& t = place.twips;
+        EXPECT_EQ(Control<QWidget>(place.name).geometry(),
+                  TwipsRect(t.x(), t.y(), t.width(), t.height()))
+            << place.name.toStdString();
+    }
+    // Everything but the frame sits inside the frame.
+    for (const Place& place : places) {
+        if (place.name != QStringLiteral("fraRoller")) {
+            EXPECT_EQ(Control<QWidget>(place.name).parentWidget()->objectName(),
+                      QStringLiteral("fraRoller"));
+        }
+    }
+}
+
+TEST_F(Roller, ColourSchemePaintsHoldBoxesWindowAndDiceButLeavesButtonsAlone)
+{
+    state.Options.MainColor = 0x206020;    // dark green
+    state.Options.DiceColor = 0x2020C0;    // red
+    state.Options.TextFGColor = 0x80FFFF;  // light yellow
+    Open(true);
+
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(Hold(i).palette().color(QPalette::Window), ToQColor(0x206020));
+        EXPECT_EQ(Hold(i).palette().color(QPalette::WindowText), ToQColor(0x80FFFF));
+        EXPECT_TRUE(Hold(i).autoFillBackground());
+    }
+    const QPalette standard = QApplication::palette();
+    for (QWidget* w : {static_cast<QWidget*>(&RollDice()), static_cast<QWidget*>(&Submit()),
+                       static_cast<QWidget*>(&Categories())}) {
+        EXPECT_EQ(w->palette().color(QPalette::Button), standard.color(QPalette::Button));
+        EXPECT_EQ(w->palette().color(QPalette::ButtonText), standard.color(QPalette::ButtonText));
+        EXPECT_EQ(w->palette().color(QPalette::Base), standard.color(QPalette::Base));
+    }
+
+    // What actually shows: window margin and frame in the main colour, the
+    // five empty dice in the dice colour, the hold box behind its text too.
+    const QImage shot = roller->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(3, 3), ToQColor(0x206020));          // window margin
+    EXPECT_EQ(shot.pixelColor(8 + 300, 8 + 4), ToQColor(0x206020));  // frame, left of the roll button
+    for (int i = 0; i < 5; ++i) {
+        const QPoint middle = Picture(i).mapTo(roller.get(), Picture(i).rect().center());
+        EXPECT_EQ(shot.pixelColor(middle), ToQColor(0x2020C0)) << i;
+        const QPoint holdRight = Hold(i).mapTo(roller.get(), QPoint(Hold(i).width() - 2, 2));
+        EXPECT_EQ(shot.pixelColor(holdRight), ToQColor(0x206020)) << i;
+    }
+}
+
+// ----- rolling -----
+
+TEST_F(Roller, CollectiveRollsKeepHeldDiceAndTheLastRollRemovesTheButton)
+{
+    Open(true);
+    random.QueueFaces({3, 1, 4, 1, 5});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 1, 4, 1, 5}));
+    EXPECT_EQ(PictureValues(), Dice());
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (2)"));
+
+    QTest::mouseClick(&Hold(0), Qt::LeftButton);
+    QTest::mouseClick(&Hold(4), Qt::LeftButton);
+    EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{true, false, false, false, true}));
+    random.QueueFaces({6, 6, 6, 6, 6});  // all five are drawn; the held ones keep their value
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 6, 6, 6, 5}));
+    EXPECT_EQ(PictureValues(), Dice());
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+    EXPECT_TRUE(Shown(RollDice()));
+
+    QTest::mouseClick(&Hold(4), Qt::LeftButton);
+    QTest::mouseClick(&Hold(2), Qt::LeftButton);
+    random.QueueFaces({2, 2, 2, 2, 2});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 2, 6, 2, 2}));
+    EXPECT_EQ(PictureValues(), Dice());
+    EXPECT_FALSE(Shown(RollDice()));
+
+    // After the last roll the hold boxes still show and still change the flags.
+    QTest::mouseClick(&Hold(1), Qt::LeftButton);
+    QTest::mouseClick(&Hold(0), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Shown(Hold(i)));
+    EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{false, true, true, false, false}));
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 2, 6, 2, 2}));
+    EXPECT_EQ(random.Pending(), 0u);
+    EXPECT_TRUE(roller->isVisible());
+}
+
+TEST_F(Roller, IndividualRollsCountDownPerDieAndTheThirdHidesOnlyThatButton)
+{
+    Open(false);
+    const std::vector<std::pair<int, QString>> steps = {
+        {4, "Roll? (2)"}, {2, "Roll? (1)"}, {6, "No Rolls"}};
+    for (const auto& [face, caption] : steps) {
+        random.QueueFaces({face});
+        QTest::mouseClick(&RollOne(1), Qt::LeftButton);
+        EXPECT_EQ(Dice(), (std::vector<int>{0, face, 0, 0, 0}));
+        EXPECT_EQ(PictureValues(), Dice());
+        EXPECT_EQ(RollOne(1).text(), caption);
+    }
+    EXPECT_FALSE(Shown(RollOne(1)));
+    for (int i : {0, 2, 3, 4}) {
+        EXPECT_TRUE(Shown(RollOne(i))) << i;
+        EXPECT_EQ(RollOne(i).text(), QStringLiteral("Roll? (3)"));
+    }
+
+    random.QueueFaces({5});
+    QTest::mouseClick(&RollOne(3), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{0, 6, 0, 5, 0}));
+    EXPECT_EQ(RollOne(3).text(), QStringLiteral("Roll? (2)"));
+    EXPECT_EQ(PictureValues(), Dice());
+}
+
+TEST_F(Roller, EnterClicksNoButton)
+{
+    Open(true);
+    QTest::keyClick(&RollDice(), Qt::Key_Return);
+    QTest::keyClick(&Submit(), Qt::Key_Enter);
+    Categories().setFocus();
+    QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(roller->Roller().RollsLeft, 3);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(roller->isVisible());
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+}
+
+// ----- submitting -----
+
+struct RefusalCase {
+    const char* name;
+    std::string quintokCell;
+    QString typed;
+    QString message;
+};
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class RollerRefusal : public Roller, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
+{
+    const RefusalCase& c = GetParam();
+    state.Game.CurrentCard.Quintok = c.quintokCell;
+    Open(true);
+    const int listed = Categories().count();
+    random.QueueFaces({5, 3, 6, 1, 2});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    QTest::mouseClick(&Hold(0), Qt::LeftButton);
+
+    // Typed text stays as typed: nothing completes it and Enter adds nothing.
+    QTest::keyClicks(Categories().lineEdit(), c.typed);
+    QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(Categories().currentText(), c.typed);
+    EXPECT_EQ(Categories().count(), listed);
+    EXPECT_TRUE(messages.empty());
+
+    const PlayerCard before = state.Game.CurrentCard;
+    QTest::mouseClick(&Submit(), Qt::LeftButton);
+    EXPECT_EQ(messages, std::vector<QString>{c.message});
+    EXPECT_TRUE(roller->isVisible());
+    EXPECT_EQ(state.Game.CurrentCard, before);
+    EXPECT_EQ(Dice(), (std::vector<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(PictureValues(), Dice());
+    EXPECT_EQ(Categories().currentText(), c.typed);
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (2)"));
+    EXPECT_TRUE(Hold(0).isChecked());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, RollerRefusal,
+    ::testing::Values(RefusalCase{"LowerCaseName", "", "ones", InvalidCategory},
+                      RefusalCase{"LeadingSpace", "", " CHANCE", InvalidCategory},
+                      RefusalCase{"SecondQuintokAsZero", "50", "QUINTOK", SecondZeroQuintok}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndChargesOneTurn)
+{
+    Open(true);
+    random.QueueFaces({3, 2, 3, 2, 3});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    Choose(QStringLiteral("FULL HOUSE"));
+    QTest::mouseClick(&Submit(), Qt::LeftButton);
+
+    EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    EXPECT_FALSE(roller->isVisible());
+    EXPECT_EQ(roller->result(), QDialog::Accepted);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
+{
+    state.Game.CurrentCard.Quintok = "50";
+    Open(true);
+    random.QueueFaces({4, 4, 4, 4, 4});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    Choose(QStringLiteral("QUINTOK"));
+    QTest::mouseClick(&Submit(), Qt::LeftButton);
+
+    EXPECT_EQ(state.Game.CurrentCard.Quintok, "150");
+    EXPECT_TRUE(roller->Roller().BonusRoll);
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_FALSE(roller->isVisible());
+}
+
+// ----- closing -----
+
+struct CloseCase {
+    const char* name;
+    bool rollFirst;
+    std::function<void(FrmRoller&)> close;
+};
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class RollerClosing : public Roller, public ::testing::WithParamInterface<CloseCase> {};
+
+TEST_P(RollerClosing, ChargesExactlyOneTurnHoweverTheWindowCloses)
+{
+    const CloseCase& c = GetParam();
+    Open(true);
+    if (c.rollFirst) {
+        random.QueueFaces({1, 2, 3, 4, 5});
+        QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    }
+    c.close(*roller);
+    EXPECT_FALSE(roller->isVisible());
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+
+    // Whatever else reaches the closed window, the turn is not charged twice.
+    roller->close();
+    roller->reject();
+    roller->accept();
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllWays, RollerClosing,
+    ::testing::Values(
+        CloseCase{"CloseBoxBeforeRolling", false, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"CloseBoxAfterRolling", true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"Reject", true, [](FrmRoller& r) { r.reject(); }},
+        CloseCase{"Escape", true,
+                  [](FrmRoller& r) { QTest::keyClick(&r, Qt::Key_Escape); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quintok
