@@ -1,1 +1,25 @@
-int main() { return 0; }
+// The game: one score table window over the state of one run.
+#include <QApplication>
+
+#include "game/dice.h"
+#include "storage/apppath.h"
+#include "ui/frmmain.h"
+#include "ui/programstate.h"
+#include "ui/prompts.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintok"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(QUINTOK_VERSION_MAJOR)
+                                            .arg(QUINTOK_VERSION_MINOR)
+                                            .arg(QUINTOK_VERSION_PATCH));
+    QApplication::setWindowIcon(quintok::ProgramIcon());
+
+    quintok::ClockRandomSource random;
+    quintok::ProgramState state(quintok::GetAppPath(), random, quintok::DialogPrompts());
+    quintok::FrmMain window(state);
+    window.show();
+    return QApplication::exec();
+}

@@ -1,1 +1,586 @@
-// (being written)
+#include "ui/frmmain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+#include <algorithm>
+#include <span>
+
+#include "game/card.h"
+#include "ui/frmroller.h"
+#include "ui/look.h"
+#include "ui/rules.h"
+
+namespace quintok {
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Art: the program's icon and the picture of the roll buttons, a pair of dice.
+
+struct Pip {
+    double X;  // 0..1 across the face, left to right
+    double Y;  // 0..1 down the face, top to bottom
+};
+
+std::span<const Pip> FacePips(int value)
+{
+    static const Pip one[] = {{0.5, 0.5}};
+    static const Pip three[] = {{0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}};
+    static const Pip five[] = {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}, {0.75, 0.75}};
+    switch (value) {
+    case 3: return three;
+    case 5: return five;
+    default: return one;
+    }
+}
+
+// One die seen from above, turned by angle degrees about its centre.
+void PaintArtDie(QPainter& painter, QPointF centre, double side, double angle, int value,
+                 const QColor& pipColor)
+{
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle);
+    const QRectF body(-side / 2, -side / 2, side, side);
+    painter.setPen(QPen(QColor(0x16, 0x24, 0x26), std::max(1.0, side * 0.07)));
+    painter.setBrush(QColor(0xFB, 0xF8, 0xEE));
+    painter.drawRoundedRect(body, side * 0.2, side * 0.2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pipColor);
+    const double radius = side * 0.1;
+    for (const Pip& pip : FacePips(value)) {
+        const QPointF at(body.left() + pip.X * side, body.top() + pip.Y * side);
+        painter.drawEllipse(at, radius, radius);
+    }
+    painter.restore();
+}
+
+// Two dice in a square area: a three tilted to the left behind a five
+// tilted to the right.
+void PaintDicePair(QPainter& painter, const QRectF& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double size = std::min(area.width(), area.height());
+    const QPointF origin(area.center().x() - size / 2, area.center().y() - size / 2);
+    const double side = size * 0.52;
+    PaintArtDie(painter, origin + QPointF(size * 0.345, size * 0.345), side, -15, 3,
+                QColor(0x0E, 0x5A, 0x60));
+    PaintArtDie(painter, origin + QPointF(size * 0.655, size * 0.655), side, 12, 5,
+                QColor(0xA8, 0x22, 0x2A));
+    painter.restore();
+}
+
+// ---------------------------------------------------------------------------
+// Layout tables, in twips.
+
+constexpr int ColumnStep = 600;      // distance between two players' columns
+constexpr int HeaderLeft = 1200;     // lblPlayerUpper(0), lblPlayerLower(0)
+constexpr int HeaderWidth = 492;
+constexpr int CellLeft = 1320;       // first column of cells
+constexpr int CellSide = 252;
+constexpr int RollerStep = 960;      // distance between two roll buttons
+constexpr int OuterHeight = 6525;    // the window's outer height
+constexpr int FrameAllowance = 120;  // outer width minus client width
+constexpr int MenuAllowance = 690;   // outer height minus client height
+
+struct RowCaption {
+    const char* Name;
+    const char* Caption;
+    int Top;
+    int Width;
+    int Height;
+    bool Italic;
+};
+
+constexpr RowCaption UpperCaptions[] = {
+    {"lblUpperSection", "UPPER Section", 120, 852, 492, true},
+    {"Label1", "ONES", 720, 972, 252, false},
+    {"Label3", "TWOS", 1200, 972, 252, false},
+    {"Label5", "THREES", 1680, 972, 252, false},
+    {"Label7", "FOURS", 2160, 972, 252, false},
+    {"Label9", "FIVES", 2640, 972, 252, false},
+    {"Label11", "SIXES", 3120, 972, 252, false},
+};
+
+constexpr RowCaption TotalCaptions[] = {
+    {"Label44", "TURNS LEFT", 120, 972, 372, false},
+    {"Label50", "UPPER SUBTOTAL", 600, 972, 372, false},
+    {"Label53", "LOWER SUBTOTAL", 1080, 972, 372, false},
+    {"Label47", "TOTAL SCORE", 1560, 972, 372, false},
+};
+
+constexpr RowCaption LowerCaptions[] = {
+    {"lblLowerSection", "LOWER Section", 120, 972, 492, true},
+    {"Label13", "SMALL STRAIGHT", 720, 972, 372, false},
+    {"Label15", "LARGE STRAIGHT", 1320, 972, 372, false},
+    {"Label17", "FULL HOUSE", 1920, 972, 372, false},
+    {"Label19", "3 OF A KIND", 2520, 972, 252, false},
+    {"Label21", "4 OF A KIND", 3000, 972, 252, false},
+    {"Label23", "QUINTOK!", 3480, 972, 252, false},
+    {"Label25", "CHANCE", 3960, 972, 252, false},
+};
+
+// The cell label of each category: its name and its row in its frame.
+struct CellRow {
+    const char* Name;
+    int Top;
+    bool Upper;  // in fraUpper, otherwise in fraLower
+};
+
+constexpr std::array<CellRow, CategoryCount> CellRows = {{
+    {"lblOnes", 720, true},
+    {"lblTwos", 1200, true},
+    {"lblThrees", 1680, true},
+    {"lblFours", 2160, true},
+    {"lblFives", 2640, true},
+    {"lblSixes", 3120, true},
+    {"lblSmallStraight", 720, false},
+    {"lblLargeStraight", 1320, false},
+    {"lblFullHouse", 1920, false},
+    {"lblThreeOfAKind", 2520, false},
+    {"lblFourOfAKind", 3000, false},
+    {"lblQuintok", 3480, false},
+    {"lblChance", 3960, false},
+}};
+
+// Right edges of the upper and lower tables and the width of the button row,
+// by player count 1..4.
+struct TableEdges {
+    int Upper;
+    int Lower;
+    int Buttons;
+};
+constexpr std::array<TableEdges, MaxPlayers> EdgesByPlayers = {{
+    {1932, 5532, 960},
+    {2532, 6132, 1920},
+    {3132, 6732, 2880},
+    {3732, 7332, 3732},
+}};
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QFrame* NewFrame(const char* name, QWidget* parent)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setFrameShape(QFrame::NoFrame);
+    return frame;
+}
+
+// The application's palette with every role set explicitly, so that a widget
+// carrying it ignores the colours of the frame around it.
+QPalette StandardPalette()
+{
+    QPalette palette = QGuiApplication::palette();
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            if (r != QPalette::NoRole)
+                palette.setBrush(g, r, palette.brush(g, r));
+        }
+    }
+    return palette;
+}
+
+void PaintBackground(QWidget* widget, const QColor& background)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+void PaintBackgroundAndText(QWidget* widget, const QColor& background, const QColor& text)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, background);
+    palette.setColor(QPalette::WindowText, text);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        PaintDicePair(painter, QRectF(0, 0, size, size));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// ---------------------------------------------------------------------------
+
+OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void OutlineShape::SetBorderColor(const QColor& color)
+{
+    borderColor_ = color;
+    update();
+}
+
+void OutlineShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(borderColor_, 0));  // cosmetic: one device pixel
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+// ---------------------------------------------------------------------------
+
+PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
+{
+    setAutoDefault(false);
+    setDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void PictureButton::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    // The caption sits at the bottom, wrapped; the picture fills the room above.
+    const QRect contents = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+    const int textFlags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
+    const QRect textRect = fontMetrics().boundingRect(contents, textFlags, text());
+    const int gap = 2;
+    const int pictureSide = std::min(contents.width(), textRect.top() - gap - contents.top());
+    if (pictureSide > 0) {
+        const QRectF pictureArea(contents.center().x() + 1 - pictureSide / 2.0,
+                                 contents.top() + (textRect.top() - gap - contents.top() - pictureSide) / 2.0,
+                                 pictureSide, pictureSide);
+        PaintDicePair(painter, pictureArea);
+    }
+    style()->drawItemText(&painter, contents, textFlags, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Quintok! Score Table -- Orlethane"));
+    setWindowIcon(ProgramIcon());
+    CreateMenus();
+    CreateTable();
+
+    state_.Options.LoadOptionsFromFile(state_.AppPath);
+    LoadColorScheme();
+    for (int index = 0; index < MaxPlayers; ++index)
+        FormLabelsVisibility(index, false);
+    MoveControls();
+    state_.HighScores.LoadHighScores();
+    InitializeGame();
+
+    // Open centred on the screen.
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void FrmMain::CreateMenus()
+{
+    QMenuBar* bar = menuBar();
+    const auto addAction = [this](QMenu* menu, const char* name, const QString& caption,
+                                  auto handler) {
+        auto* action = new QAction(caption, menu);
+        action->setObjectName(QLatin1String(name));
+        menu->addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+    };
+    const auto addSeparator = [](QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QLatin1String(name));
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    addAction(file, "mnuNewGame", QStringLiteral("&New Game"), [this] { InitializeGame(); });
+    addSeparator(file, "mnuSeparator");
+    addAction(file, "mnuBestScores", QStringLiteral("&High Scores"),
+              [this] { OpenInformation(ShowHighScores); });
+    addAction(file, "mnuOptions", QStringLiteral("&Options"),
+              [this] { OpenInformation(ShowOptions); });
+    addAction(file, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+
+    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    addAction(help, "mnuRules", QStringLiteral("&Rules"), [this] { OpenInformation(ShowRules); });
+    addAction(help, "mnuValues", QStringLiteral("&Values"),
+              [this] { OpenInformation(ShowValues); });
+    addSeparator(help, "mnuSeparator2");
+    addAction(help, "mnuAbout", QStringLiteral("&About"), [this] { OpenInformation(ShowCredits); });
+}
+
+void FrmMain::CreateTable()
+{
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFont(WindowFont(8.25));
+    setCentralWidget(client_);
+
+    fraUpper_ = NewFrame("fraUpper", client_);
+    fraTotal_ = NewFrame("fraTotal", client_);
+    fraLower_ = NewFrame("fraLower", client_);
+    fraRollButtons_ = NewFrame("fraRollButtons", client_);
+
+    // The outlines come first so that they lie beneath the labels.
+    shape1_ = new OutlineShape(fraUpper_);
+    shape1_->setObjectName(QStringLiteral("Shape1"));
+    shape2_ = new OutlineShape(fraLower_);
+    shape2_->setObjectName(QStringLiteral("Shape2"));
+    shape3_ = new OutlineShape(fraTotal_);
+    shape3_->setObjectName(QStringLiteral("Shape3"));
+
+    const auto newLabel = [this](QWidget* parent, const QString& name, const QString& caption,
+                                 Qt::Alignment alignment, const Twips& place) {
+        auto* label = new QLabel(parent);
+        label->setObjectName(name);
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(alignment | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setFocusPolicy(Qt::NoFocus);
+        label->setText(caption);
+        Place(label, place);
+        return label;
+    };
+
+    const auto addCaptions = [&](QWidget* frame, std::span<const RowCaption> captions) {
+        for (const RowCaption& row : captions) {
+            QLabel* label = newLabel(frame, QLatin1String(row.Name), QLatin1String(row.Caption),
+                                     Qt::AlignLeft, {120, row.Top, row.Width, row.Height});
+            if (row.Italic)
+                label->setFont(WindowFont(8.25, true));
+        }
+    };
+    addCaptions(fraUpper_, UpperCaptions);
+    addCaptions(fraTotal_, TotalCaptions);
+    addCaptions(fraLower_, LowerCaptions);
+
+    for (int k = 0; k < MaxPlayers; ++k) {
+        Column& column = columns_[k];
+        const QString player = QStringLiteral("Player %1").arg(k + 1);
+        const int header = HeaderLeft + ColumnStep * k;
+        const int cell = CellLeft + ColumnStep * k;
+
+        column.lblPlayerUpper = newLabel(fraUpper_, Indexed("lblPlayerUpper", k), player,
+                                         Qt::AlignHCenter, {header, 120, HeaderWidth, 372});
+        for (int c = 0; c < CategoryCount; ++c) {
+            const CellRow& row = CellRows[c];
+            column.Cells[c] = newLabel(row.Upper ? fraUpper_ : fraLower_, Indexed(row.Name, k),
+                                       QString(), Qt::AlignHCenter,
+                                       {cell, row.Top, CellSide, CellSide});
+        }
+        column.lblTurns = newLabel(fraTotal_, Indexed("lblTurns", k), QStringLiteral("13"),
+                                   Qt::AlignHCenter, {cell, 120, CellSide, CellSide});
+        column.lblUpper = newLabel(fraTotal_, Indexed("lblUpper", k), QString(), Qt::AlignHCenter,
+                                   {cell, 600, CellSide, CellSide});
+        column.lblLower = newLabel(fraTotal_, Indexed("lblLower", k), QString(), Qt::AlignHCenter,
+                                   {cell, 1080, CellSide, CellSide});
+        column.lblTotal = newLabel(fraTotal_, Indexed("lblTotal", k), QString(), Qt::AlignHCenter,
+                                   {cell, 1560, CellSide, CellSide});
+        column.lblPlayerLower = newLabel(fraLower_, Indexed("lblPlayerLower", k), player,
+                                         Qt::AlignHCenter, {header, 120, HeaderWidth, 372});
+
+        column.cmdRoller = new PictureButton(player + QStringLiteral(" Roll"), fraRollButtons_);
+        column.cmdRoller->setObjectName(Indexed("cmdRoller", k));
+        column.cmdRoller->setPalette(StandardPalette());
+        Place(column.cmdRoller, {RollerStep * k, 0, 852, 1212});
+        connect(column.cmdRoller, &QPushButton::clicked, this, [this, k] { RollerClicked(k); });
+
+        // A total row outside the table: always hidden and never written.
+        column.lblPlayerTotal = newLabel(client_, Indexed("lblPlayerTotal", k),
+                                         QStringLiteral("PL %1").arg(k + 1), Qt::AlignHCenter,
+                                         {4440 + ColumnStep * k, 5760, HeaderWidth, 372});
+        column.lblPlayerTotal->hide();
+    }
+
+    // Only the roll buttons take the focus, in player order.
+    for (int k = 1; k < MaxPlayers; ++k)
+        setTabOrder(columns_[k - 1].cmdRoller, columns_[k].cmdRoller);
+}
+
+void FrmMain::Place(QWidget* widget, const Twips& place) const
+{
+    widget->setGeometry(TwipsRect(place.Left, place.Top, place.Width, place.Height));
+}
+
+void FrmMain::LoadColorScheme()
+{
+    const QColor main = ToQColor(state_.Options.MainColor);
+    const QColor text = ToQColor(state_.Options.TextFGColor);
+    for (QWidget* control : client_->findChildren<QWidget*>()) {
+        if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) ||
+            qobject_cast<QRadioButton*>(control)) {
+            PaintBackgroundAndText(control, main, text);
+        } else if (auto* shape = qobject_cast<OutlineShape*>(control)) {
+            shape->SetBorderColor(text);
+        } else if (qobject_cast<QFrame*>(control)) {
+            PaintBackground(control, main);
+        }
+    }
+    PaintBackground(client_, main);
+}
+
+void FrmMain::FormLabelsVisibility(int index, bool visible)
+{
+    Column& column = columns_.at(index);
+    column.lblPlayerUpper->setVisible(visible);
+    column.lblPlayerLower->setVisible(visible);
+    for (const Category category :
+         {Category::Ones, Category::Twos, Category::Threes, Category::Fours, Category::Fives,
+          Category::Sixes, Category::ThreeOfAKind, Category::FourOfAKind, Category::FullHouse,
+          Category::SmallStraight, Category::LargeStraight, Category::Quintok, Category::Chance}) {
+        column.Cells[static_cast<int>(category)]->setVisible(visible);
+    }
+    column.lblTurns->setVisible(visible);
+    column.lblUpper->setVisible(visible);
+    column.lblLower->setVisible(visible);
+    column.lblTotal->setVisible(visible);
+    column.cmdRoller->setVisible(visible);
+}
+
+void FrmMain::MoveControls()
+{
+    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
+    const int last = n - 1;
+    const int headerLeft = HeaderLeft + ColumnStep * last;
+    const int cellLeft = CellLeft + ColumnStep * last;
+
+    shape1Place_.Width = headerLeft + HeaderWidth + 120 - shape1Place_.Left;
+    shape2Place_.Width = headerLeft + HeaderWidth + 120 - shape2Place_.Left;
+    shape3Place_.Width = cellLeft + CellSide + 240 - shape3Place_.Left;
+
+    const TableEdges& edges = EdgesByPlayers[last];
+    fraUpperPlace_.Width = edges.Upper - fraUpperPlace_.Left;
+    fraTotalPlace_.Width = edges.Upper - fraTotalPlace_.Left;
+    fraLowerPlace_.Width = edges.Lower - fraLowerPlace_.Left;
+    fraRollButtonsPlace_.Width = edges.Buttons;
+    fraLowerPlace_.Left = fraUpperPlace_.Left + fraUpperPlace_.Width + 120;
+    fraRollButtonsPlace_.Left = fraLowerPlace_.Left;
+
+    Place(shape1_, shape1Place_);
+    Place(shape2_, shape2Place_);
+    Place(shape3_, shape3Place_);
+    Place(fraUpper_, fraUpperPlace_);
+    Place(fraTotal_, fraTotalPlace_);
+    Place(fraLower_, fraLowerPlace_);
+    Place(fraRollButtons_, fraRollButtonsPlace_);
+
+    // The outer size counts the desktop's frame and menu bar, which Qt leaves
+    // to the desktop; size the client area below the menu bar instead.
+    const int outerWidth = fraLowerPlace_.Left + fraLowerPlace_.Width + 360;
+    const QSize clientSize(TwipsToPixels(outerWidth - FrameAllowance),
+                           TwipsToPixels(OuterHeight - MenuAllowance));
+    int menuHeight = menuBar()->heightForWidth(clientSize.width());
+    if (menuHeight < 0)
+        menuHeight = menuBar()->sizeHint().height();
+    resize(clientSize.width(), clientSize.height() + menuHeight);
+}
+
+void FrmMain::UpdateMainForm(int index)
+{
+    Column& column = columns_.at(index);
+    const PlayerCard& card = state_.Game.Players.at(index);
+    const CardTotals totals = CalculateTotals(card);
+    const auto show = [&column, &card](Category category) {
+        column.Cells[static_cast<int>(category)]->setText(
+            QString::fromStdString(CellOf(card, category)));
+    };
+    for (const Category category : {Category::Ones, Category::Twos, Category::Threes,
+                                     Category::Fours, Category::Fives, Category::Sixes})
+        show(category);
+    column.lblUpper->setText(QString::number(totals.UpperSubtotal));
+    for (const Category category :
+         {Category::SmallStraight, Category::LargeStraight, Category::FullHouse,
+          Category::ThreeOfAKind, Category::FourOfAKind, Category::Quintok, Category::Chance})
+        show(category);
+    column.lblLower->setText(QString::number(totals.LowerSubtotal));
+    column.lblTotal->setText(QString::number(totals.TotalScore));
+    column.lblTurns->setText(QString::number(card.TurnsLeft));
+}
+
+void FrmMain::InitializeGame()
+{
+    state_.Game.InitializeGame(state_.Options.NumberOfPlayers, [this](int index) {
+        FormLabelsVisibility(index, true);
+        UpdateMainForm(index);
+    });
+}
+
+void FrmMain::RollerClicked(int index)
+{
+    if (!state_.Game.BeginTurn(index))
+        return;
+    {
+        FrmRoller roller(state_, this);
+        state_.Dialogs.RunModal(roller);
+    }
+    const bool finished = state_.Game.EndTurn(index);
+    UpdateMainForm(index);
+    if (!finished)
+        return;
+    const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
+    if (state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText))
+        OpenInformation(ShowHighScores);
+}
+
+void FrmMain::OpenInformation(InfoModeValue mode)
+{
+    state_.InfoMode = mode;
+    OpenInfoWindow(state_, this);
+}
+
+void FrmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the score table ends the program at once; every file has
+    // already been written when its content changed.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace quintok

@@ -1,11 +1,50 @@
 #pragma once
 // The score table: the program's start-up window.
 
+#include <QColor>
+#include <QIcon>
 #include <QMainWindow>
+#include <QPushButton>
+#include <array>
 
+#include "game/scoring.h"
 #include "ui/programstate.h"
 
+class QFrame;
+class QLabel;
+
 namespace quintok {
+
+// The program's icon, a pair of dice drawn at run time; every window shows it.
+QIcon ProgramIcon();
+
+// A rectangle outline with a one-pixel border and a transparent inside. It
+// lets every mouse event through to the labels it frames.
+class OutlineShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit OutlineShape(QWidget* parent);
+
+    void SetBorderColor(const QColor& color);
+    QColor BorderColor() const { return borderColor_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor borderColor_ = Qt::black;
+};
+
+// A command button that shows a pair of dice above its caption; the caption
+// wraps onto a second line when it is wider than the button.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    PictureButton(const QString& caption, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -13,6 +52,70 @@ public:
     // Runs the start-up: settings from state.AppPath, colours, layout for the
     // player count, the top ten, then a new game.
     explicit FrmMain(ProgramState& state, QWidget* parent = nullptr);
+
+    // Window background, labels and frames in MainColor, texts and outlines
+    // in TextFGColor; the roll buttons keep their standard look.
+    void LoadColorScheme();
+    // Shows or hides the cells, headers and roll button of player index.
+    void FormLabelsVisibility(int index, bool visible);
+    // Sizes the table and the window for the player count.
+    void MoveControls();
+    // Writes card index and its totals into that player's column.
+    void UpdateMainForm(int index);
+    // Starts a new game and shows the fresh columns of the active players.
+    void InitializeGame();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // A place in twips; positions inside a frame are relative to the frame.
+    struct Twips {
+        int Left = 0;
+        int Top = 0;
+        int Width = 0;
+        int Height = 0;
+    };
+
+    // The controls of one player's column.
+    struct Column {
+        QLabel* lblPlayerUpper = nullptr;
+        QLabel* lblPlayerLower = nullptr;
+        std::array<QLabel*, CategoryCount> Cells{};  // indexed by Category
+        QLabel* lblTurns = nullptr;
+        QLabel* lblUpper = nullptr;
+        QLabel* lblLower = nullptr;
+        QLabel* lblTotal = nullptr;
+        PictureButton* cmdRoller = nullptr;
+        QLabel* lblPlayerTotal = nullptr;
+    };
+
+    void CreateMenus();
+    void CreateTable();
+    void Place(QWidget* widget, const Twips& place) const;
+    void RollerClicked(int index);
+    void OpenInformation(InfoModeValue mode);
+
+    ProgramState& state_;
+
+    QWidget* client_ = nullptr;  // the client area below the menu bar
+    QFrame* fraUpper_ = nullptr;
+    QFrame* fraTotal_ = nullptr;
+    QFrame* fraLower_ = nullptr;
+    QFrame* fraRollButtons_ = nullptr;
+    OutlineShape* shape1_ = nullptr;
+    OutlineShape* shape2_ = nullptr;
+    OutlineShape* shape3_ = nullptr;
+    std::array<Column, MaxPlayers> columns_{};
+
+    // Design places of the frames and shapes, which MoveControls changes.
+    Twips fraUpperPlace_{0, 0, 3612, 3612};
+    Twips fraTotalPlace_{0, 3720, 3612, 2052};
+    Twips fraLowerPlace_{3720, 0, 3732, 4452};
+    Twips fraRollButtonsPlace_{3720, 4560, 3732, 1212};
+    Twips shape1Place_{0, 60, 3612, 3492};
+    Twips shape2Place_{0, 60, 3732, 4332};
+    Twips shape3Place_{0, 0, 3612, 2052};
 };
 
 }  // namespace quintok

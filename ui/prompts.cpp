@@ -1,1 +1,50 @@
-// (being written)
+#include "ui/prompts.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include "ui/look.h"
+
+namespace quintok {
+
+namespace {
+
+// A message box without an icon under the program's title.
+QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, buttons, QApplication::activeWindow());
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+Prompts DialogPrompts()
+{
+    Prompts prompts;
+    prompts.AskText = [](const QString& prompt, const QString& title, const QString& defaultText) {
+        // The prompt texts break their lines with CR LF; a label wants LF.
+        QString label = prompt;
+        label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        bool ok = false;
+        const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, label,
+                                                     QLineEdit::Normal, defaultText, &ok);
+        return ok ? answer : QString();
+    };
+    prompts.AskYesNo = [](const QString& question) {
+        return AskWithButtons(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    prompts.ShowMessage = [](const QString& text) { AskWithButtons(text, QMessageBox::Ok); };
+    prompts.PickColor = [](Color current) -> std::optional<Color> {
+        const QColor chosen = QColorDialog::getColor(ToQColor(current), QApplication::activeWindow());
+        if (!chosen.isValid())
+            return std::nullopt;
+        return FromQColor(chosen);
+    };
+    prompts.RunModal = [](QDialog& dialog) { dialog.exec(); };
+    return prompts;
+}
+
+}  // namespace quintok
