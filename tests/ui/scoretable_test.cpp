@@ -1,0 +1,704 @@
+// The score table window, driven through its menus and buttons on the offscreen
+// platform; every modal window it opens is played by the test.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "ui/frmmain.h"
+#include "ui/look.h"
+
+// Readable geometry in failure messages.
+void PrintTo(const QRect& r, std::ostream* os)
+{
+    *os << "QRect(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
+}
+void PrintTo(const QSize& s, std::ostream* os) { *os << "QSize(" << s.width() << " x " << s.height() << ")"; }
+
+namespace quintok {
+namespace {
+
+// Hands out the faces a test queues, one per draw; reseeding changes nothing.
+class ScriptedRandom final : public RandomSource {
+public:
+    void QueueFaces(std::initializer_list<int> faces) { faces_.insert(faces_.end(), faces); }
+    double Next() override
+    {
+        if (faces_.empty()) {
+            ADD_FAILURE() << "the roller drew more dice than the test queued";
+            return 0.0;
+        }
+        const int face = faces_.front();
+        faces_.pop_front();
+        return (face - 0.5) / 6.0;
+    }
+    void Reseed() override {}
+    std::size_t Pending() const { return faces_.size(); }
+
+private:
+    std::deque<int> faces_;
+};
+
+struct NamePrompt {
+    QString Prompt;
+    QString Title;
+    QString DefaultText;
+};
+
+// What a test sees of a modal window that the score table opened.
+struct Opened {
+    QString Name;        // the window's objectName
+    QString Caption;     // its title while it was open
+    std::int32_t InfoMode;
+};
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// A settings file as the options view writes it.
+void WriteSettings(const QString& folder, int players, Color main, Color text)
+{
+    QFile file(folder + QStringLiteral("System.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QStringLiteral("\"RollCollectively\",#TRUE#\r\n"
+                              "\"NumberOfPlayers\",%1\r\n"
+                              "\"MainColor\",%2\r\n"
+                              "\"DiceColor\",4210688\r\n"
+                              "\"TextFGColor\",%3\r\n")
+                   .arg(players)
+                   .arg(main)
+                   .arg(text)
+                   .toLatin1());
+}
+
+class ScoreTable : public ::testing::Test {
+protected:
+    QString Folder() const { return folder.path() + QLatin1Char('/'); }
+
+    // Starts the score table on a folder holding settings for this many players.
+    FrmMain& Open(int players, Color main = DefaultMainColor, Color text = DefaultTextFGColor)
+    {
+        WriteSettings(Folder(), players, main, text);
+        window.reset();
+        state = std::make_unique<ProgramState>(Folder(), random, TestPrompts());
+        window = std::make_unique<FrmMain>(*state);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            throw std::runtime_error("the score table was never shown");
+        return *window;
+    }
+
+    Prompts TestPrompts()
+    {
+        Prompts prompts;
+        prompts.AskText = [this](const QString& prompt, const QString& title,
+                                 const QString& defaultText) {
+            namePrompts.push_back({prompt, title, defaultText});
+            return nameAnswer;
+        };
+        prompts.AskYesNo = [](const QString&) {
+            ADD_FAILURE() << "a question was asked";
+            return false;
+        };
+        prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
+        prompts.PickColor = [](Color) -> std::optional<Color> {
+            ADD_FAILURE() << "a colour picker opened";
+            return std::nullopt;
+        };
+        prompts.RunModal = [this](QDialog& dialog) { RunModal(dialog); };
+        return prompts;
+    }
+
+    // Stands in for QDialog::exec: shows the window, lets the test play it,
+    // and makes sure it is closed again before the score table goes on.
+    void RunModal(QDialog& dialog)
+    {
+        opened.push_back({dialog.objectName(), dialog.windowTitle(), state->InfoMode});
+        dialog.show();
+        if (!QTest::qWaitForWindowExposed(&dialog)) {
+            ADD_FAILURE() << "a modal window was never shown";
+            return;
+        }
+        if (dialog.objectName() == QStringLiteral("frmRoller") && playTurn) {
+            playTurn(dialog);
+        } else {
+            dialog.close();
+        }
+        if (dialog.isVisible()) {
+            ADD_FAILURE() << dialog.objectName().toStdString() << " was left open";
+            dialog.close();
+        }
+    }
+
+    template <typename T>
+    T& Find(QObject& parent, const QString& name)
+    {
+        T* control = parent.findChild<T*>(name);
+        if (control == nullptr)
+            throw std::runtime_error("no control " + name.toStdString());
+        return *control;
+    }
+    template <typename T>
+    T& Find(const QString& name) { return Find<T>(*window, name); }
+    QLabel& Label(const char* name, int k) { return Find<QLabel>(Indexed(name, k)); }
+    QString Text(const char* name, int k) { return Label(name, k).text(); }
+    QAbstractButton& RollButton(int k) { return Find<QAbstractButton>(Indexed("cmdRoller", k)); }
+    QAction& Action(const char* name) { return Find<QAction>(QLatin1String(name)); }
+
+    // Controls of the dice roller, as the player uses them.
+    void Click(QDialog& roller, const QString& name)
+    {
+        QTest::mouseClick(&Find<QAbstractButton>(roller, name), Qt::LeftButton);
+    }
+    void Roll(QDialog& roller) { Click(roller, QStringLiteral("cmdRollDice")); }
+    void Hold(QDialog& roller, int i)
+    {
+        auto& box = Find<QCheckBox>(roller, Indexed("chkHold", i));
+        QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(6, box.height() / 2));
+    }
+    void Pick(QDialog& roller, const QString& category)
+    {
+        auto& combo = Find<QComboBox>(roller, QStringLiteral("Combo1"));
+        const int index = combo.findText(category, Qt::MatchExactly);
+        ASSERT_GE(index, 0) << category.toStdString() << " is not offered";
+        combo.setCurrentIndex(index);
+    }
+    void Type(QDialog& roller, const QString& text)
+    {
+        auto& combo = Find<QComboBox>(roller, QStringLiteral("Combo1"));
+        combo.lineEdit()->clear();
+        QTest::keyClicks(combo.lineEdit(), text);
+    }
+    void Submit(QDialog& roller) { Click(roller, QStringLiteral("Command4")); }
+
+    // One turn of player k: a click on the roll button, then turn(roller).
+    void PlayTurn(int k, std::function<void(QDialog&)> turn)
+    {
+        playTurn = std::move(turn);
+        QTest::mouseClick(&RollButton(k), Qt::LeftButton);
+        playTurn = nullptr;
+    }
+
+    // Every text of column k from the thirteen cells down to the turns left.
+    QStringList Column(int k)
+    {
+        QStringList texts;
+        for (const char* name : {"lblOnes", "lblTwos", "lblThrees", "lblFours", "lblFives",
+                                 "lblSixes", "lblUpper", "lblSmallStraight", "lblLargeStraight",
+                                 "lblFullHouse", "lblThreeOfAKind", "lblFourOfAKind",
+                                 "lblQuintok", "lblChance", "lblLower", "lblTotal", "lblTurns"})
+            texts << Text(name, k);
+        return texts;
+    }
+    static QStringList FreshColumn()
+    {
+        return {"", "", "", "", "", "", "0", "", "", "", "", "", "", "", "0", "0", "13"};
+    }
+
+    QTemporaryDir folder;
+    ScriptedRandom random;
+    std::unique_ptr<ProgramState> state;
+    std::unique_ptr<FrmMain> window;
+
+    std::function<void(QDialog&)> playTurn;
+    QString nameAnswer = QStringLiteral("Ann");
+    std::vector<NamePrompt> namePrompts;
+    std::vector<QString> messages;
+    std::vector<Opened> opened;
+};
+
+// ----- layout and look -----
+
+// One row of the layout table: widths and lefts in twips for N players.
+struct LayoutCase {
+    int Players;
+    int ShapeWidth;
+    int UpperWidth;  // fraUpper and fraTotal
+    int LowerLeft;
+    int LowerWidth;
+    int ButtonsLeft;
+    int ButtonsWidth;
+    int OuterWidth;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Players << " players"; }
+
+class ScoreTableLayout : public ScoreTable, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(ScoreTableLayout, SizesFramesOutlinesAndClientAreaForThePlayerCount)
+{
+    const LayoutCase& c = GetParam();
+    FrmMain& table = Open(c.Players);
+
+    EXPECT_EQ(Find<QWidget>("Shape1").geometry(), TwipsRect(0, 60, c.ShapeWidth, 3492));
+    EXPECT_EQ(Find<QWidget>("Shape2").geometry(), TwipsRect(0, 60, c.ShapeWidth, 4332));
+    EXPECT_EQ(Find<QWidget>("Shape3").geometry(), TwipsRect(0, 0, c.ShapeWidth, 2052));
+    EXPECT_EQ(Find<QWidget>("fraUpper").geometry(), TwipsRect(0, 0, c.UpperWidth, 3612));
+    EXPECT_EQ(Find<QWidget>("fraTotal").geometry(), TwipsRect(0, 3720, c.UpperWidth, 2052));
+    EXPECT_EQ(Find<QWidget>("fraLower").geometry(), TwipsRect(c.LowerLeft, 0, c.LowerWidth, 4452));
+    EXPECT_EQ(Find<QWidget>("fraRollButtons").geometry(),
+              TwipsRect(c.ButtonsLeft, 4560, c.ButtonsWidth, 1212));
+
+    // The desktop's frame takes 120 twips of the outer width; the client
+    // area below the menu bar is 5835 twips high.
+    QWidget* client = table.centralWidget();
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->size(), QSize(TwipsToPixels(c.OuterWidth - 120), TwipsToPixels(5835)));
+    EXPECT_EQ(client->y(), table.menuBar()->geometry().bottom() + 1);
+    EXPECT_EQ(table.windowTitle(), QStringLiteral("Quintok! Score Table -- Orlethane"));
+    EXPECT_FALSE(table.windowIcon().isNull());
+}
+
+TEST_P(ScoreTableLayout, ShowsTheColumnsAndRollButtonsOfTheActivePlayersOnly)
+{
+    const int players = GetParam().Players;
+    FrmMain& table = Open(players);
+
+    for (int k = 0; k < MaxPlayers; ++k) {
+        SCOPED_TRACE(k);
+        for (const char* name :
+             {"lblPlayerUpper", "lblPlayerLower", "lblOnes", "lblTwos", "lblThrees", "lblFours",
+              "lblFives", "lblSixes", "lblThreeOfAKind", "lblFourOfAKind", "lblFullHouse",
+              "lblSmallStraight", "lblLargeStraight", "lblQuintok", "lblChance", "lblTurns",
+              "lblUpper", "lblLower", "lblTotal", "cmdRoller"}) {
+            EXPECT_EQ(Find<QWidget>(Indexed(name, k)).isVisibleTo(&table), k < players) << name;
+        }
+        EXPECT_FALSE(Label("lblPlayerTotal", k).isVisibleTo(&table));
+        EXPECT_EQ(RollButton(k).text(), QStringLiteral("Player %1 Roll").arg(k + 1));
+        EXPECT_EQ(Text("lblPlayerUpper", k), QStringLiteral("Player %1").arg(k + 1));
+        if (k < players) {
+            EXPECT_EQ(Column(k), FreshColumn());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayerCounts, ScoreTableLayout,
+                         ::testing::Values(LayoutCase{1, 1812, 1932, 2052, 1812, 2052, 960, 4224},
+                                           LayoutCase{2, 2412, 2532, 2652, 2412, 2652, 1920, 5424},
+                                           LayoutCase{3, 3012, 3132, 3252, 3012, 3252, 2880, 6624},
+                                           LayoutCase{4, 3612, 3732, 3852, 3612, 3852, 3732, 7824}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.Players) + "Players";
+                         });
+
+TEST_F(ScoreTable, PaintsLabelsFramesAndOutlinesInTheSettingsColoursAndLeavesButtonsStandard)
+{
+    // Colours are 0x00BBGGRR: red in the lowest byte.
+    const QColor main(0x56, 0x34, 0x12);
+    const QColor text(0x40, 0xE0, 0xA0);
+    FrmMain& table = Open(2, 0x123456, 0xA0E040);
+    QWidget* client = table.centralWidget();
+
+    int labels = 0;
+    for (QLabel* label : client->findChildren<QLabel*>()) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_EQ(label->palette().color(QPalette::Window), main);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), text);
+        ++labels;
+    }
+    EXPECT_GT(labels, 0);
+    for (const char* frame : {"fraUpper", "fraTotal", "fraLower", "fraRollButtons"})
+        EXPECT_EQ(Find<QWidget>(QLatin1String(frame)).palette().color(QPalette::Window), main);
+    for (const char* shape : {"Shape1", "Shape2", "Shape3"})
+        EXPECT_EQ(Find<OutlineShape>(QLatin1String(shape)).BorderColor(), text);
+    EXPECT_EQ(client->palette().color(QPalette::Window), main);
+    for (int k = 0; k < MaxPlayers; ++k) {
+        const QPalette palette = RollButton(k).palette();
+        EXPECT_EQ(palette.color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(palette.color(QPalette::ButtonText),
+                  QApplication::palette().color(QPalette::ButtonText));
+        EXPECT_EQ(palette.color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    }
+
+    // And on the screen: the outline's edge, a caption's background, the
+    // client area between the tables.
+    const QImage shot = client->grab().toImage();
+    const QRect shape1 = Find<QWidget>("Shape1").geometry().translated(
+        Find<QWidget>("fraUpper").pos());
+    EXPECT_EQ(shot.pixelColor(shape1.left() + 20, shape1.top()), text);
+    EXPECT_EQ(shot.pixelColor(shape1.left(), shape1.top() + 20), text);
+    EXPECT_EQ(shot.pixelColor(shape1.right(), shape1.bottom() - 20), text);
+    EXPECT_EQ(shot.pixelColor(shape1.left() + 3, shape1.top() + 3), main);  // transparent inside
+    const QLabel& ones = Find<QLabel>("Label1");
+    EXPECT_EQ(shot.pixelColor(ones.mapTo(client, QPoint(ones.width() - 1, ones.height() - 1))), main);
+    const QRect lower = Find<QWidget>("fraLower").geometry();
+    EXPECT_EQ(shot.pixelColor(lower.left() - 4, 200), main);
+}
+
+TEST_F(ScoreTable, EveryCaptionFitsItsLabelWithoutClipping)
+{
+    FrmMain& table = Open(4);
+    QWidget* client = table.centralWidget();
+
+    // The glyphs' lowest row when a caption is drawn like its label but with
+    // room below: it must lie inside the label's real height.
+    const auto inkBottom = [](const QLabel& label) {
+        QLabel twin;
+        twin.setFont(label.font());
+        twin.setTextFormat(Qt::PlainText);
+        twin.setAlignment(label.alignment());
+        twin.setWordWrap(label.wordWrap());
+        twin.setText(label.text());
+        QPalette palette;
+        palette.setColor(QPalette::Window, Qt::white);
+        palette.setColor(QPalette::WindowText, Qt::black);
+        twin.setPalette(palette);
+        twin.setAutoFillBackground(true);
+        twin.resize(label.width(), label.height() * 3);
+        const QImage image = twin.grab().toImage();
+        for (int y = image.height() - 1; y >= 0; --y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y) != QColor(Qt::white))
+                    return y;
+        return -1;
+    };
+
+    int captions = 0;
+    for (QLabel* label : client->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        SCOPED_TRACE(label->objectName().toStdString());
+        const QFontMetrics metrics(label->font());
+        const QRect wrapped = metrics.boundingRect(QRect(0, 0, label->width(), 1000),
+                                                   Qt::TextWordWrap | label->alignment(),
+                                                   label->text());
+        EXPECT_LE(wrapped.width(), label->width()) << label->text().toStdString();
+        EXPECT_LE(wrapped.height(), 2 * metrics.lineSpacing() + 2) << "more than two lines";
+        const int bottom = inkBottom(*label);
+        EXPECT_GE(bottom, 0) << "nothing drawn";
+        EXPECT_LT(bottom, label->height()) << label->text().toStdString();
+        ++captions;
+    }
+    EXPECT_GE(captions, 19 + 3 * MaxPlayers);
+
+    const QFont italic = Find<QLabel>("lblUpperSection").font();
+    EXPECT_TRUE(italic.italic());
+    EXPECT_DOUBLE_EQ(italic.pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(Find<QLabel>("Label13").font().pointSizeF(), 8.25);
+    EXPECT_FALSE(Find<QLabel>("Label13").font().italic());
+
+    // The roll buttons' captions wrap within the button, below the picture.
+    for (int k = 0; k < MaxPlayers; ++k) {
+        auto& button = RollButton(k);
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        const QRect contents =
+            button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+        const QRect caption = button.fontMetrics().boundingRect(
+            contents, Qt::TextWordWrap | Qt::AlignHCenter | Qt::AlignBottom, button.text());
+        EXPECT_TRUE(contents.contains(caption)) << k;
+        EXPECT_GE(caption.top() - contents.top(), contents.width() / 2) << "room for the picture";
+    }
+}
+
+TEST_F(ScoreTable, OnlyTheShownRollButtonsTakeTheFocusInPlayerOrder)
+{
+    struct FocusCase {
+        int Players;
+        std::vector<int> Order;
+    };
+    for (const FocusCase& c : {FocusCase{4, {0, 1, 2, 3, 0}}, FocusCase{2, {0, 1, 0}}}) {
+        SCOPED_TRACE(c.Players);
+        FrmMain& table = Open(c.Players);
+        table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+
+        RollButton(0).setFocus(Qt::TabFocusReason);
+        std::vector<int> order;
+        for (std::size_t step = 0; step < c.Order.size(); ++step) {
+            if (step > 0)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            const QString name = QApplication::focusWidget()->objectName();
+            order.push_back(name.startsWith(QStringLiteral("cmdRoller(")) ? name.mid(10, 1).toInt()
+                                                                          : -1);
+        }
+        EXPECT_EQ(order, c.Order);
+
+        for (QWidget* control : table.centralWidget()->findChildren<QWidget*>()) {
+            if (!qobject_cast<QAbstractButton*>(control)) {
+                EXPECT_EQ(control->focusPolicy(), Qt::NoFocus) << control->objectName().toStdString();
+            }
+        }
+        for (int k = 0; k < MaxPlayers; ++k) {
+            auto* button = qobject_cast<QPushButton*>(&RollButton(k));
+            ASSERT_NE(button, nullptr);
+            EXPECT_FALSE(button->isDefault());
+            EXPECT_FALSE(button->autoDefault());
+        }
+    }
+}
+
+// ----- menus -----
+
+TEST_F(ScoreTable, MenusCarryTheirCaptionsAndAccessKeysWithoutShortcuts)
+{
+    FrmMain& table = Open(4);
+    const auto entries = [](const QMenu& menu) {
+        QStringList texts;
+        for (const QAction* action : menu.actions()) {
+            texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+            EXPECT_TRUE(action->shortcut().isEmpty()) << action->text().toStdString();
+            EXPECT_TRUE(action->isEnabled() && action->isVisible());
+        }
+        return texts;
+    };
+    QStringList bar;
+    for (const QAction* action : table.menuBar()->actions())
+        bar << action->text();
+    EXPECT_EQ(bar, (QStringList{"&File", "&Help"}));
+    EXPECT_EQ(entries(Find<QMenu>("mnuFile")),
+              (QStringList{"&New Game", "-", "&High Scores", "&Options", "E&xit"}));
+    EXPECT_EQ(entries(Find<QMenu>("mnuHelp")),
+              (QStringList{"&Rules", "&Values", "-", "&About"}));
+    EXPECT_TRUE(Action("mnuSeparator").isSeparator());
+    EXPECT_TRUE(Action("mnuSeparator2").isSeparator());
+}
+
+TEST_F(ScoreTable, InformationEntriesOpenTheInformationWindowInTheirView)
+{
+    struct EntryCase {
+        const char* Entry;
+        std::int32_t Mode;
+    };
+    Open(4);
+    for (const EntryCase& c : {EntryCase{"mnuBestScores", ShowHighScores},
+                               EntryCase{"mnuOptions", ShowOptions},
+                               EntryCase{"mnuRules", ShowRules},
+                               EntryCase{"mnuValues", ShowValues},
+                               EntryCase{"mnuAbout", ShowCredits}}) {
+        SCOPED_TRACE(c.Entry);
+        opened.clear();
+        state->InfoMode = -1;
+        Action(c.Entry).trigger();
+        EXPECT_EQ(state->InfoMode, c.Mode);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].Name, QStringLiteral("Rules"));
+        EXPECT_EQ(opened[0].InfoMode, c.Mode);
+    }
+}
+
+TEST_F(ScoreTable, NewGameResetsTheActiveColumnsAndKeepsTheOthersHidden)
+{
+    FrmMain& table = Open(3);
+    random.QueueFaces({6, 6, 6, 6, 6});
+    PlayTurn(1, [&](QDialog& roller) {
+        Roll(roller);
+        Pick(roller, QStringLiteral("SIXES"));
+        Submit(roller);
+    });
+    ASSERT_EQ(Text("lblSixes", 1), QStringLiteral("30"));
+
+    Action("mnuNewGame").trigger();
+
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Column(k), FreshColumn()) << k;
+    EXPECT_FALSE(Label("lblOnes", 3).isVisibleTo(&table));
+    EXPECT_FALSE(RollButton(3).isVisibleTo(&table));
+    EXPECT_EQ(state->Game.Players[1].TurnsLeft, 13);
+}
+
+TEST_F(ScoreTable, ExitEndsTheProgramAtOnceAndSavesNothing)
+{
+    FrmMain& table = Open(4);
+    const QStringList before = QDir(Folder()).entryList(QDir::Files);
+
+    // Exit must leave the event loop; the guard ends a loop that never quits.
+    QTimer::singleShot(0, &table, [this] { Action("mnuExit").trigger(); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    guard.start(5000);
+    EXPECT_EQ(QApplication::exec(), 0);
+
+    EXPECT_FALSE(table.isVisible());
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), before);
+}
+
+// ----- turns -----
+
+TEST_F(ScoreTable, AWholeTurnPlayedByClicksFillsOnlyThatPlayersColumn)
+{
+    Open(2);
+    random.QueueFaces({2, 3, 3, 5, 6});  // first roll
+    random.QueueFaces({1, 4, 4, 3, 3});  // second roll: dice 2 and 3 are held
+    PlayTurn(1, [&](QDialog& roller) {
+        Roll(roller);
+        Hold(roller, 1);
+        Hold(roller, 2);
+        Roll(roller);
+        Pick(roller, QStringLiteral("THREES"));
+        Submit(roller);
+    });
+
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Name, QStringLiteral("frmRoller"));
+    EXPECT_EQ(opened[0].Caption, QStringLiteral("Quintok! - Dice Roller for Player 2"));
+    EXPECT_EQ(random.Pending(), 0u);
+    // Dice 1, 3, 3, 3, 3: twelve in THREES.
+    QStringList expected = FreshColumn();
+    expected[2] = "12";
+    expected[6] = "12";
+    expected[15] = "12";
+    expected[16] = "12";
+    EXPECT_EQ(Column(1), expected);
+    EXPECT_EQ(Column(0), FreshColumn());
+    EXPECT_TRUE(namePrompts.empty());
+}
+
+TEST_F(ScoreTable, ARefusedCategoryShowsItsMessageAndTheRollerStaysOpen)
+{
+    Open(1);
+    random.QueueFaces({1, 2, 3, 4, 6});
+    bool openAfterRefusal = false;
+    PlayTurn(0, [&](QDialog& roller) {
+        Roll(roller);
+        Type(roller, QStringLiteral("chance"));
+        Submit(roller);
+        openAfterRefusal = roller.isVisible();
+        Type(roller, QStringLiteral("CHANCE"));
+        Submit(roller);
+    });
+
+    EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Please select a valid category.")});
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(Text("lblChance", 0), QStringLiteral("16"));
+    EXPECT_EQ(Text("lblTotal", 0), QStringLiteral("16"));
+    EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("12"));
+}
+
+TEST_F(ScoreTable, ClosingTheRollerByItsCloseBoxCostsATurnAndScoresNothing)
+{
+    Open(1);
+    random.QueueFaces({5, 5, 5, 5, 5});
+    PlayTurn(0, [&](QDialog& roller) {
+        Roll(roller);
+        roller.close();
+    });
+
+    QStringList expected = FreshColumn();
+    expected[16] = "12";
+    EXPECT_EQ(Column(0), expected);
+    EXPECT_EQ(state->Game.Players[0].TurnsLeft, 12);
+}
+
+TEST_F(ScoreTable, AnExtraQuintokKeepsTheTurnAndAddsAHundred)
+{
+    Open(1);
+    random.QueueFaces({4, 4, 4, 4, 4});
+    PlayTurn(0, [&](QDialog& roller) {
+        Roll(roller);
+        Pick(roller, QStringLiteral("QUINTOK"));
+        Submit(roller);
+    });
+    ASSERT_EQ(Text("lblQuintok", 0), QStringLiteral("50"));
+    ASSERT_EQ(Text("lblTurns", 0), QStringLiteral("12"));
+
+    random.QueueFaces({2, 2, 2, 2, 2});
+    PlayTurn(0, [&](QDialog& roller) {
+        Roll(roller);
+        Pick(roller, QStringLiteral("QUINTOK"));
+        Submit(roller);
+    });
+
+    EXPECT_EQ(Text("lblQuintok", 0), QStringLiteral("150"));
+    EXPECT_EQ(Text("lblLower", 0), QStringLiteral("150"));
+    EXPECT_EQ(Text("lblTotal", 0), QStringLiteral("150"));
+    EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("12"));
+}
+
+TEST_F(ScoreTable, TheLastTurnAsksForTheNameWritesTheTopTenAndShowsIt)
+{
+    Open(2);
+    PlayerCard& card = state->Game.Players[0];
+    card.TurnsLeft = 1;
+    card.Ones = "3";
+    card.Sixes = "18";
+    random.QueueFaces({6, 6, 6, 5, 5});
+    PlayTurn(0, [&](QDialog& roller) {
+        Roll(roller);
+        Type(roller, QStringLiteral("CHANCE"));
+        Submit(roller);
+    });
+
+    // 3 + 18 + 28 in CHANCE.
+    EXPECT_EQ(Text("lblTotal", 0), QStringLiteral("49"));
+    EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("0"));
+    ASSERT_EQ(namePrompts.size(), 1u);
+    EXPECT_EQ(namePrompts[0].Prompt,
+              QStringLiteral("Congratulations!  Your score, Player 1, is high enough to score in "
+                             "the Top 10.  Please enter your name.\r\n(15 Characters Maximum)"));
+    EXPECT_EQ(namePrompts[0].Title, QStringLiteral("High Score"));
+    EXPECT_EQ(namePrompts[0].DefaultText, QStringLiteral("-"));
+
+    QFile file(Folder() + QStringLiteral("High Scores.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(lines.value(0), QByteArray("1,49,\"Ann            \"\r"));
+    EXPECT_EQ(lines.value(1), QByteArray("2,0,\"---------------\"\r"));
+
+    EXPECT_EQ(state->InfoMode, ShowHighScores);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].Name, QStringLiteral("Rules"));
+    EXPECT_EQ(opened[1].InfoMode, ShowHighScores);
+}
+
+TEST_F(ScoreTable, ALastTurnEndedByTheCloseBoxStillReachesTheTopTen)
+{
+    Open(1);
+    state->Game.Players[0].TurnsLeft = 1;
+    state->Game.Players[0].Chance = "20";
+    nameAnswer = QString();  // the name box cancelled
+    PlayTurn(0, [&](QDialog& roller) { roller.close(); });
+
+    EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("0"));
+    ASSERT_EQ(namePrompts.size(), 1u);
+    EXPECT_EQ(state->HighScores.HighScores[0].Score, 20);
+    EXPECT_EQ(state->HighScores.HighScores[0].PlayerName, QString(15, QLatin1Char(' ')));
+}
+
+TEST_F(ScoreTable, AFinishedPlayersRollButtonDoesNothing)
+{
+    Open(2);
+    PlayerCard& card = state->Game.Players[1];
+    card.TurnsLeft = 0;
+    card.Chance = "30";
+    const PlayerCard before = card;
+
+    PlayTurn(1, [](QDialog&) { ADD_FAILURE() << "the roller opened"; });
+
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(namePrompts.empty());
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state->Game.Players[1], before);
+    EXPECT_EQ(Text("lblTurns", 1), QStringLiteral("13")) << "the column is not refreshed either";
+    EXPECT_TRUE(RollButton(1).isVisible());
+}
+
+}  // namespace
+}  // namespace quintok
