@@ -130,7 +130,9 @@ SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
         return {SubmitOutcome::AcceptedBonusRoll, {}};
     }
     if (CellValue(cell) > 0) return Refused(ZeroQuintokMessage);
-    cell = "0";
+    // Built apart and moved in: GCC 12 at -O3 takes an assignment from the
+    // literal here for an overlapping copy (a false -Wrestrict).
+    cell = std::string("0");
     return {SubmitOutcome::Accepted, {}};
 }
 
