@@ -22,6 +22,16 @@ QString Indexed(const char* name, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
+// A hold box answers a click anywhere in its place under the die, not only
+// on its tick box and text, which sit in the middle of a taller box.
+class HoldBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
 // Push buttons in a dialog answer Enter by default; here no button is the
 // default, so Enter clicks nothing.
 QPushButton* MakeButton(QWidget* parent, const QString& name)
@@ -82,7 +92,7 @@ void FrmRoller::CreateControls()
     // Created in keyboard focus order: hold boxes, the collective roll button,
     // the category box, the submit button, then the per-die roll buttons.
     for (int i = 0; i < 5; ++i) {
-        auto* hold = new QCheckBox(QStringLiteral("Hold"), fraRoller_);
+        auto* hold = new HoldBox(QStringLiteral("Hold"), fraRoller_);
         hold->setObjectName(Indexed("chkHold", i));
         // Buttons fill with the button colour; a hold box takes the window's.
         hold->setBackgroundRole(QPalette::Window);

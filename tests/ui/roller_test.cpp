@@ -320,6 +320,11 @@ TEST_F(Roller, CollectiveRollsKeepHeldDiceAndTheLastRollRemovesTheButton)
     EXPECT_EQ(PictureValues(), Dice());
     EXPECT_FALSE(Shown(RollDice()));
 
+    // A click near the edge of a hold box's place counts too.
+    QTest::mouseClick(&Hold(3), Qt::LeftButton, {}, QPoint(Hold(3).width() - 2, 1));
+    EXPECT_TRUE(roller->Roller().HoldFlags[3]);
+    QTest::mouseClick(&Hold(3), Qt::LeftButton, {}, QPoint(Hold(3).width() - 2, 1));
+
     // After the last roll the hold boxes still show and still change the flags.
     QTest::mouseClick(&Hold(1), Qt::LeftButton);
     QTest::mouseClick(&Hold(0), Qt::LeftButton);
