@@ -3,6 +3,7 @@
 
 #include "game/dice.h"
 #include "storage/apppath.h"
+#include "ui/art.h"
 #include "ui/frmmain.h"
 #include "ui/programstate.h"
 #include "ui/prompts.h"

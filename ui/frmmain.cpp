@@ -10,7 +10,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyleOptionButton>
@@ -20,6 +19,7 @@
 #include <span>
 
 #include "game/card.h"
+#include "ui/art.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
 #include "ui/rules.h"
@@ -27,63 +27,6 @@
 namespace quintok {
 
 namespace {
-
-// ---------------------------------------------------------------------------
-// Art: the program's icon and the picture of the roll buttons, a pair of dice.
-
-struct Pip {
-    double X;  // 0..1 across the face, left to right
-    double Y;  // 0..1 down the face, top to bottom
-};
-
-std::span<const Pip> FacePips(int value)
-{
-    static const Pip one[] = {{0.5, 0.5}};
-    static const Pip three[] = {{0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}};
-    static const Pip five[] = {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}, {0.75, 0.75}};
-    switch (value) {
-    case 3: return three;
-    case 5: return five;
-    default: return one;
-    }
-}
-
-// One die seen from above, turned by angle degrees about its centre.
-void PaintArtDie(QPainter& painter, QPointF centre, double side, double angle, int value,
-                 const QColor& pipColor)
-{
-    painter.save();
-    painter.translate(centre);
-    painter.rotate(angle);
-    const QRectF body(-side / 2, -side / 2, side, side);
-    painter.setPen(QPen(QColor(0x16, 0x24, 0x26), std::max(1.0, side * 0.07)));
-    painter.setBrush(QColor(0xFB, 0xF8, 0xEE));
-    painter.drawRoundedRect(body, side * 0.2, side * 0.2);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(pipColor);
-    const double radius = side * 0.1;
-    for (const Pip& pip : FacePips(value)) {
-        const QPointF at(body.left() + pip.X * side, body.top() + pip.Y * side);
-        painter.drawEllipse(at, radius, radius);
-    }
-    painter.restore();
-}
-
-// Two dice in a square area: a three tilted to the left behind a five
-// tilted to the right.
-void PaintDicePair(QPainter& painter, const QRectF& area)
-{
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    const double size = std::min(area.width(), area.height());
-    const QPointF origin(area.center().x() - size / 2, area.center().y() - size / 2);
-    const double side = size * 0.52;
-    PaintArtDie(painter, origin + QPointF(size * 0.345, size * 0.345), side, -15, 3,
-                QColor(0x0E, 0x5A, 0x60));
-    PaintArtDie(painter, origin + QPointF(size * 0.655, size * 0.655), side, 12, 5,
-                QColor(0xA8, 0x22, 0x2A));
-    painter.restore();
-}
 
 // ---------------------------------------------------------------------------
 // Layout tables, in twips.
@@ -220,20 +163,6 @@ void PaintBackgroundAndText(QWidget* widget, const QColor& background, const QCo
 
 }  // namespace
 
-QIcon ProgramIcon()
-{
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
-        QPixmap pixmap(size, size);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        PaintDicePair(painter, QRectF(0, 0, size, size));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
 // ---------------------------------------------------------------------------
 
 OutlineShape::OutlineShape(QWidget* parent) : QWidget(parent)
@@ -250,11 +179,16 @@ void OutlineShape::SetBorderColor(const QColor& color)
 
 void OutlineShape::paintEvent(QPaintEvent*)
 {
+    // The border is one pixel of the window's own units, filled as four
+    // whole-pixel strips along the edges: on a screen scaled by two it is two
+    // device pixels wide, so the table keeps its proportions at any scale, and
+    // its edges stay sharp.
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(borderColor_, 0));  // cosmetic: one device pixel
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), borderColor_);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), borderColor_);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), borderColor_);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), borderColor_);
 }
 
 // ---------------------------------------------------------------------------

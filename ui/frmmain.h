@@ -2,7 +2,6 @@
 // The score table: the program's start-up window.
 
 #include <QColor>
-#include <QIcon>
 #include <QMainWindow>
 #include <QPushButton>
 #include <array>
@@ -14,9 +13,6 @@ class QFrame;
 class QLabel;
 
 namespace quintok {
-
-// The program's icon, a pair of dice drawn at run time; every window shows it.
-QIcon ProgramIcon();
 
 // A rectangle outline with a one-pixel border and a transparent inside. It
 // lets every mouse event through to the labels it frames.

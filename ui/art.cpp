@@ -1,0 +1,106 @@
+#include "ui/art.h"
+
+#include <QIconEngine>
+#include <QList>
+#include <QPainter>
+#include <QPen>
+#include <QSize>
+#include <algorithm>
+#include <span>
+
+namespace quintok {
+
+namespace {
+
+struct Pip {
+    double X;  // 0..1 across the face, left to right
+    double Y;  // 0..1 down the face, top to bottom
+};
+
+std::span<const Pip> FacePips(int value)
+{
+    static const Pip one[] = {{0.5, 0.5}};
+    static const Pip three[] = {{0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}};
+    static const Pip five[] = {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}, {0.75, 0.75}};
+    switch (value) {
+    case 3: return three;
+    case 5: return five;
+    default: return one;
+    }
+}
+
+// One die seen from above, turned by angle degrees about its centre.
+void PaintArtDie(QPainter& painter, QPointF centre, double side, double angle, int value,
+                 const QColor& pipColor)
+{
+    painter.save();
+    painter.translate(centre);
+    painter.rotate(angle);
+    const QRectF body(-side / 2, -side / 2, side, side);
+    painter.setPen(QPen(QColor(0x16, 0x24, 0x26), std::max(1.0, side * 0.07)));
+    painter.setBrush(QColor(0xFB, 0xF8, 0xEE));
+    painter.drawRoundedRect(body, side * 0.2, side * 0.2);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pipColor);
+    const double radius = side * 0.1;
+    for (const Pip& pip : FacePips(value)) {
+        const QPointF at(body.left() + pip.X * side, body.top() + pip.Y * side);
+        painter.drawEllipse(at, radius, radius);
+    }
+    painter.restore();
+}
+
+// Paints the dice pair into every pixmap it is asked for, at that pixmap's
+// own size, so the icon needs no stock of prepared sizes.
+class DicePairIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        PaintDicePair(*painter, rect);
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        return pixmap;
+    }
+
+    // The sizes a desktop usually asks for; any other size is painted as well.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
+            sizes.append(QSize(side, side));
+        return sizes;
+    }
+
+    QString key() const override { return QStringLiteral("quintok-dice-pair"); }
+    QIconEngine* clone() const override { return new DicePairIconEngine; }
+};
+
+}  // namespace
+
+void PaintDicePair(QPainter& painter, const QRectF& area)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    const double size = std::min(area.width(), area.height());
+    const QPointF origin(area.center().x() - size / 2, area.center().y() - size / 2);
+    const double side = size * 0.52;
+    PaintArtDie(painter, origin + QPointF(size * 0.345, size * 0.345), side, -15, 3,
+                QColor(0x0E, 0x5A, 0x60));
+    PaintArtDie(painter, origin + QPointF(size * 0.655, size * 0.655), side, 12, 5,
+                QColor(0xA8, 0x22, 0x2A));
+    painter.restore();
+}
+
+QIcon ProgramIcon()
+{
+    // QIcon takes ownership of the engine.
+    return QIcon(new DicePairIconEngine);
+}
+
+}  // namespace quintok
