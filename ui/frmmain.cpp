@@ -78,27 +78,29 @@ constexpr RowCaption LowerCaptions[] = {
     {"Label25", "CHANCE", 3960, 972, 252, false},
 };
 
-// The cell label of each category: its name and its row in its frame.
+// The cell label of each category: its name, its row in its frame and the
+// caption label that names the row.
 struct CellRow {
     const char* Name;
     int Top;
     bool Upper;  // in fraUpper, otherwise in fraLower
+    const char* Caption;
 };
 
 constexpr std::array<CellRow, CategoryCount> CellRows = {{
-    {"lblOnes", 720, true},
-    {"lblTwos", 1200, true},
-    {"lblThrees", 1680, true},
-    {"lblFours", 2160, true},
-    {"lblFives", 2640, true},
-    {"lblSixes", 3120, true},
-    {"lblSmallStraight", 720, false},
-    {"lblLargeStraight", 1320, false},
-    {"lblFullHouse", 1920, false},
-    {"lblThreeOfAKind", 2520, false},
-    {"lblFourOfAKind", 3000, false},
-    {"lblQuintok", 3480, false},
-    {"lblChance", 3960, false},
+    {"lblOnes", 720, true, "Label1"},
+    {"lblTwos", 1200, true, "Label3"},
+    {"lblThrees", 1680, true, "Label5"},
+    {"lblFours", 2160, true, "Label7"},
+    {"lblFives", 2640, true, "Label9"},
+    {"lblSixes", 3120, true, "Label11"},
+    {"lblSmallStraight", 720, false, "Label13"},
+    {"lblLargeStraight", 1320, false, "Label15"},
+    {"lblFullHouse", 1920, false, "Label17"},
+    {"lblThreeOfAKind", 2520, false, "Label19"},
+    {"lblFourOfAKind", 3000, false, "Label21"},
+    {"lblQuintok", 3480, false, "Label23"},
+    {"lblChance", 3960, false, "Label25"},
 }};
 
 // Right edges of the upper and lower tables and the width of the button row,
@@ -335,6 +337,18 @@ void FrmMain::CreateTable()
     addCaptions(fraTotal_, TotalCaptions);
     addCaptions(fraLower_, LowerCaptions);
 
+    // Screen readers name each cell by its player and its row, in the words
+    // of the row's caption.
+    const auto captionOf = [this](const char* name) {
+        return client_->findChild<QLabel*>(QLatin1String(name))->text();
+    };
+    for (int c = 0; c < CategoryCount; ++c)
+        rowCaptions_.Cells[c] = captionOf(CellRows[c].Caption);
+    rowCaptions_.Turns = captionOf("Label44");
+    rowCaptions_.Upper = captionOf("Label50");
+    rowCaptions_.Lower = captionOf("Label53");
+    rowCaptions_.Total = captionOf("Label47");
+
     for (int k = 0; k < MaxPlayers; ++k) {
         Column& column = columns_[k];
         const QString player = QStringLiteral("Player %1").arg(k + 1);
@@ -461,21 +475,32 @@ void FrmMain::UpdateMainForm(int index)
     Column& column = columns_.at(index);
     const PlayerCard& card = state_.Game.Players.at(index);
     const CardTotals totals = CalculateTotals(card);
-    const auto show = [&column, &card](Category category) {
-        column.Cells[static_cast<int>(category)]->setText(
-            QString::fromStdString(CellOf(card, category)));
+
+    // Each text goes out with a spoken name: player, row and value, or
+    // "open" for a category not scored yet.
+    const QString player = QStringLiteral("Player %1").arg(index + 1);
+    const auto write = [&player](QLabel* label, const QString& row, const QString& text) {
+        label->setText(text);
+        label->setAccessibleName(QStringLiteral("%1, %2, %3")
+                                     .arg(player, row,
+                                          text.isEmpty() ? QStringLiteral("open") : text));
+    };
+    const auto show = [&](Category category) {
+        const int c = static_cast<int>(category);
+        write(column.Cells[c], rowCaptions_.Cells[c],
+              QString::fromStdString(CellOf(card, category)));
     };
     for (const Category category : {Category::Ones, Category::Twos, Category::Threes,
                                      Category::Fours, Category::Fives, Category::Sixes})
         show(category);
-    column.lblUpper->setText(QString::number(totals.UpperSubtotal));
+    write(column.lblUpper, rowCaptions_.Upper, QString::number(totals.UpperSubtotal));
     for (const Category category :
          {Category::SmallStraight, Category::LargeStraight, Category::FullHouse,
           Category::ThreeOfAKind, Category::FourOfAKind, Category::Quintok, Category::Chance})
         show(category);
-    column.lblLower->setText(QString::number(totals.LowerSubtotal));
-    column.lblTotal->setText(QString::number(totals.TotalScore));
-    column.lblTurns->setText(QString::number(card.TurnsLeft));
+    write(column.lblLower, rowCaptions_.Lower, QString::number(totals.LowerSubtotal));
+    write(column.lblTotal, rowCaptions_.Total, QString::number(totals.TotalScore));
+    write(column.lblTurns, rowCaptions_.Turns, QString::number(card.TurnsLeft));
 }
 
 void FrmMain::InitializeGame()

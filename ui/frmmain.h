@@ -104,6 +104,16 @@ private:
     OutlineShape* shape3_ = nullptr;
     std::array<Column, MaxPlayers> columns_{};
 
+    // The row captions as the table shows them, for the cells' spoken names.
+    struct RowCaptions {
+        std::array<QString, CategoryCount> Cells;  // indexed by Category
+        QString Turns;
+        QString Upper;
+        QString Lower;
+        QString Total;
+    };
+    RowCaptions rowCaptions_;
+
     // Design places of the frames and shapes, which MoveControls changes.
     Twips fraUpperPlace_{0, 0, 3612, 3612};
     Twips fraTotalPlace_{0, 3720, 3612, 2052};

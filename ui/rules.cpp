@@ -271,6 +271,12 @@ public:
     {
         color_ = color;
         SetBackground(this, color);
+        // A screen reader cannot see the box; it tells the colour in words.
+        const QColor shown = ToQColor(color);
+        setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3")
+                                     .arg(shown.red())
+                                     .arg(shown.green())
+                                     .arg(shown.blue()));
         update();
     }
 
@@ -393,6 +399,7 @@ void Rules::CreateControls()
     Image1_ = new PictureBox(fraAbout_);
     Image1_->setObjectName(QStringLiteral("Image1"));
     Image1_->setGeometry(TwipsRect(0, 120, 1950, 2700));
+    Image1_->setAccessibleName(QStringLiteral("Three dice on a table under a night sky"));
     MakeLabel(fraAbout_, QStringLiteral("lblEmail"), QStringLiteral("E-mail:"),
               TwipsRect(2040, 120, 3492, 252))
         ->setFont(WindowFont(9.75, true));
@@ -431,6 +438,7 @@ void Rules::CreateControls()
     HScroll1_->setPageStep(1);
     HScroll1_->setValue(1);
     HScroll1_->setFocusPolicy(Qt::StrongFocus);
+    HScroll1_->setAccessibleName(QStringLiteral("Number of Players"));
     connect(HScroll1_, &QScrollBar::valueChanged, this, &Rules::PlayersChanged);
     lblPlayers_ = MakeLabel(fraOptions_, QStringLiteral("lblPlayers"), QStringLiteral("0"),
                             TwipsRect(4440, 960, 372, 252));
@@ -447,6 +455,8 @@ void Rules::CreateControls()
         box->setObjectName(QStringLiteral("picColor(%1)").arg(i));
         box->setGeometry(TwipsRect(3120, top, 612, 252));
         box->setToolTip(QStringLiteral("Click on box to change the color."));
+        // Named by the colour it sets, which its label beside it shows.
+        box->setAccessibleName(colorCaptions[i] + QStringLiteral(" colour"));
         picColor_[i] = box;
     }
     cmdDefaults_ = MakeButton(fraOptions_, QStringLiteral("cmdDefaults"),

@@ -1,7 +1,8 @@
 # The program as a desktop citizen.
 
-# The program's icon.
+# Spoken names, a turn played from the keyboard, and the program's icon.
 quintok_ui_test(desktop_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/accessibility_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/icon_test.cpp
 )
 
