@@ -3,11 +3,32 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <charconv>
 
 namespace quintok {
+
+namespace {
+
+// True for "<base>.XXXXXX" with six ASCII letters or digits: the name QSaveFile
+// gives its temporary file.
+bool IsTemporaryOf(const QString& name, const QString& base)
+{
+    constexpr qsizetype SuffixLength = 6;
+    if (name.size() != base.size() + 1 + SuffixLength || !name.startsWith(base) ||
+        name.at(base.size()) != u'.')
+        return false;
+    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        const bool alphanumeric =
+            (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+        if (!alphanumeric)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 void RemoveAbandonedTemporaries(const QString& path)
 {
@@ -15,13 +36,12 @@ void RemoveAbandonedTemporaries(const QString& path)
     QDir folder = target.absoluteDir();
     // QSaveFile writes into "<name>.XXXXXX" and renames it over the file on
     // commit; a kill before the rename leaves that temporary file behind.
-    const QRegularExpression temporary(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(target.fileName())
-                                            + QStringLiteral("\\.[A-Za-z0-9]{6}")));
-    const QStringList candidates = folder.entryList(
-        {target.fileName() + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden);
-    for (const QString& name : candidates) {
-        if (temporary.match(name).hasMatch())
+    // The names are compared by hand: this runs at every load and save, the
+    // first ones during start-up, where building a wildcard and a regular
+    // expression for each call cost more than the whole folder listing.
+    const QString base = target.fileName();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (IsTemporaryOf(name, base))
             folder.remove(name);
     }
 }

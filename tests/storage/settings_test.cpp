@@ -204,5 +204,35 @@ TEST(SaveOptions, LeavesThePreviousFileWholeAndNoTemporaryFileWhenTheWriteFails)
     }
 }
 
+TEST(LoadOptionsFromFile, ClearsOnlyTheTemporaryFilesOfAKilledSaveOfItsOwnFile)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteBytes(folder.File(QStringLiteral("System.txt")), DefaultOptionsFile));
+    // A save killed before its rename leaves "System.txt.XXXXXX" behind.
+    ASSERT_TRUE(WriteBytes(folder.File(QStringLiteral("System.txt.Ab3dE9")), "cut"));
+    // Look-alikes stay: a short, long or non-alphanumeric suffix, no dot,
+    // another case, another file's temporary, a hidden name, and a folder.
+    const QStringList lookAlikes = {
+        QStringLiteral(".System.txt.Ab3dE9"), QStringLiteral("High Scores.txt.Ab3dE9"),
+        QStringLiteral("System.txt.Ab3dE"),   QStringLiteral("System.txt.Ab3dE9x"),
+        QStringLiteral("System.txt.Ab3-E9"),  QStringLiteral("System.txtXAb3dE9"),
+        QStringLiteral("system.txt.Ab3dE9"),
+    };
+    for (const QString& name : lookAlikes)
+        ASSERT_TRUE(WriteBytes(folder.File(name), "kept"));
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("System.txt.Folder")));
+
+    Settings settings = Scrambled();
+    settings.LoadOptionsFromFile(folder.Path());
+
+    ExpectSettings(settings, Defaults);
+    QStringList expected = lookAlikes;
+    expected << QStringLiteral("System.txt") << QStringLiteral("System.txt.Folder");
+    expected.sort();
+    QStringList entries = folder.Entries();
+    entries.sort();
+    EXPECT_EQ(entries, expected);
+}
+
 }  // namespace
 }  // namespace quintok
