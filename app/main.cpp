@@ -16,6 +16,9 @@ int main(int argc, char** argv)
                                             .arg(QUINTOK_VERSION_MAJOR)
                                             .arg(QUINTOK_VERSION_MINOR)
                                             .arg(QUINTOK_VERSION_PATCH));
+    // The desktop entry's name, which lets the desktop match the window to
+    // its menu entry and icon.
+    QApplication::setDesktopFileName(QStringLiteral(QUINTOK_DESKTOP_ID));
     QApplication::setWindowIcon(quintok::ProgramIcon());
 
     quintok::ClockRandomSource random;

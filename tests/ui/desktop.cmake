@@ -15,3 +15,20 @@ add_executable(scaled_tests
 target_link_libraries(scaled_tests PRIVATE quintok_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(scaled_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+
+# The build installed into a fresh prefix and packed into an archive, then
+# checked and started. Every install writes the build's install manifest, so
+# these tests take turns.
+add_executable(install_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/install_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ui_test_main.cpp
+)
+target_link_libraries(install_tests PRIVATE quintok_ui Qt6::Svg GTest::gtest)
+target_compile_definitions(install_tests PRIVATE
+  QUINTOK_CMAKE_COMMAND="${CMAKE_COMMAND}"
+  QUINTOK_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
+  QUINTOK_BUILD_DIR="${PROJECT_BINARY_DIR}"
+  QUINTOK_DESKTOP_ID="${QUINTOK_DESKTOP_ID}")
+add_dependencies(install_tests quintok quintok_icon_files)
+gtest_discover_tests(install_tests DISCOVERY_MODE PRE_TEST
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK quintok_install TIMEOUT 300)
