@@ -19,7 +19,7 @@ int main(int argc, char** argv)
     // The desktop entry's name, which lets the desktop match the window to
     // its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(QUINTOK_DESKTOP_ID));
-    QApplication::setWindowIcon(quintok::ProgramIcon());
+    QApplication::setWindowIcon(quintok::WindowIcon());
 
     quintok::ClockRandomSource random;
     quintok::ProgramState state(quintok::GetAppPath(), random, quintok::DialogPrompts());

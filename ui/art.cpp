@@ -7,6 +7,8 @@
 #include <QSize>
 #include <algorithm>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace quintok {
 
@@ -51,9 +53,13 @@ void PaintArtDie(QPainter& painter, QPointF centre, double side, double angle, i
 }
 
 // Paints the dice pair into every pixmap it is asked for, at that pixmap's
-// own size, so the icon needs no stock of prepared sizes.
+// own size, so the icon needs no stock of prepared sizes. A size once painted
+// is kept: Qt asks for the same sizes again (an X11 window is handed its icon
+// twice while it is created), and the painting never changes.
 class DicePairIconEngine final : public QIconEngine {
 public:
+    explicit DicePairIconEngine(QList<QSize> offered) : offered_(std::move(offered)) {}
+
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
         PaintDicePair(*painter, rect);
@@ -61,25 +67,36 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
     {
+        const auto kept = std::find_if(painted_.cbegin(), painted_.cend(),
+                                       [&size](const QPixmap& p) { return p.size() == size; });
+        if (kept != painted_.cend())
+            return *kept;
         QPixmap pixmap(size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
         paint(&painter, QRect(QPoint(0, 0), size), mode, state);
+        painter.end();
+        painted_.push_back(pixmap);
         return pixmap;
     }
 
-    // The sizes a desktop usually asks for; any other size is painted as well.
-    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
-    {
-        QList<QSize> sizes;
-        for (int side : {16, 22, 24, 32, 48, 64, 128, 256})
-            sizes.append(QSize(side, side));
-        return sizes;
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return offered_; }
 
     QString key() const override { return QStringLiteral("quintok-dice-pair"); }
-    QIconEngine* clone() const override { return new DicePairIconEngine; }
+    QIconEngine* clone() const override { return new DicePairIconEngine(*this); }
+
+private:
+    QList<QSize> offered_;
+    std::vector<QPixmap> painted_;
 };
+
+QList<QSize> Squares(std::initializer_list<int> sides)
+{
+    QList<QSize> sizes;
+    for (int side : sides)
+        sizes.append(QSize(side, side));
+    return sizes;
+}
 
 }  // namespace
 
@@ -97,10 +114,21 @@ void PaintDicePair(QPainter& painter, const QRectF& area)
     painter.restore();
 }
 
+// QIcon takes ownership of the engines.
 QIcon ProgramIcon()
 {
-    // QIcon takes ownership of the engine.
-    return QIcon(new DicePairIconEngine);
+    // The sizes a desktop usually asks for, the installed ones included.
+    return QIcon(new DicePairIconEngine(Squares({16, 22, 24, 32, 48, 64, 128, 256})));
+}
+
+QIcon WindowIcon()
+{
+    // Title bar, task bar and window list sizes. On X11 a window sends every
+    // offered size to the server as pixels when it is created: offering 128
+    // and 256 as well made painting and sending the icon about a fifth of the
+    // game's start-up work. Larger pictures of the program come from the
+    // installed icon files.
+    return QIcon(new DicePairIconEngine(Squares({16, 22, 24, 32, 48, 64})));
 }
 
 }  // namespace quintok

@@ -16,8 +16,13 @@ namespace quintok {
 // can be recorded as a vector drawing.
 void PaintDicePair(QPainter& painter, const QRectF& area);
 
-// The program's icon. Each pixmap is painted afresh at the exact size and
-// pixel ratio asked for, never scaled from another size.
+// The program's icon. Each pixmap is painted at the exact size and pixel
+// ratio asked for, never scaled from another size, and kept for the next time
+// that size is asked for.
 QIcon ProgramIcon();
+
+// The same icon for the windows, offering only the small sizes a window's
+// frame and the task bar show. Any other size is still painted when asked for.
+QIcon WindowIcon();
 
 }  // namespace quintok

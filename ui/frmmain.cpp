@@ -240,7 +240,10 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Quintok! Score Table -- Orlethane"));
-    setWindowIcon(ProgramIcon());
+    // The program's icon, unless the application already gives one to every
+    // window: one icon serves them all, and each of its sizes is painted once.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(WindowIcon());
     CreateMenus();
     CreateTable();
 
