@@ -146,23 +146,6 @@ QPalette StandardPalette()
     return palette;
 }
 
-void PaintBackground(QWidget* widget, const QColor& background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
-void PaintBackgroundAndText(QWidget* widget, const QColor& background, const QColor& text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, background);
-    palette.setColor(QPalette::WindowText, text);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -404,17 +387,24 @@ void FrmMain::LoadColorScheme()
 {
     const QColor main = ToQColor(state_.Options.MainColor);
     const QColor text = ToQColor(state_.Options.TextFGColor);
+    // The client area carries both colours and every control inside inherits
+    // them; the roll buttons keep the standard palette they were given. One
+    // palette change here costs a fraction of giving each of the hundred
+    // labels a palette of its own, which was a noticeable share of start-up.
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, main);
+    palette.setColor(QPalette::WindowText, text);
+    client_->setPalette(palette);
+    client_->setAutoFillBackground(true);
     for (QWidget* control : client_->findChildren<QWidget*>()) {
-        if (qobject_cast<QLabel*>(control) || qobject_cast<QCheckBox*>(control) ||
-            qobject_cast<QRadioButton*>(control)) {
-            PaintBackgroundAndText(control, main, text);
-        } else if (auto* shape = qobject_cast<OutlineShape*>(control)) {
+        if (auto* shape = qobject_cast<OutlineShape*>(control)) {
             shape->SetBorderColor(text);
-        } else if (qobject_cast<QFrame*>(control)) {
-            PaintBackground(control, main);
+        } else if (qobject_cast<QFrame*>(control) || qobject_cast<QCheckBox*>(control) ||
+                   qobject_cast<QRadioButton*>(control)) {
+            // Labels are frames too; each fills its place in the main colour.
+            control->setAutoFillBackground(true);
         }
     }
-    PaintBackground(client_, main);
 }
 
 void FrmMain::FormLabelsVisibility(int index, bool visible)
