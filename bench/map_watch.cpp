@@ -12,6 +12,9 @@
 //   idle_cpu_ms   CPU time in the idle period that follows (0 when --idle-ms 0)
 //   idle_ticks    the same idle period as utime+stime clock ticks of /proc/PID/stat
 //   hwm_kb        peak resident set size (VmHWM) read just before the kill
+//   user_ms, sys_ms, minflt
+//                 user and system CPU time and minor page faults of the
+//                 program's whole life, up to the kill (from wait4)
 //
 // The window counts as PROGRAM's when its _NET_WM_PID names the spawned
 // process. Only Xlib and POSIX are used, so the watcher itself is cheap and
@@ -31,6 +34,8 @@
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -238,12 +243,17 @@ int main(int argc, char** argv)
 
     kill(pid, SIGKILL);
     int status = 0;
-    waitpid(pid, &status, 0);
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
     XCloseDisplay(display);
 
+    const auto ms = [](const timeval& tv) {
+        return static_cast<double>(tv.tv_sec) * 1e3 + static_cast<double>(tv.tv_usec) / 1e3;
+    };
     std::printf("startup_ms=%.3f cpu_to_map_ms=%.3f settle_cpu_ms=%.3f idle_cpu_ms=%.3f "
-                "idle_ticks=%ld hwm_kb=%ld\n",
+                "idle_ticks=%ld hwm_kb=%ld user_ms=%.3f sys_ms=%.3f minflt=%ld\n",
                 mapped - start, cpuAtMap, cpuSettled - cpuAtMap, cpuEnd - cpuSettled,
-                ticksEnd - ticksSettled, hwm);
+                ticksEnd - ticksSettled, hwm, ms(usage.ru_utime), ms(usage.ru_stime),
+                usage.ru_minflt);
     return 0;
 }
