@@ -94,6 +94,8 @@ void FrmRoller::CreateControls()
     for (int i = 0; i < 5; ++i) {
         auto* hold = new HoldBox(QStringLiteral("Hold"), fraRoller_);
         hold->setObjectName(Indexed("chkHold", i));
+        // Five boxes all reading "Hold" tell a screen reader nothing; name the die.
+        hold->setAccessibleName(QStringLiteral("Hold die %1").arg(i + 1));
         // Buttons fill with the button colour; a hold box takes the window's.
         hold->setBackgroundRole(QPalette::Window);
         hold->setForegroundRole(QPalette::WindowText);
@@ -108,6 +110,7 @@ void FrmRoller::CreateControls()
 
     combo1_ = new QComboBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setAccessibleName(QStringLiteral("Category"));
     combo1_->setEditable(true);
     // The text goes to the scoring exactly as typed: no inline completion,
     // and Enter adds nothing to the list.

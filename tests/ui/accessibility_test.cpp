@@ -190,6 +190,9 @@ TEST_F(Spoken, RollButtonsAreNamedByTheirCaptionsAsTheyChange)
                   QStringLiteral("Submit to Category"));
         EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("picDice(2)"))),
                   QStringLiteral("Die 3: not rolled"));
+        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(2)"))),
+                  QStringLiteral("Hold die 3"));
+        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("Combo1"))), QStringLiteral("Category"));
 
         random.QueueFaces({1, 2, 5, 4, 6});
         roller.show();
