@@ -4,10 +4,11 @@
 #
 #   bench/startup.sh [BUILD_DIR]      (default: build)
 #
-# Environment: RUNS (start-up runs of each program, default 12), IDLE_RUNS
+# Environment: RUNS (start-up runs of each program, default 30), IDLE_RUNS
 # (idle runs of each program, default 3), IDLE_MS (length of an idle run,
 # default 10000), SETTLE_MS (wait after the mapping before memory and idle
-# readings, default 1000).
+# readings, default 1000), GAME and BARE (other programs to compare in place
+# of BUILD_DIR/quintok and BUILD_DIR/bench/bare_window).
 #
 # Every run copies the program into a fresh folder, so the game starts as on
 # its first day: no settings file, no top-ten file. The two programs take
@@ -18,13 +19,13 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-build}
 case $build in /*) ;; *) build=$root/$build ;; esac
-runs=${RUNS:-12}
+runs=${RUNS:-30}
 idle_runs=${IDLE_RUNS:-3}
 idle_ms=${IDLE_MS:-10000}
 settle_ms=${SETTLE_MS:-1000}
 
-game=$build/quintok
-bare=$build/bench/bare_window
+game=${GAME:-$build/quintok}
+bare=${BARE:-$build/bench/bare_window}
 for program in "$game" "$bare"; do
   if [ ! -x "$program" ]; then
     echo "startup.sh: $program is missing; build $build first" >&2
@@ -104,13 +105,20 @@ measure() {
   echo "$line" >>"$work/$name.results"
   printf '%-5s %s\n' "$name" "$line"
   rm -rf "$folder"
+  # The X server and the kernel tidy up after the killed program; the next
+  # run should not start into that work.
+  sleep 0.3
 }
 
-# The median of one field over a results file.
+# The median (or with a third argument "min", the least value) of one field
+# over a results file.
 median() {
-  local file=$1 field=$2
+  local file=$1 field=$2 which=${3:-median}
   sed -n "s/.*\b$field=\([-0-9.]*\).*/\1/p" "$file" | sort -g |
-    awk '{ v[NR] = $1 } END { if (NR % 2) print v[(NR + 1) / 2]; else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+    awk -v which="$which" '{ v[NR] = $1 } END {
+      if (which == "min") print v[1]
+      else if (NR % 2) print v[(NR + 1) / 2]
+      else print (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
 echo "display $DISPLAY; $(nproc) cores; load average: $(cut -d' ' -f1-3 /proc/loadavg)"
@@ -146,6 +154,8 @@ game_ms=$(median "$work/game.results" startup_ms)
 bare_ms=$(median "$work/bare.results" startup_ms)
 game_kb=$(median "$work/game.results" hwm_kb)
 bare_kb=$(median "$work/bare.results" hwm_kb)
+game_min=$(median "$work/game.results" startup_ms min)
+bare_min=$(median "$work/bare.results" startup_ms min)
 game_cpu=$(median "$work/game.results" cpu_to_map_ms)
 bare_cpu=$(median "$work/bare.results" cpu_to_map_ms)
 # The ratio of the medians and the median of the per-pair ratios.
@@ -158,9 +168,10 @@ pair_ratio=$(paste -d' ' \
 echo
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 awk -v g="$game_ms" -v b="$bare_ms" -v p="$pair_ratio" -v gc="$game_cpu" -v bc="$bare_cpu" \
-    -v gk="$game_kb" -v bk="$bare_kb" 'BEGIN {
+    -v gk="$game_kb" -v bk="$bare_kb" -v gm="$game_min" -v bm="$bare_min" -v n="$runs" 'BEGIN {
   printf "start-up median:    game %.1f ms, bare %.1f ms, ratio of medians %.3f, median of pair ratios %.3f (target <= 1.15: %s)\n",
          g, b, g / b, p, (g / b <= 1.15 ? "met" : "MISSED")
+  printf "start-up fastest:   game %.1f ms, bare %.1f ms, ratio %.3f (of %d runs each)\n", gm, bm, gm / bm, n
   printf "CPU until mapped:   game %.1f ms, bare %.1f ms, ratio %.3f\n", gc, bc, gc / bc
   printf "peak RSS (VmHWM):   game %d kB, bare %d kB, ratio %.3f (target <= 1.15: %s)\n",
          gk, bk, gk / bk, (gk / bk <= 1.15 ? "met" : "MISSED")
