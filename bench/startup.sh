@@ -89,6 +89,11 @@ export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
+# Without a session bus, Qt's D-Bus thread forks and execs dbus-launch to look
+# for one, in the middle of every start-up; a bus address that refuses at
+# once keeps that out of the figures (of both programs alike). A bus that is
+# there is used as it is.
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
 
 run_number=0
 # measure NAME PROGRAM IDLE_MS: one run in a fresh folder; appends the
