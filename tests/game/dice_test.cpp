@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "scripted_random.h"
+#include "tests/support/scripted_random.h"
 
 namespace quintok {
 namespace {

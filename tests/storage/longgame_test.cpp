@@ -6,7 +6,7 @@
 #include "game/card.h"
 #include "game/dice.h"
 #include "game/scoring.h"
-#include "scripted_random.h"
+#include "tests/support/scripted_random.h"
 #include "storage/highscores.h"
 #include "storagetest.h"
 

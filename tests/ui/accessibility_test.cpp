@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "game/scoring.h"
-#include "tests/game/scripted_random.h"
+#include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/rules.h"

@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/scripted_random.h"
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
@@ -21,30 +22,7 @@
 namespace quintok {
 namespace {
 
-// Hands out the faces a test queues, one per draw; reseeding changes nothing.
-class ScriptedRandom final : public RandomSource {
-public:
-    void QueueFaces(std::initializer_list<int> faces)
-    {
-        for (int face : faces)
-            faces_.push_back(face);
-    }
-    double Next() override
-    {
-        if (faces_.empty()) {
-            ADD_FAILURE() << "the roller drew more dice than the test queued";
-            return 0.0;
-        }
-        const int face = faces_.front();
-        faces_.pop_front();
-        return (face - 0.5) / 6.0;
-    }
-    void Reseed() override {}
-    std::size_t Pending() const { return faces_.size(); }
-
-private:
-    std::deque<int> faces_;
-};
+using testing::ScriptedRandom;
 
 const QString InvalidCategory = QStringLiteral("Please select a valid category.");
 const QString SecondZeroQuintok = QStringLiteral(

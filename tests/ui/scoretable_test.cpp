@@ -28,6 +28,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
 #include "ui/look.h"
 
@@ -41,26 +42,7 @@ void PrintTo(const QSize& s, std::ostream* os) { *os << "QSize(" << s.width() <<
 namespace quintok {
 namespace {
 
-// Hands out the faces a test queues, one per draw; reseeding changes nothing.
-class ScriptedRandom final : public RandomSource {
-public:
-    void QueueFaces(std::initializer_list<int> faces) { faces_.insert(faces_.end(), faces); }
-    double Next() override
-    {
-        if (faces_.empty()) {
-            ADD_FAILURE() << "the roller drew more dice than the test queued";
-            return 0.0;
-        }
-        const int face = faces_.front();
-        faces_.pop_front();
-        return (face - 0.5) / 6.0;
-    }
-    void Reseed() override {}
-    std::size_t Pending() const { return faces_.size(); }
-
-private:
-    std::deque<int> faces_;
-};
+using testing::ScriptedRandom;
 
 struct NamePrompt {
     QString Prompt;

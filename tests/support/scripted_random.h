@@ -1,6 +1,9 @@
 #pragma once
 // A random source for tests: hands out the floats a test queues and keeps a
-// log of calls, so a test can see when the roller reseeds and draws.
+// log of calls, so a test can see when the roller reseeds and draws. A draw
+// beyond what was queued fails the running test.
+
+#include <gtest/gtest.h>
 
 #include <deque>
 #include <string>
@@ -22,6 +25,7 @@ public:
         log_ += 'N';
         if (floats_.empty()) {
             ++overdrawn_;
+            ADD_FAILURE() << "the roller drew more dice than the test queued";
             return 0.0;
         }
         const double r = floats_.front();
