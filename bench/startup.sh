@@ -4,11 +4,14 @@
 #
 #   bench/startup.sh [BUILD_DIR]      (default: build)
 #
-# Environment: RUNS (start-up runs of each program, default 30), IDLE_RUNS
-# (idle runs of each program, default 3), IDLE_MS (length of an idle run,
-# default 10000), SETTLE_MS (wait after the mapping before memory and idle
-# readings, default 1000), GAME and BARE (other programs to compare in place
-# of BUILD_DIR/quintok and BUILD_DIR/bench/bare_window).
+# Environment: RUNS (start-up runs of each program, default 60: on a shared
+# two-core virtual machine single start-ups scatter by a third, and medians of
+# 30 runs still moved by +-0.06 in the ratio), IDLE_RUNS (idle runs of each
+# program, default 3), IDLE_MS (length of an idle run, default 10000),
+# SETTLE_MS (wait after the mapping before memory and idle readings, default
+# 500; the first paint is over within a few milliseconds), GAME and BARE
+# (other programs to compare in place of BUILD_DIR/quintok and
+# BUILD_DIR/bench/bare_window).
 #
 # Every run copies the program into a fresh folder, so the game starts as on
 # its first day: no settings file, no top-ten file. The two programs take
@@ -19,10 +22,10 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${1:-build}
 case $build in /*) ;; *) build=$root/$build ;; esac
-runs=${RUNS:-30}
+runs=${RUNS:-60}
 idle_runs=${IDLE_RUNS:-3}
 idle_ms=${IDLE_MS:-10000}
-settle_ms=${SETTLE_MS:-1000}
+settle_ms=${SETTLE_MS:-500}
 
 game=${GAME:-$build/quintok}
 bare=${BARE:-$build/bench/bare_window}
