@@ -28,6 +28,10 @@ namespace quintok {
 
 namespace {
 
+// The place a label was laid out at, kept so that a cell widened for a long
+// score can shrink back to it.
+constexpr const char* DesignPlace = "designPlace";
+
 // ---------------------------------------------------------------------------
 // Layout tables, in twips.
 
@@ -308,6 +312,7 @@ void FrmMain::CreateTable()
         label->setFocusPolicy(Qt::NoFocus);
         label->setText(caption);
         Place(label, place);
+        label->setProperty(DesignPlace, label->geometry());
         return label;
     };
 
@@ -474,6 +479,15 @@ void FrmMain::UpdateMainForm(int index)
     const QString player = QStringLiteral("Player %1").arg(index + 1);
     const auto write = [&player](QLabel* label, const QString& row, const QString& text) {
         label->setText(text);
+        // A score wider than its cell (four digits or more, after many extra
+        // five-of-a-kinds) widens the cell about its centre into the space
+        // between the columns instead of being cut off.
+        const QRect design = label->property(DesignPlace).toRect();
+        QRect place = design;
+        place.setWidth(std::clamp(label->fontMetrics().horizontalAdvance(text) + 2,
+                                  design.width(), TwipsToPixels(ColumnStep) - 2));
+        place.moveCenter(design.center());
+        label->setGeometry(place);
         label->setAccessibleName(QStringLiteral("%1, %2, %3")
                                      .arg(player, row,
                                           text.isEmpty() ? QStringLiteral("open") : text));

@@ -399,6 +399,30 @@ TEST_F(ScoreTable, EveryCaptionFitsItsLabelWithoutClipping)
     }
 }
 
+TEST_F(ScoreTable, ALongScoreWidensItsCellAboutItsCentreAndANewGameShrinksItBack)
+{
+    FrmMain& table = Open(4);
+    const QRect design = Label("lblQuintok", 1).geometry();
+    const QRect designTotal = Label("lblTotal", 1).geometry();
+
+    // Forty-odd extra five-of-a-kinds later.
+    state->Game.Players[1].Quintok = "4250";
+    table.UpdateMainForm(1);
+    for (const auto& [name, before] : {std::pair{"lblQuintok", design}, {"lblTotal", designTotal}}) {
+        SCOPED_TRACE(name);
+        const QLabel& cell = Label(name, 1);
+        EXPECT_EQ(cell.text(), QStringLiteral("4250"));
+        EXPECT_GE(cell.width(), cell.fontMetrics().horizontalAdvance(cell.text()));
+        EXPECT_LE(cell.width(), TwipsToPixels(600));  // stays clear of the next column
+        EXPECT_LE(std::abs(cell.geometry().center().x() - before.center().x()), 1);
+        EXPECT_EQ(cell.geometry().top(), before.top());
+    }
+
+    table.InitializeGame();
+    EXPECT_EQ(Label("lblQuintok", 1).geometry(), design);
+    EXPECT_EQ(Label("lblTotal", 1).geometry(), designTotal);
+}
+
 TEST_F(ScoreTable, OnlyTheShownRollButtonsTakeTheFocusInPlayerOrder)
 {
     struct FocusCase {
