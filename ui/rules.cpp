@@ -558,7 +558,14 @@ void Rules::LoadScores()
         TwipsRect(TextLeft, TextTop, TextWidth, ClearScoresTop - TextTop - 120));
     cmdClearScores_->show();
     state_.HighScores.LoadHighScores();
-    SetCaption(lblText_, state_.HighScores.ListHighScores(QString()));
+    ShowListing();
+}
+
+// The listing is shown as it stands: the names in it are what players typed,
+// so an "&" in a name is a letter, not an access-key marker.
+void Rules::ShowListing()
+{
+    lblText_->setText(state_.HighScores.ListHighScores(QString()));
 }
 
 // Starts from the roll mode in force but from the pending player count and
@@ -643,7 +650,7 @@ void Rules::ClearScoresClicked()
 {
     state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
     SetCaption(lblText_, QString());
-    SetCaption(lblText_, state_.HighScores.ListHighScores(QString()));
+    ShowListing();
 }
 
 void OpenInfoWindow(ProgramState& state, QWidget* owner)

@@ -46,6 +46,7 @@ private:
     void ColorClicked(int index);
     void PlayersChanged(int value);
     void ShowPendingColors();
+    void ShowListing();
     Color& PendingColor(int index);
 
     ProgramState& state_;

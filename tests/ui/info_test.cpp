@@ -518,6 +518,20 @@ TEST_F(InfoWindowTest, ANewColourSetsItsBoxAndOnlyItsPendingColourByMouseOrKeybo
     }
 }
 
+TEST_F(InfoWindowTest, TopTenShowsAnAmpersandInANameAsTyped)
+{
+    std::array<HighScoreEntry, Places> table;
+    for (int place = 1; place <= Places; ++place)
+        table[place - 1] = {static_cast<std::int16_t>(place), 0, FitName("R&D && Co")};
+    WriteFile(File(HighScoresFileName), HighScoresFileBytes(table));
+    Open(ShowHighScores, [&](Rules& window) {
+        const QString listing = Child<QLabel>(window, "lblText")->text();
+        EXPECT_TRUE(listing.startsWith("1" + QString(20, ' ') + "0" + QString(20, ' ')
+                                       + "R&D && Co      \r\n"))
+            << listing.left(60).toStdString();
+    });
+}
+
 TEST_F(InfoWindowTest, ClearScoresAnsweredNoLeavesFileTableAndListingAsTheyWere)
 {
     WriteFile(File(HighScoresFileName), PlayedScoresFile);
