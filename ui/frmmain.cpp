@@ -482,12 +482,17 @@ void FrmMain::UpdateMainForm(int index)
         // A score wider than its cell (four digits or more, after many extra
         // five-of-a-kinds) widens the cell about its centre into the space
         // between the columns instead of being cut off.
+        // Two characters always fit, so the common short texts skip the
+        // measuring, and a place that stays the same is not set again.
         const QRect design = label->property(DesignPlace).toRect();
         QRect place = design;
-        place.setWidth(std::clamp(label->fontMetrics().horizontalAdvance(text) + 2,
-                                  design.width(), TwipsToPixels(ColumnStep) - 2));
-        place.moveCenter(design.center());
-        label->setGeometry(place);
+        if (text.size() > 2) {
+            place.setWidth(std::clamp(label->fontMetrics().horizontalAdvance(text) + 2,
+                                      design.width(), TwipsToPixels(ColumnStep) - 2));
+            place.moveCenter(design.center());
+        }
+        if (label->geometry() != place)
+            label->setGeometry(place);
         label->setAccessibleName(QStringLiteral("%1, %2, %3")
                                      .arg(player, row,
                                           text.isEmpty() ? QStringLiteral("open") : text));
