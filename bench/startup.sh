@@ -55,16 +55,10 @@ need_packages() {
   fi
 }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/quintok-startup.XXXXXX")
-xvfb_pid=
-cleanup() {
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$root/bench/private_display.sh"
+
+need_packages xvfb
+start_private_display startup.sh
 
 # The watcher: built by CMake when the Xlib headers were found, else here.
 watch=$build/bench/map_watch
@@ -73,30 +67,6 @@ if [ ! -x "$watch" ]; then
   watch=$work/map_watch
   g++ -std=c++20 -O2 -o "$watch" "$root/bench/map_watch.cpp" -lX11
 fi
-
-need_packages xvfb
-# Xvfb picks a free display number itself and reports it on fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 3>"$work/display" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.05
-done
-if [ ! -s "$work/display" ]; then
-  echo "startup.sh: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$(head -n1 "$work/display")"
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset WAYLAND_DISPLAY
-# Without a session bus, Qt's D-Bus thread forks and execs dbus-launch to look
-# for one, in the middle of every start-up; a bus address that refuses at
-# once keeps that out of the figures (of both programs alike). A bus that is
-# there is used as it is.
-export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
 
 run_number=0
 # measure NAME PROGRAM IDLE_MS: one run in a fresh folder; appends the
