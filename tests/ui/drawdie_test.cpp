@@ -8,6 +8,7 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/support/pixels.h"
 #include "ui/drawdie.h"
 #include "ui/look.h"
 
@@ -34,15 +35,8 @@ const std::vector<std::vector<Point>> ExpectedPips = {
     {{25, 75}, {25, 25}, {25, 50}, {75, 25}, {75, 75}, {75, 50}},
 };
 
-bool Near(const QColor& actual, Color expected, int tolerance = 8)
-{
-    const QColor want = ToQColor(expected);
-    return std::abs(actual.red() - want.red()) <= tolerance &&
-           std::abs(actual.green() - want.green()) <= tolerance &&
-           std::abs(actual.blue() - want.blue()) <= tolerance;
-}
-
-int Brightness(const QColor& c) { return c.red() + c.green() + c.blue(); }
+using testing::Brightness;
+using testing::Near;
 
 // A picture of the given size showing one value, grabbed once.
 class Face {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "game/dice.h"
+#include "tests/support/pixels.h"
 #include "ui/drawdie.h"
 #include "ui/frmmain.h"
 #include "ui/look.h"
@@ -24,15 +25,8 @@ namespace {
 constexpr Color DiceColor = 0x30A0E0;
 constexpr Color PipColor = 0xF0C040;
 
-bool Near(const QColor& actual, Color expected, int tolerance = 8)
-{
-    const QColor want = ToQColor(expected);
-    return std::abs(actual.red() - want.red()) <= tolerance &&
-           std::abs(actual.green() - want.green()) <= tolerance &&
-           std::abs(actual.blue() - want.blue()) <= tolerance;
-}
-
-int Brightness(const QColor& c) { return c.red() + c.green() + c.blue(); }
+using testing::Brightness;
+using testing::Near;
 
 // The crossing of a pip's rim on the way out from its centre, in device
 // pixels: from the last pixel in the pip's colour to the first in the dice
