@@ -9,17 +9,6 @@
 
 #include "storage/highscores.h"
 
-namespace {
-
-void StartFromDefaults(quintok::HighScoreTable& table)
-{
-    for (int place = 1; place <= quintok::Places; ++place)
-        table.HighScores[place - 1] = {static_cast<std::int16_t>(place), 0,
-                                       QString(quintok::NameLength, u'-')};
-}
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static QTemporaryDir folder;
@@ -31,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.close();
 
     quintok::HighScoreTable loaded(path);
-    StartFromDefaults(loaded);
+    loaded.HighScores = quintok::DefaultHighScores();
     loaded.LoadHighScores();
     for (const auto& entry : loaded.HighScores) {
         if (entry.PlayerName.size() != quintok::NameLength)
@@ -42,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     loaded.SaveHighScores();
     quintok::HighScoreTable again(path);
-    StartFromDefaults(again);
+    again.HighScores = quintok::DefaultHighScores();
     again.LoadHighScores();
     if (again.HighScores != loaded.HighScores)
         std::abort();

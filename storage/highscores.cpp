@@ -16,14 +16,6 @@ namespace {
 // Tries at opening the file before the load gives up like any other failure.
 constexpr int OpenAttempts = 3;
 
-std::array<HighScoreEntry, Places> DefaultTable()
-{
-    std::array<HighScoreEntry, Places> table;
-    for (int place = 1; place <= Places; ++place)
-        table[place - 1] = {static_cast<std::int16_t>(place), 0, QString(NameLength, u'-')};
-    return table;
-}
-
 std::optional<std::int16_t> ParseShort(const QByteArray& text)
 {
     const auto number = ParseInteger(text);
@@ -74,7 +66,7 @@ void HighScoreTable::LoadHighScores()
     const QString path = folder_ + HighScoresFileName;
     RemoveAbandonedTemporaries(path);
     if (!QFileInfo::exists(path))
-        ReplaceFileContents(path, HighScoresFileBytes(DefaultTable()));
+        ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
 
     QFile file(path);
     bool opened = false;
@@ -146,7 +138,7 @@ bool HighScoreTable::ClearHighScores(const YesNoPrompt& AskYesNo,
     // read back as it stands, so the table never shows a clearing that did
     // not happen.
     if (removed)
-        HighScores = DefaultTable();
+        HighScores = DefaultHighScores();
     LoadHighScores();
     return removed;
 }
@@ -164,6 +156,14 @@ QString HighScoreTable::ListHighScores(const QString& text) const
                    + QString(gap, u' ') + entry.PlayerName + QStringLiteral("\r\n");
     }
     return listing;
+}
+
+std::array<HighScoreEntry, Places> DefaultHighScores()
+{
+    std::array<HighScoreEntry, Places> table;
+    for (int place = 1; place <= Places; ++place)
+        table[place - 1] = {static_cast<std::int16_t>(place), 0, QString(NameLength, u'-')};
+    return table;
 }
 
 QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table)

@@ -65,6 +65,9 @@ private:
     QString folder_;
 };
 
+// The table a fresh file holds: places 1 to 10, score 0, fifteen hyphens.
+std::array<HighScoreEntry, Places> DefaultHighScores();
+
 // The file's bytes for a table.
 QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table);
 
