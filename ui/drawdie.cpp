@@ -1,5 +1,6 @@
 #include "ui/drawdie.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QPen>
@@ -134,6 +135,23 @@ void DiePicture::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(QRectF(at(OutlineInset, 100 - OutlineInset),
                             at(100 - OutlineInset, OutlineInset)));
+}
+
+void DiePicture::mousePressEvent(QMouseEvent* event)
+{
+    // Taking the press makes the release come here too, even off the picture.
+    if (event->button() == Qt::LeftButton)
+        event->accept();
+    else
+        QWidget::mousePressEvent(event);
+}
+
+void DiePicture::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+    else
+        QWidget::mouseReleaseEvent(event);
 }
 
 void DrawDie(int value, DiePicture& picture, Color diceColor, Color textColor)

@@ -27,8 +27,14 @@ public:
     // The face's drawing area: the picture inside its thin sunken border.
     QRect FaceArea() const;
 
+signals:
+    // The left button was pressed and released over the picture.
+    void Clicked();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void UpdateAccessibleName();

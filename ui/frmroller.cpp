@@ -86,6 +86,7 @@ void FrmRoller::CreateControls()
         picture->setObjectName(Indexed("picDice", i));
         picture->SetDieNumber(i + 1);
         picture->setGeometry(TwipsRect(900 * i, 120, 852, 852));
+        connect(picture, &DiePicture::Clicked, this, [this, i] { DieClicked(i); });
         picDice_[i] = picture;
     }
 
@@ -234,6 +235,15 @@ void FrmRoller::RollClicked(int index)
 }
 
 void FrmRoller::HoldChanged(int index, bool held) { roller_.SetHold(index + 1, held); }
+
+// A click on a die works its hold box, once the die shows a face: only in
+// collective mode, where the boxes are shown, and only after the turn's first
+// roll. The box stays the one place the hold is kept.
+void FrmRoller::DieClicked(int index)
+{
+    if (roller_.HoldShown() && roller_.Dice[index] != 0)
+        chkHold_[index]->click();
+}
 
 void FrmRoller::SubmitClicked()
 {

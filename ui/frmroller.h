@@ -47,6 +47,7 @@ private:
     void RollDiceClicked();
     void RollClicked(int index);
     void HoldChanged(int index, bool held);
+    void DieClicked(int index);
     void SubmitClicked();
     void ChargeTurn();
 

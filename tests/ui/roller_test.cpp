@@ -314,6 +314,55 @@ TEST_F(Roller, CollectiveRollsKeepHeldDiceAndTheLastRollRemovesTheButton)
     EXPECT_TRUE(roller->isVisible());
 }
 
+TEST_F(Roller, AClickOnARolledDieWorksItsHoldBoxAndTheNextRollKeepsIt)
+{
+    Open(true);
+    // Before the first roll a die has no face, and a click on it holds nothing.
+    QTest::mouseClick(&Picture(1), Qt::LeftButton);
+    EXPECT_FALSE(Hold(1).isChecked());
+    EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{}));
+
+    random.QueueFaces({3, 1, 4, 1, 5});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    QTest::mouseClick(&Picture(2), Qt::LeftButton);
+    QTest::mouseClick(&Picture(4), Qt::LeftButton);
+    QTest::mouseClick(&Picture(0), Qt::LeftButton);
+    QTest::mouseClick(&Picture(0), Qt::LeftButton);  // and a second click lets it go
+    QTest::mouseClick(&Picture(3), Qt::RightButton);  // only the left button holds
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Hold(i).isChecked(), i == 2 || i == 4) << i;
+    EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{false, false, true, false, true}));
+
+    random.QueueFaces({6, 6, 6, 6, 6});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{6, 6, 4, 6, 5}));
+    EXPECT_EQ(PictureValues(), Dice());
+
+    // The box and the die work the same hold.
+    QTest::mouseClick(&Hold(2), Qt::LeftButton);
+    EXPECT_FALSE(roller->Roller().HoldFlags[2]);
+    QTest::mouseClick(&Picture(2), Qt::LeftButton);
+    EXPECT_TRUE(Hold(2).isChecked());
+    EXPECT_TRUE(roller->Roller().HoldFlags[2]);
+    EXPECT_EQ(random.Pending(), 0u);
+}
+
+TEST_F(Roller, AClickOnADieHoldsNothingWhenEachDieRollsOnItsOwn)
+{
+    Open(false);
+    random.QueueFaces({4});
+    QTest::mouseClick(&RollOne(0), Qt::LeftButton);
+    QTest::mouseClick(&Picture(0), Qt::LeftButton);
+    QTest::mouseClick(&Picture(1), Qt::LeftButton);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_FALSE(Hold(i).isChecked()) << i;
+    EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{}));
+
+    random.QueueFaces({2});
+    QTest::mouseClick(&RollOne(0), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{2, 0, 0, 0, 0}));
+}
+
 TEST_F(Roller, IndividualRollsCountDownPerDieAndTheThirdHidesOnlyThatButton)
 {
     Open(false);
