@@ -12,13 +12,17 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "game/card.h"
+#include "game/ranking.h"
 #include "ui/art.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
@@ -538,6 +542,16 @@ void FrmMain::RollerClicked(int index)
     const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
     if (state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText))
         OpenInformation(ShowHighScores);
+
+    // The last open card of a game of two or more: the players' places.
+    const std::vector<std::string> ranking =
+        FinalRanking(state_.Game, state_.Options.NumberOfPlayers);
+    if (!ranking.empty() && state_.Dialogs.ShowMessage) {
+        QStringList lines;
+        for (const std::string& line : ranking)
+            lines << QString::fromStdString(line);
+        state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
+    }
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

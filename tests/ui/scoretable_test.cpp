@@ -686,6 +686,55 @@ TEST_F(ScoreTable, ALastTurnEndedByTheCloseBoxStillReachesTheTopTen)
     ASSERT_EQ(namePrompts.size(), 1u);
     EXPECT_EQ(state->HighScores.HighScores[0].Score, 20);
     EXPECT_EQ(state->HighScores.HighScores[0].PlayerName, QString(15, QLatin1Char(' ')));
+    EXPECT_TRUE(messages.empty()) << "a game of one has no ranking";
+}
+
+TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsAfresh)
+{
+    Open(3);
+    // When the ranking comes, the top ten must already have had its turn.
+    std::vector<std::size_t> windowsBeforeMessage;
+    state->Dialogs.ShowMessage = [&](const QString& message) {
+        messages.push_back(message);
+        windowsBeforeMessage.push_back(opened.size());
+    };
+    state->Game.Players[0].TurnsLeft = 0;
+    state->Game.Players[0].Chance = "24";
+    state->Game.Players[1].TurnsLeft = 1;
+    state->Game.Players[2].TurnsLeft = 1;
+    state->Game.Players[2].Chance = "21";
+
+    // Player 3 finishes while player 2 still has a turn: no ranking yet.
+    PlayTurn(2, [&](QDialog& roller) { roller.close(); });
+    EXPECT_EQ(namePrompts.size(), 1u);
+    EXPECT_TRUE(messages.empty());
+
+    // Player 2's last turn ties player 1 at 24 and ends the game.
+    random.QueueFaces({6, 6, 6, 3, 3});
+    PlayTurn(1, [&](QDialog& roller) {
+        Roll(roller);
+        Pick(roller, QStringLiteral("3 OF A KIND"));
+        Submit(roller);
+    });
+    ASSERT_EQ(Text("lblTotal", 1), QStringLiteral("24"));
+    EXPECT_EQ(namePrompts.size(), 2u);
+    ASSERT_EQ(opened.size(), 4u) << "two turns, each followed by the top ten";
+    EXPECT_EQ(opened[3].InfoMode, ShowHighScores);
+    EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral(
+                            "1. Player 1 \u2014 24\n1. Player 2 \u2014 24\n3. Player 3 \u2014 21")}));
+    EXPECT_EQ(windowsBeforeMessage, std::vector<std::size_t>{4u});
+
+    Action("mnuNewGame").trigger();
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Column(k), FreshColumn()) << k;
+    random.QueueFaces({1, 1, 2, 2, 2});
+    PlayTurn(0, [&](QDialog& roller) {
+        Roll(roller);
+        Pick(roller, QStringLiteral("TWOS"));
+        Submit(roller);
+    });
+    EXPECT_EQ(Text("lblTwos", 0), QStringLiteral("6"));
+    EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(ScoreTable, AFinishedPlayersRollButtonDoesNothing)
