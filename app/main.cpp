@@ -1,6 +1,9 @@
 // The game: one score table window over the state of one run.
 #include <QApplication>
+#include <memory>
+#include <optional>
 
+#include "app/startup.h"
 #include "game/dice.h"
 #include "storage/apppath.h"
 #include "ui/art.h"
@@ -10,7 +13,9 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    if (const std::optional<int> status = quintok::AnswerCommandLine(argc, argv))
+        return *status;
+    const std::unique_ptr<QApplication> app = quintok::StartApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintok"));
     QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
                                             .arg(QUINTOK_VERSION_MAJOR)

@@ -1,0 +1,130 @@
+#include "app/startup.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <cstdlib>
+
+namespace quintok {
+
+namespace {
+
+constexpr const char* NoDisplayLine =
+    "quintok needs a graphical display: start it from a desktop session, "
+    "or with DISPLAY or WAYLAND_DISPLAY naming one\n";
+
+void Print(std::FILE* stream, const QString& text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+// The options the toolkit reads from the command line itself when the
+// application object starts; the game accepts them and leaves them to it.
+constexpr const char* ToolkitOptionsWithValue[] = {
+    "platform", "platformpluginpath", "platformtheme", "plugin", "display", "geometry",
+    "qwindowgeometry", "title", "qwindowtitle", "icon", "qwindowicon", "session",
+    "style", "stylesheet", "qmljsdebugger",
+};
+constexpr const char* ToolkitFlags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+
+// A display is there when the toolkit is told which platform to use, or when
+// the environment or the command line names an X11 or Wayland display.
+bool DisplayNamed(const QCommandLineParser& parser)
+{
+    if (parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display")))
+        return true;
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    }
+    return false;
+}
+
+// Stands in for the default message handler while the application object
+// starts: the toolkit's fatal "no platform plugin could be initialized" ends
+// the program with the game's own line instead of an abort; everything else
+// is printed as the default handler prints it.
+void NoteDisplayFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
+        std::fputs(NoDisplayLine, stderr);
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    Print(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("A dice game for one to four players sharing one computer."));
+    // The toolkit's options come with one dash and a whole word: -style.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Show the version and exit."));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const char* name : ToolkitOptionsWithValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : ToolkitFlags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QString error;
+    if (!parser.parse(arguments))
+        error = parser.errorText();
+    else if (!parser.positionalArguments().isEmpty())
+        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+
+    if (error.isEmpty() && !parser.isSet(help) && !parser.isSet(version)) {
+        if (DisplayNamed(parser))
+            return std::nullopt;
+        std::fputs(NoDisplayLine, stderr);
+        std::fflush(stderr);
+        return 1;
+    }
+
+    if (error.isEmpty() && parser.isSet(version)) {
+        Print(stdout, QStringLiteral("quintok %1.%2.%3\n")
+                          .arg(QUINTOK_VERSION_MAJOR)
+                          .arg(QUINTOK_VERSION_MINOR)
+                          .arg(QUINTOK_VERSION_PATCH));
+        return 0;
+    }
+    // The usage names the program as it was started, which the parser takes
+    // from a core application object; no window or display is involved.
+    const QCoreApplication core(argc, argv);
+    if (error.isEmpty()) {
+        Print(stdout, parser.helpText());
+        return 0;
+    }
+    Print(stderr, QStringLiteral("quintok: %1\n\n").arg(error) + parser.helpText());
+    return 2;
+}
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(NoteDisplayFailure);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    return application;
+}
+
+}  // namespace quintok
