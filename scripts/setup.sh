@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  desktop-file-utils appstream
+  desktop-file-utils appstream man-db
 )
 
 missing=()

@@ -1,7 +1,8 @@
 // The game installed the way a freedesktop desktop expects it, with
 // `cmake --install` into a fresh prefix, and packed by CPack into a portable
 // archive: the files, the desktop's own validators, the icons against the
-// window icon, and the installed game started through its link.
+// window icon, the manual page, and the installed game started through its
+// link.
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -84,6 +85,10 @@ QString SvgIcon(const QString& root)
     return root + QStringLiteral("/share/icons/hicolor/scalable/apps/") + Id +
            QStringLiteral(".svg");
 }
+QString ManualPage(const QString& root)
+{
+    return root + QStringLiteral("/" QUINTOK_INSTALL_MANDIR "/man6/quintok.6");
+}
 
 // Every file of an installed tree, whether installed or unpacked.
 void ExpectInstalledTree(const QString& root)
@@ -107,6 +112,7 @@ void ExpectInstalledTree(const QString& root)
     }
     QSvgRenderer svg(SvgIcon(root));
     EXPECT_TRUE(svg.isValid()) << "the scalable icon";
+    EXPECT_TRUE(QFileInfo(ManualPage(root)).isFile()) << "the manual page";
 }
 
 // Starts the game through root/bin/quintok from another folder and waits
@@ -178,6 +184,42 @@ TEST(Installed, MenuEntryAndMetainfoPassTheDesktopsValidators)
     EXPECT_TRUE(meta.contains(QStringLiteral("  <id>%1</id>").arg(Id)));
     EXPECT_TRUE(meta.contains(
         QStringLiteral("  <launchable type=\"desktop-id\">%1.desktop</launchable>").arg(Id)));
+}
+
+TEST(Installed, ManualPageReadsWithoutWarningsAndDescribesTheOptionsAndFiles)
+{
+    QTemporaryDir prefix;
+    ASSERT_TRUE(prefix.isValid());
+    ASSERT_TRUE(Install(prefix.path()));
+
+    const ToolRun page = RunTool(QStringLiteral("env"),
+                                 {QStringLiteral("LC_ALL=C"), QStringLiteral("MANWIDTH=80"),
+                                  QStringLiteral("man"), QStringLiteral("--warnings"),
+                                  QStringLiteral("-l"), ManualPage(prefix.path())});
+    ASSERT_EQ(page.ExitCode, 0) << page.Output.toStdString();
+    const std::string text = page.Output.toStdString();
+    EXPECT_FALSE(page.Output.contains(QStringLiteral("warning"), Qt::CaseInsensitive)) << text;
+    EXPECT_TRUE(page.Output.startsWith(QStringLiteral("QUINTOK(6)"))) << text;
+    for (const QString& words :
+         {QStringLiteral("quintok - dice game"), QStringLiteral("High Scores.txt"),
+          QStringLiteral("System.txt"), QStringLiteral("$XDG_DATA_HOME/quintok/"),
+          QStringLiteral("~/.local/share/quintok/")})
+        EXPECT_TRUE(page.Output.contains(words)) << words.toStdString() << " missing from\n" << text;
+
+    // Every option the installed program's usage lists has its entry.
+    const ToolRun usage =
+        RunTool(prefix.path() + QStringLiteral("/bin/quintok"), {QStringLiteral("--help")});
+    ASSERT_EQ(usage.ExitCode, 0) << usage.Output.toStdString();
+    int options = 0;
+    for (const QString& line : usage.Output.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QStringLiteral("  -")))
+            continue;
+        const QString names = line.trimmed().section(QStringLiteral("  "), 0, 0);
+        EXPECT_TRUE(page.Output.contains(QStringLiteral("       ") + names + QLatin1Char('\n')))
+            << names.toStdString() << " has no entry in\n" << text;
+        ++options;
+    }
+    EXPECT_GE(options, 2) << usage.Output.toStdString();
 }
 
 TEST(Installed, IconsAreThePictureOfTheWindowIcon)
