@@ -27,7 +27,8 @@ int main(int argc, char** argv)
     QApplication::setWindowIcon(quintok::WindowIcon());
 
     quintok::ClockRandomSource random;
-    quintok::ProgramState state(quintok::GetAppPath(), random, quintok::DialogPrompts());
+    quintok::ProgramState state(quintok::ChooseDataFolder(quintok::GetAppPath()), random,
+                                quintok::DialogPrompts());
     quintok::FrmMain window(state);
     window.show();
     return QApplication::exec();

@@ -1,7 +1,8 @@
 #pragma once
-// The program's folder, where both of its files live.
+// The program's folder, and the folder where both of its files live.
 
 #include <QString>
+#include <functional>
 
 namespace quintok {
 
@@ -12,7 +13,27 @@ QString PathSeparator();
 // already ends in one (an empty text becomes the separator alone).
 void FixPath(QString& folder);
 
-// The folder of the running executable, ending in the separator.
+// The folder of the running executable as the system names it (a name may
+// end in a space), ending in the separator.
 QString GetAppPath();
+
+// True when files can be created and replaced in the folder: a probe file is
+// made there and removed again.
+bool CanReplaceFilesIn(const QString& folder);
+
+// The player's own folder for the game's files: $XDG_DATA_HOME/quintok/, by
+// default ~/.local/share/quintok/, ending in the separator.
+QString PlayerDataFolder();
+
+// The folder the game keeps its two files in for the whole run: the program's
+// folder when files can be created and replaced there (a portable copy),
+// otherwise the player's own folder (an installed copy that players cannot
+// write), created when needed. When it is created, copies of the program
+// folder's "System.txt" and "High Scores.txt", where present, seed it. When
+// it cannot be created the program's folder is kept, and its saves say why
+// they fail. Both folders end in the separator.
+QString ChooseDataFolder(const QString& programFolder);
+QString ChooseDataFolder(const QString& programFolder, const QString& playerFolder,
+                         const std::function<bool(const QString& folder)>& canReplaceFiles);
 
 }  // namespace quintok

@@ -13,9 +13,6 @@ namespace quintok {
 
 namespace {
 
-// Tries at opening the file before the load gives up like any other failure.
-constexpr int OpenAttempts = 3;
-
 std::optional<std::int16_t> ParseShort(const QByteArray& text)
 {
     const auto number = ParseInteger(text);
@@ -50,6 +47,41 @@ std::optional<HighScoreEntry> ParseRecord(const QByteArray& line)
     return HighScoreEntry{*rank, *score, FitName(QString::fromLatin1(name))};
 }
 
+// What a read of the file gives: each place takes its record as it is read;
+// the first record that does not parse, a missing one included, ends the
+// read, and the places it did not reach hold the default entries.
+struct ScoresFile {
+    std::array<HighScoreEntry, Places> Table = DefaultHighScores();
+    // False when a record did not parse or the file is larger than any
+    // valid one: such a file is damaged. A missing file is no damage.
+    bool Whole = true;
+    std::optional<FileProblem> Problem;  // the file is there but cannot be read
+};
+
+ScoresFile ReadScoresFile(const QString& path)
+{
+    ScoresFile result;
+    QFile file(path);
+    if (!QFileInfo::exists(path))
+        return result;
+    if (auto problem = OpenForReading(file)) {
+        result.Whole = false;
+        result.Problem = std::move(problem);
+        return result;
+    }
+    result.Whole = file.size() <= MaxFileSize;
+    for (HighScoreEntry& entry : result.Table) {
+        const auto line = ReadTextLine(file);
+        const auto record = line ? ParseRecord(*line) : std::nullopt;
+        if (!record) {
+            result.Whole = false;
+            break;
+        }
+        entry = *record;
+    }
+    return result;
+}
+
 }  // namespace
 
 QString HighScorePrompt(int playerIndex)
@@ -61,37 +93,69 @@ QString HighScorePrompt(int playerIndex)
 
 HighScoreTable::HighScoreTable(QString folder) : folder_(std::move(folder)) {}
 
-void HighScoreTable::LoadHighScores()
+QString HighScoreTable::Path() const
 {
-    const QString path = folder_ + HighScoresFileName;
-    RemoveAbandonedTemporaries(path);
-    if (!QFileInfo::exists(path))
-        ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
+    return folder_ + HighScoresFileName;
+}
 
-    QFile file(path);
-    bool opened = false;
-    for (int attempt = 0; attempt < OpenAttempts && !opened; ++attempt) {
-        file.close();
-        opened = file.open(QIODevice::ReadOnly);
+std::vector<FileProblem> HighScoreTable::TakeProblems()
+{
+    return std::exchange(problems_, {});
+}
+
+void HighScoreTable::Reread(bool createMissing, const FileLock& lock)
+{
+    const QString path = Path();
+    if (lock.MayWrite()) {
+        RemoveAbandonedTemporaries(path);
+        // A default file that cannot be written is not worth a word: the
+        // table holds the defaults all the same, and a save that fails says so.
+        if (createMissing && !QFileInfo::exists(path))
+            ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
     }
-    if (!opened)
-        return;
-
-    // Each place takes its record as it is read; the first record that does
-    // not parse, a missing one included, ends the load and leaves the later
-    // places as they were.
-    for (HighScoreEntry& entry : HighScores) {
-        const auto record = ParseRecord(ReadTextLine(file));
-        if (!record)
-            return;
-        entry = *record;
+    ScoresFile read = ReadScoresFile(path);
+    HighScores = read.Table;
+    if (read.Problem && !toldUnreadable_) {
+        toldUnreadable_ = true;
+        problems_.push_back(*read.Problem);
     }
 }
 
-void HighScoreTable::SaveHighScores() const
+void HighScoreTable::SaveLocked(const FileLock& lock)
 {
-    // A failed save ends silently; the previous file stays whole.
-    ReplaceFileContents(folder_ + HighScoresFileName, HighScoresFileBytes(HighScores));
+    const QString path = Path();
+    if (!lock.MayWrite()) {
+        problems_.push_back({FileProblem::Action::Save, path, FileLock::HeldElsewhereReason()});
+        return;
+    }
+    // A damaged file holds records the table never took in; it is kept
+    // beside the new one instead of being overwritten.
+    const bool damaged = QFileInfo(path).isFile() && !ReadScoresFile(path).Whole;
+    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores),
+                                           damaged ? folder_ + DamagedHighScoresFileName
+                                                   : QString()))
+        problems_.push_back(*problem);
+}
+
+int HighScoreTable::PlaceFor(std::int16_t score) const
+{
+    // The first place with a lower score; an equal score does not give way.
+    int place = 0;
+    while (place < Places && HighScores[place].Score >= score)
+        ++place;
+    return place;
+}
+
+void HighScoreTable::LoadHighScores()
+{
+    const FileLock lock(Path());
+    Reread(true, lock);
+}
+
+void HighScoreTable::SaveHighScores()
+{
+    const FileLock lock(Path());
+    SaveLocked(lock);
 }
 
 bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText)
@@ -99,16 +163,25 @@ bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const 
     const auto score = static_cast<std::int16_t>(
         std::clamp<std::int32_t>(total, std::numeric_limits<std::int16_t>::min(),
                                  std::numeric_limits<std::int16_t>::max()));
-    // The first place with a lower score; an equal score does not give way.
-    int place = 0;
-    while (place < Places && HighScores[place].Score >= score)
-        ++place;
-    if (place == Places)
+    // Another copy of the game may have written the file since this one
+    // read it: the total is weighed against what the file holds now.
+    {
+        const FileLock lock(Path());
+        Reread(false, lock);
+    }
+    if (PlaceFor(score) == Places)
         return false;
 
+    // The lock is not held while the player types the name.
     const QString answer =
         AskText ? AskText(HighScorePrompt(playerIndex), HighScoreTitle, HighScoreDefaultName)
                 : QString();
+
+    const FileLock lock(Path());
+    Reread(false, lock);
+    const int place = PlaceFor(score);
+    if (place == Places)
+        return false;  // filled by another copy while the name was asked for
 
     // Places below move down one, the tenth drops out.
     std::move_backward(HighScores.begin() + place, HighScores.end() - 1, HighScores.end());
@@ -116,7 +189,7 @@ bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const 
     for (int moved = place; moved < Places; ++moved)
         HighScores[moved].Rank = static_cast<std::int16_t>(moved + 1);
 
-    SaveHighScores();
+    SaveLocked(lock);
     return true;
 }
 
@@ -131,15 +204,19 @@ bool HighScoreTable::ClearHighScores(const YesNoPrompt& AskYesNo,
     if (!AskYesNo || !AskYesNo(ClearScoresQuestion))
         return false;
 
-    const QString path = folder_ + HighScoresFileName;
-    const bool removed = !QFileInfo::exists(path) || removeFile(path);
+    const QString path = Path();
+    const FileLock lock(path);
+    // Only a regular file is deleted; whatever else stands in its place is
+    // left alone, as the load leaves it.
+    const bool removed =
+        !QFileInfo::exists(path) || (!IsNonRegularFile(path) && removeFile(path));
     // Once the file is gone the table holds the defaults even if the fresh
     // default file cannot be written. A file that could not be deleted is
     // read back as it stands, so the table never shows a clearing that did
     // not happen.
     if (removed)
         HighScores = DefaultHighScores();
-    LoadHighScores();
+    Reread(true, lock);
     return removed;
 }
 
@@ -177,14 +254,17 @@ QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table)
 
 QString FitName(const QString& name)
 {
+    // A letter typed as a base letter and a combining accent is stored as
+    // the one accented letter that Latin-1 holds.
+    const QString composed = name.normalized(QString::NormalizationForm_C);
     QString fitted;
-    for (qsizetype i = 0; i < name.size() && fitted.size() < NameLength; ++i) {
-        const QChar c = name.at(i);
+    for (qsizetype i = 0; i < composed.size() && fitted.size() < NameLength; ++i) {
+        const QChar c = composed.at(i);
         // A character beyond the 16-bit range is one "?", not two.
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+        if (c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate())
             ++i;
-        if (c.unicode() < 0x20)
-            fitted += u' ';  // a control character would break the file's lines
+        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
+            fitted += u' ';  // control characters: some would break the file's lines
         else if (c.unicode() > 0xFF)
             fitted += u'?';  // not representable in Latin-1
         else

@@ -6,10 +6,15 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
+
+#include "storage/textfile.h"
 
 namespace quintok {
 
 inline const QString HighScoresFileName = QStringLiteral("High Scores.txt");
+// Where a file that did not load whole is kept before the first rewrite.
+inline const QString DamagedHighScoresFileName = QStringLiteral("High Scores (damaged).txt");
 inline constexpr int NameLength = 15;
 inline constexpr int Places = 10;
 
@@ -35,6 +40,8 @@ struct HighScoreEntry {
 };
 
 // The top ten kept in the given folder. HighScores[place - 1] is place 1..10.
+// Every read and rewrite of the file happens under the lock beside it, so
+// copies of the game sharing the folder keep each other's entries.
 class HighScoreTable {
 public:
     explicit HighScoreTable(QString folder);
@@ -44,12 +51,18 @@ public:
     const QString& Folder() const { return folder_; }
 
     // Fills the table from the file, first creating the default file when
-    // it is missing. Reading stops silently at the first record that fails.
+    // it is missing. Reading stops at the first record that fails; the
+    // places it did not reach hold the default entries. A file that cannot
+    // be read (a folder, a FIFO or a device in its place) gives the ten
+    // defaults and a problem, once per table.
     void LoadHighScores();
-    // Rewrites the file from the table; a failure leaves the old file whole.
-    void SaveHighScores() const;
-    // Inserts the total (a total above 32,767 as 32,767) when it beats an
-    // entry, after asking for the name; true when an entry was inserted.
+    // Rewrites the file from the table; a failure leaves the old file whole
+    // and adds a problem. A file that did not load whole is first kept aside
+    // as "High Scores (damaged).txt".
+    void SaveHighScores();
+    // Rereads the file, then inserts the total (a total above 32,767 as
+    // 32,767) when it beats an entry of what the file holds now, after
+    // asking for the name, and saves; true when an entry was inserted.
     bool RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText);
     // Asks, then deletes the file and reloads the defaults; true when cleared.
     // When the file cannot be deleted the table is reloaded from it as it
@@ -61,8 +74,20 @@ public:
     // text followed by the ten lines of the listing.
     QString ListHighScores(const QString& text) const;
 
+    // The problems met since the last call, for the player to be told.
+    std::vector<FileProblem> TakeProblems();
+
 private:
+    QString Path() const;
+    // The load and the save, for a caller that holds the file's lock.
+    void Reread(bool createMissing, const FileLock& lock);
+    void SaveLocked(const FileLock& lock);
+    // The first place a score enters, or Places when it enters nowhere.
+    int PlaceFor(std::int16_t score) const;
+
     QString folder_;
+    std::vector<FileProblem> problems_;
+    bool toldUnreadable_ = false;
 };
 
 // The table a fresh file holds: places 1 to 10, score 0, fifteen hyphens.
@@ -71,8 +96,9 @@ std::array<HighScoreEntry, Places> DefaultHighScores();
 // The file's bytes for a table.
 QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table);
 
-// A name as it is stored: control characters made spaces, characters outside
-// Latin-1 made "?", then padded with spaces or cut to 15 characters.
+// A name as it is stored: brought to its composed form, control characters
+// (C0, DEL and C1) made spaces, characters outside Latin-1 made "?", then
+// padded with spaces or cut to 15 characters.
 QString FitName(const QString& name);
 
 }  // namespace quintok

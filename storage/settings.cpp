@@ -1,6 +1,7 @@
 #include "storage/settings.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "storage/textfile.h"
@@ -41,32 +42,53 @@ void ReadColor(const QByteArray& value, Color& target)
 
 }  // namespace
 
-void Settings::LoadOptionsFromFile(const QString& folder)
+std::optional<FileProblem> Settings::LoadOptionsFromFile(const QString& folder)
 {
     // Defaults first: a missing file, a missing record or a record that does
     // not parse leaves its setting at the default.
     *this = Settings{};
-    RemoveAbandonedTemporaries(folder + OptionsFileName);
-    QFile file(folder + OptionsFileName);
-    if (file.open(QIODevice::ReadOnly)) {
-        ReadBoolean(RecordValue(ReadTextLine(file)), RollCollectively);
-        ReadPlayerCount(RecordValue(ReadTextLine(file)), NumberOfPlayers);
-        ReadColor(RecordValue(ReadTextLine(file)), MainColor);
-        ReadColor(RecordValue(ReadTextLine(file)), DiceColor);
-        ReadColor(RecordValue(ReadTextLine(file)), TextFGColor);
+    const QString path = folder + OptionsFileName;
+    std::optional<FileProblem> problem;
+    {
+        const FileLock lock(path);
+        if (lock.MayWrite())
+            RemoveAbandonedTemporaries(path);
+    }
+    if (QFileInfo::exists(path)) {
+        QFile file(path);
+        problem = OpenForReading(file);
+        if (!problem) {
+            // A line longer than any record ends the reading: that record
+            // and the later ones keep their defaults.
+            bool readable = true;
+            const auto next = [&file, &readable] {
+                const auto line = readable ? ReadTextLine(file) : std::nullopt;
+                readable = line.has_value();
+                return line ? RecordValue(*line) : QByteArray();
+            };
+            ReadBoolean(next(), RollCollectively);
+            ReadPlayerCount(next(), NumberOfPlayers);
+            ReadColor(next(), MainColor);
+            ReadColor(next(), DiceColor);
+            ReadColor(next(), TextFGColor);
+        }
     }
     NewMainColor = MainColor;
     NewDiceColor = DiceColor;
     NewTextFGColor = TextFGColor;
     NewNumberOfPlayers = NumberOfPlayers;
+    return problem;
 }
 
-void Settings::SaveOptions(const QString& folder, bool rollMode, std::int16_t playerCount) const
+std::optional<FileProblem> Settings::SaveOptions(const QString& folder, bool rollMode,
+                                                 std::int16_t playerCount) const
 {
-    // A failed save ends silently; the previous file stays whole.
-    ReplaceFileContents(folder + OptionsFileName,
-                        OptionsFileBytes(rollMode, playerCount, NewMainColor, NewDiceColor,
-                                         NewTextFGColor));
+    const QString path = folder + OptionsFileName;
+    const FileLock lock(path);
+    if (!lock.MayWrite())
+        return FileProblem{FileProblem::Action::Save, path, FileLock::HeldElsewhereReason()};
+    return ReplaceFileContents(path, OptionsFileBytes(rollMode, playerCount, NewMainColor,
+                                                      NewDiceColor, NewTextFGColor));
 }
 
 QByteArray OptionsFileBytes(bool rollMode, std::int16_t playerCount, Color mainColor,

@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
+
+#include "storage/textfile.h"
 
 namespace quintok {
 
@@ -33,12 +36,17 @@ struct Settings {
 
     // Reads folder + "System.txt" into the active and pending settings, or
     // sets the defaults when the file is absent. A damaged record keeps its
-    // default; the player count is clamped into 1..4.
-    void LoadOptionsFromFile(const QString& folder);
+    // default, and so do the records after one longer than any valid line;
+    // the player count is clamped into 1..4. A file that cannot be read (a
+    // folder, a FIFO or a device in its place) gives the defaults and the
+    // problem.
+    std::optional<FileProblem> LoadOptionsFromFile(const QString& folder);
 
     // Writes folder + "System.txt" from the given roll mode and player count
-    // and the pending colours. A failure leaves the previous file whole.
-    void SaveOptions(const QString& folder, bool rollMode, std::int16_t playerCount) const;
+    // and the pending colours, under the lock beside the file. A failure
+    // leaves the previous file whole and gives the problem.
+    std::optional<FileProblem> SaveOptions(const QString& folder, bool rollMode,
+                                           std::int16_t playerCount) const;
 };
 
 // The file's bytes for these values.

@@ -1,41 +1,135 @@
 #include "storage/textfile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <charconv>
+#include <filesystem>
+#include <system_error>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 namespace quintok {
 
 namespace {
 
-// True for "<base>.XXXXXX" with six ASCII letters or digits: the name QSaveFile
-// gives its temporary file.
+// A temporary file of a save is "<file>.quintok-tmp-XXXXXX": a name that
+// nobody but this program makes, so the clean-up after a killed save never
+// takes a player's own "<file>.backup" or the like for one of its own.
+const QString TemporaryInfix = QStringLiteral(".quintok-tmp-");
+constexpr qsizetype TemporarySuffixLength = 6;
+constexpr int TemporaryNameAttempts = 16;
+
+// A copy holds a lock for the milliseconds of one read or save; a lock older
+// than this belongs to a copy that hangs or died before its process ended.
+constexpr int StaleLockMilliseconds = 5000;
+constexpr int LockWaitMilliseconds = 10000;
+
+// Tries at opening a file before the read gives up like any other failure.
+constexpr int OpenAttempts = 3;
+
+const QByteArray ByteOrderMark = "\xEF\xBB\xBF";
+
+bool IsAlphanumeric(char16_t c)
+{
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+// True for "<base>.quintok-tmp-XXXXXX" with six ASCII letters or digits.
 bool IsTemporaryOf(const QString& name, const QString& base)
 {
-    constexpr qsizetype SuffixLength = 6;
-    if (name.size() != base.size() + 1 + SuffixLength || !name.startsWith(base) ||
-        name.at(base.size()) != u'.')
+    const qsizetype prefixLength = base.size() + TemporaryInfix.size();
+    if (name.size() != prefixLength + TemporarySuffixLength || !name.startsWith(base)
+        || QStringView(name).mid(base.size(), TemporaryInfix.size()) != TemporaryInfix)
         return false;
-    for (qsizetype i = base.size() + 1; i < name.size(); ++i) {
-        const char16_t c = name.at(i).unicode();
-        const bool alphanumeric =
-            (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-        if (!alphanumeric)
+    for (qsizetype i = prefixLength; i < name.size(); ++i) {
+        if (!IsAlphanumeric(name.at(i).unicode()))
             return false;
     }
     return true;
 }
 
+QString RandomSuffix()
+{
+    static const char characters[] =
+        "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+    QString suffix;
+    for (qsizetype i = 0; i < TemporarySuffixLength; ++i)
+        suffix += QLatin1Char(characters[QRandomGenerator::global()->bounded(62)]);
+    return suffix;
+}
+
+std::filesystem::path NativePath(const QString& path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// Renames from over to, replacing a file there; the system's reason when it
+// fails.
+std::optional<QString> RenameOver(const QString& from, const QString& to)
+{
+    std::error_code error;
+    std::filesystem::rename(NativePath(from), NativePath(to), error);
+    if (!error)
+        return std::nullopt;
+    return QString::fromLocal8Bit(error.message());
+}
+
+const QString NotRegularReason = QStringLiteral("it is not a regular file");
+
+// Closes and deletes a temporary file. QFile::remove() would keep the file
+// when closing it fails, as it does after a write that did not reach the disk.
+void Discard(QFile& file)
+{
+    const QString name = file.fileName();
+    file.close();
+    QFile::remove(name);
+}
+
 }  // namespace
+
+QString FileProblemMessage(const FileProblem& problem)
+{
+    if (problem.What == FileProblem::Action::Save)
+        return QStringLiteral("Quintok could not save \"%1\": %2. Your earlier file is unchanged.")
+            .arg(problem.Path, problem.Reason);
+    return QStringLiteral("Quintok could not read \"%1\": %2. The game goes on with its default "
+                          "values and leaves the file as it is.")
+        .arg(problem.Path, problem.Reason);
+}
+
+FileLock::FileLock(const QString& path) : lock_(path + QStringLiteral(".lock"))
+{
+    lock_.setStaleLockTime(StaleLockMilliseconds);
+    locked_ = lock_.tryLock(0);
+    // An empty lock file is one whose copy was killed between making it and
+    // writing who holds it. Qt would wait for it to grow old; it is removed
+    // at once when no live process holds the system lock on it, which Qt
+    // takes right after making the file.
+    if (!locked_ && lock_.error() == QLockFile::LockFailedError
+        && QFileInfo(path + QStringLiteral(".lock")).size() == 0)
+        lock_.removeStaleLockFile();
+    if (!locked_)
+        locked_ = lock_.tryLock(LockWaitMilliseconds);
+}
+
+QString FileLock::HeldElsewhereReason()
+{
+    return QStringLiteral("another copy of Quintok kept the file locked");
+}
 
 void RemoveAbandonedTemporaries(const QString& path)
 {
     const QFileInfo target(path);
     QDir folder = target.absoluteDir();
-    // QSaveFile writes into "<name>.XXXXXX" and renames it over the file on
-    // commit; a kill before the rename leaves that temporary file behind.
     // The names are compared by hand: this runs at every load and save, the
     // first ones during start-up, where building a wildcard and a regular
     // expression for each call cost more than the whole folder listing.
@@ -46,27 +140,114 @@ void RemoveAbandonedTemporaries(const QString& path)
     }
 }
 
-bool ReplaceFileContents(const QString& path, const QByteArray& bytes)
+bool IsNonRegularFile(const QString& path)
 {
-    RemoveAbandonedTemporaries(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The explicit flush matters: commit() does not notice when the buffered
-    // bytes fail to reach the disk, and would rename a cut-off file over the
-    // old one. After cancelWriting() commit() discards the temporary file.
-    if (file.write(bytes) != bytes.size() || !file.flush())
-        file.cancelWriting();
-    return file.commit();
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile();
 }
 
-QByteArray ReadTextLine(QIODevice& file)
+std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteArray& bytes,
+                                               const QString& keepAsidePath)
 {
-    QByteArray line = file.readLine();
-    if (line.endsWith('\n'))
+    const auto failure = [&path](const QString& reason) {
+        return FileProblem{FileProblem::Action::Save, path, reason};
+    };
+
+    // A link is followed: the file it names is the one replaced.
+    const QFileInfo given(path);
+    const QString target = given.isSymLink() ? given.symLinkTarget() : path;
+    const QFileInfo old(target);
+    if (old.exists() && !old.isFile())
+        return failure(NotRegularReason);
+    if (old.exists() && !old.isWritable())
+        return failure(QStringLiteral("the file is read-only"));
+    RemoveAbandonedTemporaries(target);
+
+    // The new content goes into a fresh file beside the old one, created
+    // with the permissions a new file gets (or the old file's).
+    QFile temporary;
+    const QFileDevice::Permissions permissions =
+        old.exists() ? old.permissions()
+                     : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                           | QFileDevice::WriteGroup | QFileDevice::ReadOther
+                           | QFileDevice::WriteOther;
+    bool created = false;
+    for (int attempt = 0; attempt < TemporaryNameAttempts && !created; ++attempt) {
+        temporary.setFileName(target + TemporaryInfix + RandomSuffix());
+        created = temporary.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered,
+                                 permissions);
+        if (!created && !temporary.exists())
+            return failure(temporary.errorString());
+    }
+    if (!created)
+        return failure(temporary.errorString());
+
+    // A write that stops short (a full disk) is tried again for the rest,
+    // which fails with the system's reason.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 count = temporary.write(bytes.constData() + done, bytes.size() - done);
+        if (count <= 0)
+            break;
+        done += count;
+    }
+    const bool written = done == bytes.size();
+#ifdef Q_OS_UNIX
+    const bool synced = written && ::fsync(temporary.handle()) == 0;
+#else
+    const bool synced = written;
+#endif
+    if (!synced) {
+        const QString reason = temporary.errorString();
+        Discard(temporary);
+        return failure(reason);
+    }
+    temporary.close();
+
+    const bool keepAside = !keepAsidePath.isEmpty() && old.exists();
+    if (keepAside) {
+        if (const auto reason = RenameOver(target, keepAsidePath)) {
+            Discard(temporary);
+            return failure(*reason);
+        }
+    }
+    if (const auto reason = RenameOver(temporary.fileName(), target)) {
+        if (keepAside)
+            RenameOver(keepAsidePath, target);
+        Discard(temporary);
+        return failure(*reason);
+    }
+    return std::nullopt;
+}
+
+std::optional<FileProblem> OpenForReading(QFile& file)
+{
+    if (IsNonRegularFile(file.fileName()))
+        return FileProblem{FileProblem::Action::Read, file.fileName(), NotRegularReason};
+    bool opened = false;
+    for (int attempt = 0; attempt < OpenAttempts && !opened; ++attempt) {
+        file.close();
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened)
+        return FileProblem{FileProblem::Action::Read, file.fileName(), file.errorString()};
+    // Editors put a byte-order mark before the first record.
+    if (file.peek(ByteOrderMark.size()) == ByteOrderMark)
+        file.skip(ByteOrderMark.size());
+    return std::nullopt;
+}
+
+std::optional<QByteArray> ReadTextLine(QIODevice& file)
+{
+    // Room for the longest line allowed and its CR LF, and no more.
+    QByteArray line = file.readLine(MaxLineLength + 2);
+    const bool ended = line.endsWith('\n');
+    if (ended)
         line.chop(1);
     if (line.endsWith('\r'))
         line.chop(1);
+    if (line.size() > MaxLineLength || (!ended && !file.atEnd()))
+        return std::nullopt;
     return line;
 }
 

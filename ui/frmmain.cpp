@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/card.h"
@@ -238,12 +239,15 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     CreateMenus();
     CreateTable();
 
-    state_.Options.LoadOptionsFromFile(state_.AppPath);
+    if (auto problem = state_.Options.LoadOptionsFromFile(state_.AppPath))
+        startupProblems_.push_back(*problem);
     LoadColorScheme();
     for (int index = 0; index < MaxPlayers; ++index)
         FormLabelsVisibility(index, false);
     MoveControls();
     state_.HighScores.LoadHighScores();
+    for (FileProblem& problem : state_.HighScores.TakeProblems())
+        startupProblems_.push_back(std::move(problem));
     InitializeGame();
 
     // Open centred on the screen.
@@ -540,7 +544,10 @@ void FrmMain::RollerClicked(int index)
     if (!finished)
         return;
     const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
-    if (state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText))
+    const bool inserted =
+        state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText);
+    TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
+    if (inserted)
         OpenInformation(ShowHighScores);
 
     // The last open card of a game of two or more: the players' places.
@@ -558,6 +565,19 @@ void FrmMain::OpenInformation(InfoModeValue mode)
 {
     state_.InfoMode = mode;
     OpenInfoWindow(state_, this);
+}
+
+void FrmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Told from the event loop, so that the message opens over the shown window.
+    if (!startupProblems_.empty())
+        QMetaObject::invokeMethod(this, &FrmMain::TellStartupProblems, Qt::QueuedConnection);
+}
+
+void FrmMain::TellStartupProblems()
+{
+    TellFileProblems(state_.Dialogs, std::exchange(startupProblems_, {}));
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)

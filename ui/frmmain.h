@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <array>
+#include <vector>
 
 #include "game/scoring.h"
 #include "ui/programstate.h"
@@ -63,6 +64,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The first showing tells the player what the start-up could not read.
+    void showEvent(QShowEvent* event) override;
 
 private:
     // A place in twips; positions inside a frame are relative to the frame.
@@ -91,8 +94,10 @@ private:
     void Place(QWidget* widget, const Twips& place) const;
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
+    void TellStartupProblems();
 
     ProgramState& state_;
+    std::vector<FileProblem> startupProblems_;  // told once the window is up
 
     QWidget* client_ = nullptr;  // the client area below the menu bar
     QFrame* fraUpper_ = nullptr;

@@ -21,6 +21,14 @@ QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::Sta
 
 }  // namespace
 
+void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& problems)
+{
+    if (!prompts.ShowMessage)
+        return;
+    for (const FileProblem& problem : problems)
+        prompts.ShowMessage(FileProblemMessage(problem));
+}
+
 Prompts DialogPrompts()
 {
     Prompts prompts;
@@ -28,10 +36,15 @@ Prompts DialogPrompts()
         // The prompt texts break their lines with CR LF; a label wants LF.
         QString label = prompt;
         label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        bool ok = false;
-        const QString answer = QInputDialog::getText(QApplication::activeWindow(), title, label,
-                                                     QLineEdit::Normal, defaultText, &ok);
-        return ok ? answer : QString();
+        QInputDialog dialog(QApplication::activeWindow());
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(label);
+        dialog.setInputMode(QInputDialog::TextInput);
+        dialog.setTextValue(defaultText);
+        // The box takes no more characters than a name keeps.
+        if (auto* edit = dialog.findChild<QLineEdit*>())
+            edit->setMaxLength(NameLength);
+        return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     };
     prompts.AskYesNo = [](const QString& question) {
         return AskWithButtons(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;

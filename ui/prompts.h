@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "storage/highscores.h"
 #include "storage/settings.h"
@@ -21,6 +22,9 @@ struct Prompts {
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled
     std::function<void(QDialog&)> RunModal;             // shows a window modally until it closes
 };
+
+// Tells the player each problem through ShowMessage, when there is one.
+void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& problems);
 
 // The real Qt dialogs, parented to whichever window is active when asked;
 // RunModal is QDialog::exec.

@@ -558,6 +558,7 @@ void Rules::LoadScores()
         TwipsRect(TextLeft, TextTop, TextWidth, ClearScoresTop - TextTop - 120));
     cmdClearScores_->show();
     state_.HighScores.LoadHighScores();
+    TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     ShowListing();
 }
 
@@ -637,8 +638,9 @@ void Rules::DefaultsClicked()
 void Rules::CloseClicked()
 {
     if (state_.InfoMode == ShowOptions) {
-        state_.Options.SaveOptions(appPath_, optHoldChecks_->isChecked(),
-                                   static_cast<std::int16_t>(HScroll1_->value()));
+        if (auto problem = state_.Options.SaveOptions(
+                appPath_, optHoldChecks_->isChecked(), static_cast<std::int16_t>(HScroll1_->value())))
+            TellFileProblems(state_.Dialogs, {*problem});
     }
     accept();
 }
@@ -649,6 +651,7 @@ void Rules::CloseClicked()
 void Rules::ClearScoresClicked()
 {
     state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
+    TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     SetCaption(lblText_, QString());
     ShowListing();
 }

@@ -1,7 +1,11 @@
 #include "storage/highscores.h"
 
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "storagetest.h"
@@ -156,6 +160,12 @@ TEST(FitName, MakesControlCharactersSpacesAndForeignCharactersQuestionMarksThenF
         {QString::fromUtf8("Zoë"), QString::fromUtf8("Zoë            ")},
         {QString::fromUtf8("Łódź"), QString::fromUtf8("?ód?           ")},
         {QString::fromUtf8("\U0001F3B2 dice"), "? dice         "},
+        // DEL and the C1 controls are control characters too; a no-break
+        // space is a printable Latin-1 character.
+        {QString::fromUtf8("a\x7F" "b\u0085c\u009Fd\u00A0e"), QString::fromUtf8("a b c d\u00A0e      ")},
+        // A base letter and a combining accent become the one letter.
+        {QString::fromUtf8("Rene\u0301 A\u030Angstro\u0308m"), QString::fromUtf8("René Ångström  ")},
+        {QString::fromUtf8("q\u0301"), "q?             "},
         {QString::fromUtf8("\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2"
                            "\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2"
                            "\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2x"),
@@ -197,14 +207,18 @@ TEST(RecordHighScore, InsertsBelowEqualScoresShiftsTheLowerPlacesAndSavesTheFile
         {"a total above 32,767 enters as 32,767", tens, 40000, "N", 1,
          {32767, 100, 90, 80, 70, 60, 50, 40, 30, 20}, "NABCDEFGHI"},
     };
-    const QByteArray untouched = "not rewritten";
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
-        ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"), untouched));
-        HighScoreTable table(folder.Path());
+        Table before;
         for (int i = 0; i < Places; ++i)
-            table.HighScores[i] = Entry(i + 101, c.scoresBefore[i], QString(QChar('A' + i)));
+            before[i] = Entry(i + 101, c.scoresBefore[i], QString(QChar('A' + i)));
+        const QByteArray fileBefore = HighScoresFileBytes(before);
+        ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"), fileBefore));
+        // The table weighs the total against the file, not against what it
+        // held in memory.
+        HighScoreTable table(folder.Path());
+        table.HighScores = DefaultTable();
 
         int asked = 0;
         const bool inserted = table.RecordHighScore(
@@ -224,7 +238,8 @@ TEST(RecordHighScore, InsertsBelowEqualScoresShiftsTheLowerPlacesAndSavesTheFile
         if (inserted)
             ExpectTable(Reread(folder.Path()), expected);
         else
-            EXPECT_EQ(ReadBytes(folder.File("High Scores.txt")), untouched);
+            EXPECT_EQ(ReadBytes(folder.File("High Scores.txt")), fileBefore);
+        EXPECT_TRUE(table.TakeProblems().empty());
     }
 }
 
@@ -260,7 +275,7 @@ TEST(RecordHighScore, StoresATypedNameSoThatTheFileReadsBackTheSameTable)
     ExpectTable(Reread(folder.Path()), table.HighScores);
 }
 
-TEST(LoadHighScores, ReadsTheRecordsThereAreAndLeavesTheLaterPlacesAsTheyWere)
+TEST(LoadHighScores, ReadsTheRecordsThereAreAndGivesThePlacesItCouldNotReadTheDefaults)
 {
     // Well-formed lines "n,10n,"Name n"" for places first to last.
     const auto good = [](int first, int last, const char* lineEnd = "\r\n") {
@@ -281,12 +296,19 @@ TEST(LoadHighScores, ReadsTheRecordsThereAreAndLeavesTheLaterPlacesAsTheyWere)
         {"a rank beyond 16 bits", good(1, 1) + "40000,20,\"Name 2\"\r\n" + good(3, 10), 1},
         {"a record without quotes", good(1, 2) + "3,30,Name 3\r\n" + good(4, 10), 2},
         {"a record with one quote", "1,10,\"Name 1\r\n" + good(2, 10), 0},
+        {"a first record ending in its only quote", "1,10,\"\r\n" + good(2, 10), 0},
         {"a record with one comma", "1,\"Name 1\"\r\n" + good(2, 10), 0},
         {"text after the closing quote", "1,10,\"Name 1\"x\r\n" + good(2, 10), 0},
         {"a blank line", good(1, 5) + "\r\n" + good(6, 10), 5},
         {"no CR LF after the last record", good(1, 10).chopped(2), 10},
         {"LF line ends", good(1, 10, "\n"), 10},
         {"more than ten records", good(1, 12), 10},
+        {"a byte-order mark before the first record", "\xEF\xBB\xBF" + good(1, 10), 10},
+        {"a byte-order mark before a later record", good(1, 2) + "\xEF\xBB\xBF" + good(3, 10), 2},
+        {"a line longer than any record", good(1, 3) + QByteArray(300, 'x') + "\r\n" + good(4, 10),
+         3},
+        {"a record padded beyond any valid line",
+         good(1, 1) + "2,20,\"Name 2\"" + QByteArray(300, ' ') + "\r\n" + good(3, 10), 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,22 +319,57 @@ TEST(LoadHighScores, ReadsTheRecordsThereAreAndLeavesTheLaterPlacesAsTheyWere)
         for (int i = 0; i < Places; ++i) {
             table.HighScores[i] = Entry(99, 99, "old");
             expected[i] = i < c.placesRead ? Entry(i + 1, 10 * (i + 1), "Name " + QString::number(i + 1))
-                                           : Entry(99, 99, "old");
+                                           : DefaultTable()[i];
         }
         table.LoadHighScores();
         ExpectTable(table.HighScores, expected);
     }
 }
 
-TEST(LoadHighScores, EndsLeavingTheTableAsItWasWhenTheFileCannotBeOpened)
+TEST(LoadHighScores, ReadsNothingButARegularFileAndTellsOnceWhenItMeetsSomethingElse)
 {
-    TempFolder folder;
-    ASSERT_TRUE(QDir(folder.Path()).mkdir("High Scores.txt"));
-    HighScoreTable table(folder.Path());
-    table.HighScores[0] = Entry(7, 70, "kept");
-    const Table before = table.HighScores;
-    table.LoadHighScores();
-    ExpectTable(table.HighScores, before);
+    // What stands in the file's place; each must neither block nor be
+    // replaced, and the table holds the defaults.
+    const struct {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+    } cases[] = {
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a FIFO", [](const QString& path) {
+             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"a link to an endless device",
+         [](const QString& path) { return QFile::link("/dev/zero", path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const QString path = folder.File("High Scores.txt");
+        ASSERT_TRUE(c.make(path));
+        HighScoreTable table(folder.Path());
+        table.HighScores[0] = Entry(7, 70, "kept");
+
+        table.LoadHighScores();
+        ExpectTable(table.HighScores, DefaultTable());
+        const std::vector<FileProblem> problems = table.TakeProblems();
+        ASSERT_EQ(problems.size(), 1u);
+        EXPECT_EQ(problems[0].What, FileProblem::Action::Read);
+        EXPECT_EQ(problems[0].Path, path);
+        EXPECT_FALSE(problems[0].Reason.isEmpty());
+
+        // Told once: the next load says nothing more.
+        table.LoadHighScores();
+        EXPECT_TRUE(table.TakeProblems().empty());
+
+        // An entry cannot be saved there; that is told, and the thing stays.
+        EXPECT_TRUE(table.RecordHighScore(0, 300, Answer("Ann")));
+        const std::vector<FileProblem> saveProblems = table.TakeProblems();
+        ASSERT_EQ(saveProblems.size(), 1u);
+        EXPECT_EQ(saveProblems[0].What, FileProblem::Action::Save);
+        EXPECT_EQ(saveProblems[0].Path, path);
+        EXPECT_FALSE(QFileInfo(path).isFile());
+        EXPECT_TRUE(QFileInfo(path).exists());
+    }
 }
 
 TEST(ListHighScores, ListsTheDefaultTableIn589Characters)
@@ -342,6 +399,20 @@ TEST(ListHighScores, LinesUpNamesAfterScoresOfUpToThreeCharactersAndAddsNoSpaces
         EXPECT_EQ(firstLine.toStdString(), "1" + std::string(20, ' ') + std::to_string(c.score)
                                                + std::string(c.spacesAfterScore, ' ')
                                                + "Ann            \r");
+    }
+}
+
+TEST(ListHighScores, ShowsEachEntrysRankAsReadNotItsPlace)
+{
+    HighScoreTable table(QString{});
+    for (int place = 1; place <= Places; ++place)
+        table.HighScores[place - 1] = Entry(place + 40, 0, "---------------");
+    const QStringList lines = table.ListHighScores(QString()).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), Places + 1);
+    for (int place = 1; place <= Places; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_TRUE(lines[place - 1].startsWith(QString::number(place + 40) + ' '))
+            << lines[place - 1].toStdString();
     }
 }
 
@@ -410,15 +481,16 @@ TEST(ClearHighScores, AnsweredYesButUnableToDeleteShowsWhatTheFileStillHolds)
 
 TEST(ClearHighScores, AnsweredYesClaimsNoClearingWhenTheFileCannotBeRemoved)
 {
-    // A folder in place of the file can be neither deleted as a file nor read.
+    // A folder in place of the file is neither deleted nor read: the table
+    // holds the defaults, as for any file that cannot be read.
     TempFolder folder;
     ASSERT_TRUE(QDir(folder.Path()).mkpath("High Scores.txt/inside"));
     HighScoreTable table(folder.Path());
     table.HighScores[0] = Entry(1, 300, "Ann");
-    const Table before = table.HighScores;
     EXPECT_FALSE(table.ClearHighScores([](const QString&) { return true; }));
-    ExpectTable(table.HighScores, before);
-    EXPECT_TRUE(QFileInfo(folder.File("High Scores.txt")).isDir());
+    ExpectTable(table.HighScores, DefaultTable());
+    EXPECT_TRUE(QFileInfo(folder.File("High Scores.txt/inside")).isDir());
+    EXPECT_EQ(table.TakeProblems().size(), 1u);
 }
 
 TEST(SaveHighScores, LeavesThePreviousFileWholeAndNoTemporaryFileWhenTheWriteFails)
@@ -435,18 +507,178 @@ TEST(SaveHighScores, LeavesThePreviousFileWholeAndNoTemporaryFileWhenTheWriteFai
     EXPECT_EQ(folder.Entries(), QStringList{"High Scores.txt"});
 }
 
-TEST(LoadHighScores, LeavesNoFileAndTheTableAsItWasWhenTheDefaultFileCannotBeWritten)
+TEST(ClearHighScores, AnsweredYesHoldsTheDefaultsWhenTheDefaultFileCannotBeWritten)
+{
+    TempFolder folder;
+    ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"),
+                           "1,300,\"Ann            \"\r\n" + DefaultScoresFile.mid(23)));
+    HighScoreTable table(folder.Path());
+    table.LoadHighScores();
+    ASSERT_EQ(table.HighScores[0].Score, 300);
+    {
+        const test::FileSizeLimit fullDisk(16);
+        EXPECT_TRUE(table.ClearHighScores([](const QString&) { return true; }));
+    }
+    ExpectTable(table.HighScores, DefaultTable());
+    EXPECT_EQ(table.ListHighScores(QString()).toStdString(), DefaultListing.toStdString());
+    EXPECT_EQ(folder.Entries(), QStringList{});
+}
+
+TEST(SaveHighScores, AFailedSaveGivesTheFullPathAndTheSystemsReason)
 {
     TempFolder folder;
     HighScoreTable table(folder.Path());
-    table.HighScores[0] = Entry(1, 300, "Ann");
-    const Table before = table.HighScores;
+    table.LoadHighScores();
+    {
+        const test::FileSizeLimit fullDisk(16);
+        EXPECT_TRUE(table.RecordHighScore(0, 300, Answer("Ann")));
+    }
+    const std::vector<FileProblem> problems = table.TakeProblems();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].What, FileProblem::Action::Save);
+    EXPECT_EQ(problems[0].Path, folder.File("High Scores.txt"));
+    EXPECT_EQ(problems[0].Reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(FileProblemMessage(problems[0]).toStdString(),
+              "Quintok could not save \"" + folder.File("High Scores.txt").toStdString() + "\": "
+                  + std::strerror(EFBIG) + ". Your earlier file is unchanged.");
+    EXPECT_EQ(ReadBytes(folder.File("High Scores.txt")), DefaultScoresFile);
+    EXPECT_TRUE(table.TakeProblems().empty());
+}
+
+TEST(RecordHighScore, TwoTablesOverOneFolderKeepBothEntriesInScoreOrder)
+{
+    // Two copies of the game started from one folder: each loads at its
+    // start, then each finishes a game.
+    TempFolder folder;
+    HighScoreTable first(folder.Path());
+    HighScoreTable second(folder.Path());
+    first.LoadHighScores();
+    second.LoadHighScores();
+
+    ASSERT_TRUE(first.RecordHighScore(0, 100, Answer("Ann")));
+    ASSERT_TRUE(second.RecordHighScore(0, 150, Answer("Bob")));
+    ASSERT_TRUE(first.RecordHighScore(1, 120, Answer("Cy")));
+
+    Table expected = DefaultTable();
+    expected[0] = Entry(1, 150, "Bob");
+    expected[1] = Entry(2, 120, "Cy");
+    expected[2] = Entry(3, 100, "Ann");
+    ExpectTable(Reread(folder.Path()), expected);
+    ExpectTable(first.HighScores, expected);
+}
+
+TEST(RecordHighScore, AClearingInOneCopyIsNotUndoneByTheOthersNextEntry)
+{
+    TempFolder folder;
+    HighScoreTable first(folder.Path());
+    HighScoreTable second(folder.Path());
+    first.LoadHighScores();
+    second.LoadHighScores();
+    ASSERT_TRUE(first.RecordHighScore(0, 300, Answer("Ann")));
+    second.LoadHighScores();  // its top-ten view shows Ann
+    ASSERT_TRUE(first.ClearHighScores([](const QString&) { return true; }));
+
+    ASSERT_TRUE(second.RecordHighScore(0, 50, Answer("Bob")));
+    Table expected = DefaultTable();
+    expected[0] = Entry(1, 50, "Bob");
+    ExpectTable(Reread(folder.Path()), expected);
+}
+
+TEST(RecordHighScore, AnEntryTheOtherCopyPushedOutWhileTheNameWasAskedForIsNotInserted)
+{
+    TempFolder folder;
+    Table full;
+    for (int i = 0; i < Places; ++i)
+        full[i] = Entry(i + 1, 100 - i, "Old");
+    ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"), HighScoresFileBytes(full)));
+    HighScoreTable table(folder.Path());
+    Table better = full;
+    for (HighScoreEntry& entry : better)
+        entry.Score = 500;
+    const bool inserted = table.RecordHighScore(0, 95, [&](const QString&, const QString&, const QString&) {
+        // Meanwhile the other copy fills the table with higher scores.
+        EXPECT_TRUE(WriteBytes(folder.File("High Scores.txt"), HighScoresFileBytes(better)));
+        return QStringLiteral("Ann");
+    });
+    EXPECT_FALSE(inserted);
+    EXPECT_EQ(ReadBytes(folder.File("High Scores.txt")), HighScoresFileBytes(better));
+    ExpectTable(table.HighScores, better);
+}
+
+TEST(SaveHighScores, KeepsAFileThatDidNotLoadWholeAsideBeforeTheFirstRewrite)
+{
+    const QByteArray nineRecords = DefaultScoresFile.left(DefaultScoresFile.size() - 24);
+    const struct {
+        const char* what;
+        QByteArray damaged;
+    } cases[] = {
+        {"an unparsable record", "1,500,\"Bea            \"\r\n2,x,\"?\"\r\n"},
+        {"nine records", nineRecords},
+        {"an empty file", ""},
+        {"a line longer than any record", QByteArray(1000, 'x')},
+        {"ten good records and then more than any valid file holds",
+         DefaultScoresFile + QByteArray(70 * 1024, '\n')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"), c.damaged));
+        ASSERT_TRUE(WriteBytes(folder.File("High Scores (damaged).txt"), "an older one"));
+        HighScoreTable table(folder.Path());
+        table.LoadHighScores();
+        for (const HighScoreEntry& entry : table.HighScores)
+            EXPECT_FALSE(entry.PlayerName.contains(QChar(0)));
+
+        ASSERT_TRUE(table.RecordHighScore(0, 700, Answer("Ann")));
+        EXPECT_EQ(ReadBytes(folder.File("High Scores (damaged).txt")), c.damaged);
+        ExpectTable(Reread(folder.Path()), table.HighScores);
+        EXPECT_EQ(table.HighScores[0].Score, 700);
+
+        // The rewritten file is whole: the next save keeps nothing aside.
+        ASSERT_TRUE(table.RecordHighScore(0, 800, Answer("Bo")));
+        EXPECT_EQ(ReadBytes(folder.File("High Scores (damaged).txt")), c.damaged);
+        EXPECT_TRUE(table.TakeProblems().empty());
+    }
+
+    // A whole file is replaced without a copy.
+    TempFolder folder;
+    HighScoreTable table(folder.Path());
+    table.LoadHighScores();
+    ASSERT_TRUE(table.RecordHighScore(0, 700, Answer("Ann")));
+    EXPECT_EQ(folder.Entries(), QStringList{"High Scores.txt"});
+}
+
+TEST(LoadHighScores, ReadsAHugeFileNoFurtherThanTheLimitAndKeepsItAsideWhole)
+{
+    TempFolder folder;
+    const QString path = folder.File("High Scores.txt");
+    {
+        // A gigabyte of zero bytes without a line end, stored sparsely.
+        QFile huge(path);
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64(1) << 30));
+    }
+    HighScoreTable table(folder.Path());
+    table.LoadHighScores();
+    ExpectTable(table.HighScores, DefaultTable());
+
+    ASSERT_TRUE(table.RecordHighScore(0, 10, Answer("Ann")));
+    EXPECT_EQ(QFileInfo(folder.File("High Scores (damaged).txt")).size(), qint64(1) << 30);
+    EXPECT_EQ(table.HighScores[0].Score, 10);
+    ExpectTable(Reread(folder.Path()), table.HighScores);
+}
+
+TEST(LoadHighScores, LeavesNoFileAndHoldsTheDefaultsWhenTheDefaultFileCannotBeWritten)
+{
+    TempFolder folder;
+    HighScoreTable table(folder.Path());
     {
         const test::FileSizeLimit fullDisk(16);
         table.LoadHighScores();
     }
     EXPECT_EQ(folder.Entries(), QStringList{});
-    ExpectTable(table.HighScores, before);
+    // Never the zero characters of a table that was never loaded.
+    ExpectTable(table.HighScores, DefaultTable());
 }
 
 }  // namespace

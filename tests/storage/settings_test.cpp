@@ -1,6 +1,11 @@
 #include "storage/settings.h"
 
+#include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "storagetest.h"
 
@@ -208,30 +213,114 @@ TEST(LoadOptionsFromFile, ClearsOnlyTheTemporaryFilesOfAKilledSaveOfItsOwnFile)
 {
     TempFolder folder;
     ASSERT_TRUE(WriteBytes(folder.File(QStringLiteral("System.txt")), DefaultOptionsFile));
-    // A save killed before its rename leaves "System.txt.XXXXXX" behind.
-    ASSERT_TRUE(WriteBytes(folder.File(QStringLiteral("System.txt.Ab3dE9")), "cut"));
-    // Look-alikes stay: a short, long or non-alphanumeric suffix, no dot,
-    // another case, another file's temporary, a hidden name, and a folder.
+    // A save killed before its rename leaves "System.txt.quintok-tmp-XXXXXX".
+    ASSERT_TRUE(WriteBytes(folder.File(QStringLiteral("System.txt.quintok-tmp-Ab3dE9")), "cut"));
+    // Look-alikes stay: a player's own backups (six characters after the
+    // dot, as other programs' temporary files have too), a short, long or
+    // non-alphanumeric suffix, another case, another file's temporary, a
+    // hidden name, and a folder.
     const QStringList lookAlikes = {
-        QStringLiteral(".System.txt.Ab3dE9"), QStringLiteral("High Scores.txt.Ab3dE9"),
-        QStringLiteral("System.txt.Ab3dE"),   QStringLiteral("System.txt.Ab3dE9x"),
-        QStringLiteral("System.txt.Ab3-E9"),  QStringLiteral("System.txtXAb3dE9"),
-        QStringLiteral("system.txt.Ab3dE9"),
+        QStringLiteral("System.txt.backup"),
+        QStringLiteral("System.txt.Ab3dE9"),
+        QStringLiteral(".System.txt.quintok-tmp-Ab3dE9"),
+        QStringLiteral("High Scores.txt.quintok-tmp-Ab3dE9"),
+        QStringLiteral("System.txt.quintok-tmp-Ab3dE"),
+        QStringLiteral("System.txt.quintok-tmp-Ab3dE9x"),
+        QStringLiteral("System.txt.quintok-tmp-Ab3-E9"),
+        QStringLiteral("System.txtXquintok-tmp-Ab3dE9"),
+        QStringLiteral("system.txt.quintok-tmp-Ab3dE9"),
     };
     for (const QString& name : lookAlikes)
         ASSERT_TRUE(WriteBytes(folder.File(name), "kept"));
-    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("System.txt.Folder")));
+    ASSERT_TRUE(QDir(folder.Path()).mkdir(QStringLiteral("System.txt.quintok-tmp-Folder")));
 
     Settings settings = Scrambled();
     settings.LoadOptionsFromFile(folder.Path());
 
     ExpectSettings(settings, Defaults);
     QStringList expected = lookAlikes;
-    expected << QStringLiteral("System.txt") << QStringLiteral("System.txt.Folder");
+    expected << QStringLiteral("System.txt") << QStringLiteral("System.txt.quintok-tmp-Folder");
     expected.sort();
     QStringList entries = folder.Entries();
     entries.sort();
     EXPECT_EQ(entries, expected);
+    for (const QString& name : lookAlikes)
+        EXPECT_EQ(ReadBytes(folder.File(name)), QByteArray("kept")) << name.toStdString();
+}
+
+TEST(LoadOptionsFromFile, SkipsAByteOrderMarkAndStopsAtALineLongerThanAnyRecord)
+{
+    const QByteArray mark = "\xEF\xBB\xBF";
+    const QByteArray individual =
+        "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",255\r\n"
+        "\"DiceColor\",65280\r\n\"TextFGColor\",0\r\n";
+    const QList<QByteArray> lines = individual.split('\n');
+    const struct {
+        const char* what;
+        QByteArray file;
+        Settings expected;
+    } cases[] = {
+        {"a byte-order mark", mark + individual, Loaded(false, 2, 255, 65280, 0)},
+        {"a third line longer than any record",
+         lines[0] + '\n' + lines[1] + '\n' + QByteArray(100000, '1') + "\r\n" + lines.mid(3).join('\n'),
+         Loaded(false, 2, 0x404000, 0x404000, 0xFFFFFF)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ASSERT_TRUE(WriteBytes(folder.File("System.txt"), c.file));
+        Settings settings = Scrambled();
+        EXPECT_EQ(settings.LoadOptionsFromFile(folder.Path()), std::nullopt);
+        ExpectSettings(settings, c.expected);
+    }
+}
+
+TEST(LoadOptionsFromFile, ReadsNothingButARegularFileAndGivesTheDefaultsAndTheProblem)
+{
+    const struct {
+        const char* what;
+        std::function<bool(const QString& path)> make;
+    } cases[] = {
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a FIFO", [](const QString& path) {
+             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"a link to an endless device",
+         [](const QString& path) { return QFile::link("/dev/zero", path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const QString path = folder.File("System.txt");
+        ASSERT_TRUE(c.make(path));
+        Settings settings = Scrambled();
+        const auto problem = settings.LoadOptionsFromFile(folder.Path());
+        ExpectSettings(settings, Defaults);
+        ASSERT_TRUE(problem.has_value());
+        EXPECT_EQ(problem->What, FileProblem::Action::Read);
+        EXPECT_EQ(problem->Path, path);
+
+        const auto saveProblem = settings.SaveOptions(folder.Path(), true, 4);
+        ASSERT_TRUE(saveProblem.has_value());
+        EXPECT_EQ(saveProblem->What, FileProblem::Action::Save);
+        EXPECT_EQ(saveProblem->Path, path);
+        EXPECT_FALSE(QFileInfo(path).isFile());
+    }
+}
+
+TEST(SaveOptions, AFailedSaveGivesTheFullPathAndTheSystemsReason)
+{
+    TempFolder folder;
+    std::optional<FileProblem> problem;
+    {
+        const test::FileSizeLimit fullDisk(16);
+        problem = Settings().SaveOptions(folder.Path(), true, 4);
+    }
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->What, FileProblem::Action::Save);
+    EXPECT_EQ(problem->Path, folder.File("System.txt"));
+    EXPECT_EQ(problem->Reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(Settings().SaveOptions(folder.Path(), true, 4), std::nullopt);
 }
 
 }  // namespace
