@@ -67,8 +67,13 @@ QString PlayerDataFolder()
 {
     QString base = qEnvironmentVariable("XDG_DATA_HOME");
     // A relative XDG_DATA_HOME is invalid and ignored.
-    if (base.isEmpty() || QDir::isRelativePath(base))
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+        base = QDir::homePath() + QStringLiteral("/.local/share");
+#else
         base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#endif
+    }
     QString folder = QDir::toNativeSeparators(QDir::cleanPath(base + QStringLiteral("/quintok")));
     EndWithSeparator(folder);
     return folder;

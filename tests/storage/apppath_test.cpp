@@ -2,8 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <functional>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "storagetest.h"
 
@@ -47,6 +51,110 @@ TEST(GetAppPath, NamesTheExecutablesFolderWhateverTheCurrentDirectory)
     const QString executable = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     EXPECT_TRUE(QFileInfo(appPath + executable).isFile()) << appPath.toStdString();
     EXPECT_NE(QDir(appPath).canonicalPath(), QDir(elsewhere.Path()).canonicalPath());
+}
+
+// The files a portable copy left in its folder.
+const QByteArray ProgramOptions = "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n"
+                                  "\"MainColor\",255\r\n\"DiceColor\",0\r\n\"TextFGColor\",0\r\n";
+const QByteArray ProgramScores = "1,300,\"Ann            \"\r\n";
+
+TEST(CanReplaceFilesIn, IsTrueOnlyForAFolderThatTakesNewFilesAndLeavesNothingBehind)
+{
+    test::TempFolder folder;
+    ASSERT_TRUE(test::WriteBytes(folder.File("file"), "x"));
+    EXPECT_TRUE(CanReplaceFilesIn(folder.Path()));
+    EXPECT_EQ(folder.Entries(), QStringList{"file"});
+    // Below a regular file nothing can be made, whoever asks, root too.
+    EXPECT_FALSE(CanReplaceFilesIn(folder.File("file") + PathSeparator()));
+    EXPECT_FALSE(CanReplaceFilesIn(folder.File("missing") + PathSeparator()));
+}
+
+TEST(ChooseDataFolder, KeepsAProgramFolderThatTakesFilesAndMakesNoPlayerFolder)
+{
+    test::TempFolder program;
+    test::TempFolder home;
+    const QString player = home.File("data") + PathSeparator();
+    EXPECT_EQ(ChooseDataFolder(program.Path(), player, CanReplaceFilesIn), program.Path());
+    EXPECT_FALSE(QFileInfo::exists(player));
+}
+
+TEST(ChooseDataFolder, TakesThePlayersFolderWhenTheProgramFolderTakesNoFiles)
+{
+    // A program folder path below a regular file fails the check for root
+    // too; the player's folder is made with its missing parents.
+    test::TempFolder place;
+    ASSERT_TRUE(test::WriteBytes(place.File("file"), "x"));
+    const QString program = place.File("file") + PathSeparator() + "bin" + PathSeparator();
+    const QString player = place.File("share") + PathSeparator() + "quintok" + PathSeparator();
+    EXPECT_EQ(ChooseDataFolder(program, player, CanReplaceFilesIn), player);
+    EXPECT_TRUE(QFileInfo(player).isDir());
+    EXPECT_TRUE(QDir(player).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+}
+
+// The program's files seed the player's folder on its first use only, and
+// the copies are the player's to rewrite.
+void ExpectSeededOnFirstUseOnly(const QString& program, const QString& player,
+                                const std::function<bool(const QString&)>& check)
+{
+    ASSERT_EQ(ChooseDataFolder(program, player, check), player);
+    EXPECT_EQ(test::ReadBytes(player + "System.txt"), ProgramOptions);
+    EXPECT_EQ(test::ReadBytes(player + "High Scores.txt"), ProgramScores);
+    EXPECT_TRUE(QFileInfo(player + "High Scores.txt").isWritable());
+
+    ASSERT_TRUE(test::WriteBytes(player + "High Scores.txt", "the player's own"));
+    ASSERT_TRUE(QFile::remove(player + "System.txt"));
+    ASSERT_EQ(ChooseDataFolder(program, player, check), player);
+    EXPECT_EQ(test::ReadBytes(player + "High Scores.txt"), QByteArray("the player's own"));
+    EXPECT_FALSE(QFileInfo::exists(player + "System.txt"));
+}
+
+TEST(ChooseDataFolder, SeedsTheNewPlayersFolderWithCopiesOfTheProgramsFiles)
+{
+    test::TempFolder program;
+    test::TempFolder home;
+    ASSERT_TRUE(test::WriteBytes(program.File("System.txt"), ProgramOptions));
+    ASSERT_TRUE(test::WriteBytes(program.File("High Scores.txt"), ProgramScores));
+    // An installed file that players may only read.
+    ASSERT_TRUE(QFile::setPermissions(program.File("High Scores.txt"), QFile::ReadOwner));
+    const QString player = home.File("quintok") + PathSeparator();
+    ExpectSeededOnFirstUseOnly(program.Path(), player, [&](const QString& folder) {
+        EXPECT_EQ(folder, program.Path());
+        return false;
+    });
+    EXPECT_EQ(test::ReadBytes(program.File("High Scores.txt")), ProgramScores);
+}
+
+TEST(ChooseDataFolder, TakesThePlayersFolderForAProgramFolderWithoutWritePermission)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not bind root; the check's own test covers root";
+    test::TempFolder program;
+    test::TempFolder home;
+    ASSERT_TRUE(test::WriteBytes(program.File("System.txt"), ProgramOptions));
+    ASSERT_TRUE(test::WriteBytes(program.File("High Scores.txt"), ProgramScores));
+    ASSERT_TRUE(QFile::setPermissions(program.Path(), QFile::ReadOwner | QFile::ExeOwner));
+    ExpectSeededOnFirstUseOnly(program.Path(), home.File("quintok") + PathSeparator(),
+                               CanReplaceFilesIn);
+    QFile::setPermissions(program.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST(PlayerDataFolder, IsQuintokInXdgDataHomeOrElseInTheLocalShareFolder)
+{
+    const QByteArray previous = qgetenv("XDG_DATA_HOME");
+    const bool wasSet = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    const QString sep = PathSeparator();
+    const QString fallback = QDir::toNativeSeparators(QDir::homePath()) + sep + ".local" + sep
+                             + "share" + sep + "quintok" + sep;
+
+    qputenv("XDG_DATA_HOME", "/srv/players/ann/data");
+    EXPECT_EQ(PlayerDataFolder(), QDir::toNativeSeparators("/srv/players/ann/data/quintok/"));
+    qputenv("XDG_DATA_HOME", "relative/data");  // invalid, so ignored
+    EXPECT_EQ(PlayerDataFolder(), fallback);
+    qunsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(PlayerDataFolder(), fallback);
+
+    if (wasSet)
+        qputenv("XDG_DATA_HOME", previous);
 }
 
 }  // namespace
