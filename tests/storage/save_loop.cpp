@@ -1,7 +1,13 @@
-// Helper process of the kill-during-save test: rewrites one of the program's
-// files through the real save code, alternating between two contents, until
-// it is killed. It says "ready" once the first content is on disk.
+// Helper process of the tests that run the real save code in several
+// processes at once.
+//   save_loop FOLDER options|scores
+//     rewrites one of the program's files, alternating between two contents,
+//     until it is killed; says "ready" once the first content is on disk.
+//   save_loop FOLDER record NAME SCORE...
+//     loads the top ten as a start of the game does, says "ready", waits for
+//     a line on its input, then records each score under NAME.
 #include <QCoreApplication>
+#include <QThread>
 #include <cstdio>
 #include <cstring>
 
@@ -9,12 +15,41 @@
 #include "storage/settings.h"
 #include "save_contents.h"
 
+namespace {
+
+int Record(const QString& folder, int argc, char** argv)
+{
+    quintok::HighScoreTable table(folder);
+    table.LoadHighScores();
+    std::puts("ready");
+    std::fflush(stdout);
+    char line[16];
+    if (!std::fgets(line, sizeof line, stdin))
+        return 2;
+    const QString name = QString::fromLocal8Bit(argv[3]);
+    for (int i = 4; i < argc; ++i) {
+        // A player takes a moment to type the name, during which the other
+        // copies save their own entries.
+        const auto answer = [&name](const QString&, const QString&, const QString&) {
+            QThread::msleep(30);
+            return name;
+        };
+        if (!table.RecordHighScore(0, std::atoi(argv[i]), answer))
+            return 1;
+    }
+    return table.TakeProblems().empty() ? 0 : 3;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 3)
+    if (argc < 3)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (std::strcmp(argv[2], "record") == 0)
+        return argc >= 5 ? Record(folder, argc, argv) : 2;
     const bool scores = std::strcmp(argv[2], "scores") == 0;
 
     for (long round = 0;; ++round) {
