@@ -1,12 +1,15 @@
 // The built game, copied into a fresh folder and started as a process.
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <ostream>
 #include <string>
@@ -185,5 +188,126 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// ----- the folder of the files -----
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Waits while the game runs until the file holds the default top ten.
+bool WaitForDefaultTopTen(QProcess& game, const QString& path)
+{
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired() && game.state() == QProcess::Running) {
+        if (QFileInfo(path).size() == 231)
+            return true;
+        QThread::msleep(50);
+    }
+    return QFileInfo(path).size() == 231;
+}
+
+// The game's environment, with a home of its own so that nothing it does
+// reaches the real player's data folder.
+QProcessEnvironment GameEnvironment(const QString& home)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/data"));
+    return environment;
+}
+
+TEST(GameFolder, ANameEndingInASpaceIsTheFolderTheGameKeepsItsFilesIn)
+{
+    // The space is part of the folder's name, not to be trimmed away.
+    for (const QString& subfolder : {QStringLiteral("My Games "), QStringLiteral(" Games")}) {
+        SCOPED_TRACE(subfolder.toStdString());
+        QTemporaryDir root;
+        ASSERT_TRUE(root.isValid());
+        ASSERT_TRUE(QDir(root.path()).mkdir(subfolder));
+        const QString folder = root.filePath(subfolder);
+        const QString program = folder + QStringLiteral("/quintok");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTOK_GAME_EXECUTABLE), program));
+
+        QProcess game;
+        game.setProcessEnvironment(GameEnvironment(root.filePath(QStringLiteral("home"))));
+        game.setWorkingDirectory(QStringLiteral("/"));  // the folder must come from the program's path
+        game.start(program, {});
+        ASSERT_TRUE(game.waitForStarted(10000)) << game.errorString().toStdString();
+
+        const QString topTen = folder + QStringLiteral("/High Scores.txt");
+        EXPECT_TRUE(WaitForDefaultTopTen(game, topTen));
+        EXPECT_EQ(game.state(), QProcess::Running) << game.readAllStandardError().toStdString();
+        const QByteArray bytes = ReadAll(topTen);
+        EXPECT_EQ(bytes.size(), 231);
+        EXPECT_TRUE(bytes.startsWith("1,0,\"---------------\"\r\n"));
+        EXPECT_TRUE(bytes.endsWith("10,0,\"---------------\"\r\n"));
+        EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/System.txt")));
+        EXPECT_FALSE(QFileInfo::exists(root.filePath(QStringLiteral("home"))));
+
+        game.kill();
+        game.waitForFinished(10000);
+    }
+}
+
+TEST(GameFolder, InstalledWhereThePlayerCannotWriteItKeepsItsFilesInThePlayersDataFolder)
+{
+    // The player is "nobody"; a test run by root starts the game as that user.
+    constexpr uid_t Nobody = 65534;
+    const bool root = geteuid() == 0;
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (root && setpriv.isEmpty())
+        GTEST_SKIP() << "setpriv is needed to start the game as another user";
+    const auto giveToPlayer = [root](const QString& path) {
+        return !root || chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0;
+    };
+
+    QTemporaryDir root_;
+    ASSERT_TRUE(root_.isValid());
+    ASSERT_TRUE(QFile::setPermissions(root_.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                        | QFile::ExeOwner | QFile::ReadOther
+                                                        | QFile::ExeOther));
+    QDir top(root_.path());
+    ASSERT_TRUE(top.mkdir(QStringLiteral("lib")) && top.mkdir(QStringLiteral("home")));
+    const QString installed = root_.filePath(QStringLiteral("lib"));
+    const QString home = root_.filePath(QStringLiteral("home"));
+    ASSERT_TRUE(giveToPlayer(home));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUINTOK_GAME_EXECUTABLE), installed + "/quintok"));
+    const QByteArray options = "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n"
+                               "\"MainColor\",255\r\n\"DiceColor\",0\r\n\"TextFGColor\",0\r\n";
+    {
+        QFile file(installed + "/System.txt");
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(options), options.size());
+    }
+    // Read-only for everyone, as a package installs it.
+    const auto readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup
+                          | QFile::ReadOther | QFile::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(installed, readOnly));
+
+    QProcess game;
+    game.setProcessEnvironment(GameEnvironment(home));
+    game.setWorkingDirectory(QStringLiteral("/"));
+    if (root) {
+        game.start(setpriv, {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                             QStringLiteral("--clear-groups"), installed + "/quintok"});
+    } else {
+        game.start(installed + "/quintok", {});
+    }
+    ASSERT_TRUE(game.waitForStarted(10000)) << game.errorString().toStdString();
+
+    const QString data = home + QStringLiteral("/data/quintok/");
+    EXPECT_TRUE(WaitForDefaultTopTen(game, data + "High Scores.txt"));
+    EXPECT_EQ(game.state(), QProcess::Running) << game.readAllStandardError().toStdString();
+    EXPECT_EQ(ReadAll(data + "System.txt"), options);
+    EXPECT_FALSE(QFileInfo::exists(installed + "/High Scores.txt"));
+
+    game.kill();
+    game.waitForFinished(10000);
+    QFile::setPermissions(installed, readOnly | QFile::WriteOwner);
+}
 
 }  // namespace
