@@ -1,3 +1,6 @@
 # The information and options window: its five views, the options editor and
-# the clearing of the top ten.
-quintok_ui_test(info_tests ${CMAKE_CURRENT_SOURCE_DIR}/info_test.cpp)
+# the clearing of the top ten, and the real name prompt.
+quintok_ui_test(info_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/info_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/prompts_test.cpp
+)

@@ -1,7 +1,9 @@
 // The information and options window: its views, the options editor and the
 // clearing of the top ten, driven through the window-layer prompts.
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -407,6 +409,22 @@ TEST_F(InfoWindowTest, CloseSavesTheShownOptionsAndLeavesTheRunningSettingsAlone
     EXPECT_EQ(options.DiceColor, before.DiceColor);
     EXPECT_EQ(options.TextFGColor, before.TextFGColor);
     EXPECT_EQ(options.NewNumberOfPlayers, before.NewNumberOfPlayers);
+}
+
+TEST_F(InfoWindowTest, CloseTellsWhenTheOptionsCannotBeSavedAndStillCloses)
+{
+    // A folder in the file's place can be replaced by no save, not even root's.
+    ASSERT_TRUE(QDir(folder.path()).mkdir(OptionsFileName));
+    QStringList messages;
+    state.Dialogs.ShowMessage = [&](const QString& message) { messages << message; };
+    Open(ShowOptions, [&](Rules& window) {
+        Click(window, "cmdClose");
+        EXPECT_TRUE(window.isHidden());
+    });
+    EXPECT_EQ(messages, QStringList{"Quintok could not save \"" + File(OptionsFileName)
+                                    + "\": it is not a regular file. Your earlier file is "
+                                      "unchanged."});
+    EXPECT_TRUE(QFileInfo(File(OptionsFileName)).isDir());
 }
 
 TEST_F(InfoWindowTest, CloseWritesNoSettingsOutsideTheOptionsView)

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QImage>
@@ -21,13 +22,17 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <vector>
 
+#include "tests/storage/storagetest.h"
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
 #include "ui/look.h"
@@ -735,6 +740,46 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
     });
     EXPECT_EQ(Text("lblTwos", 0), QStringLiteral("6"));
     EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ScoreTable, AnEntryThatCannotBeSavedIsToldWithThePathAndTheReason)
+{
+    Open(1);
+    state->Game.Players[0].TurnsLeft = 1;
+    state->Game.Players[0].Chance = "20";
+    {
+        // A disk that takes no more than a few bytes, for root too.
+        const test::FileSizeLimit fullDisk(16);
+        PlayTurn(0, [&](QDialog& roller) { roller.close(); });
+    }
+    ASSERT_EQ(namePrompts.size(), 1u);
+    const QString path = Folder() + QStringLiteral("High Scores.txt");
+    EXPECT_EQ(messages, std::vector<QString>{"Quintok could not save \"" + path + "\": "
+                                             + QString::fromLocal8Bit(std::strerror(EFBIG))
+                                             + ". Your earlier file is unchanged."});
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("1,0,\"---------------\"\r\n"));
+}
+
+TEST_F(ScoreTable, AFifoInPlaceOfTheTopTenDoesNotHangTheStartAndIsToldOnce)
+{
+    const QString path = Folder() + QStringLiteral("High Scores.txt");
+    ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    Open(2);
+    QTest::qWait(50);  // the notice waits for the shown window
+    EXPECT_EQ(messages, std::vector<QString>{"Quintok could not read \"" + path
+                                             + "\": it is not a regular file. The game goes on "
+                                               "with its default values and leaves the file as "
+                                               "it is."});
+    EXPECT_EQ(state->HighScores.HighScores[0].PlayerName, QStringLiteral("---------------"));
+
+    // The top-ten view says nothing more.
+    messages.clear();
+    QTimer::singleShot(0, window.get(), [this] { Action("mnuBestScores").trigger(); });
+    QTest::qWait(100);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(QFileInfo(path).isFile());
 }
 
 TEST_F(ScoreTable, AFinishedPlayersRollButtonDoesNothing)
