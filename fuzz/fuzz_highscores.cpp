@@ -1,6 +1,8 @@
-// Fuzz target: any bytes as "High Scores.txt". The load must not crash, every
-// name must stay fifteen characters, the listing must be ten lines, and what
-// was loaded must save and load back unchanged.
+// Fuzz target: any bytes as "High Scores.txt", of any size. The load starts
+// from the table the game's start-up starts from (a fresh table). It must not
+// crash, every name must stay fifteen characters without a zero character,
+// the listing must be ten lines, and what was loaded must save and load back
+// unchanged, a damaged file being kept aside whole.
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
@@ -19,19 +21,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
     file.close();
 
+    QFile::remove(path + quintok::DamagedHighScoresFileName);
+
     quintok::HighScoreTable loaded(path);
-    loaded.HighScores = quintok::DefaultHighScores();
     loaded.LoadHighScores();
     for (const auto& entry : loaded.HighScores) {
-        if (entry.PlayerName.size() != quintok::NameLength)
+        if (entry.PlayerName.size() != quintok::NameLength || entry.PlayerName.contains(QChar(0)))
             std::abort();
     }
     if (loaded.ListHighScores(QString()).count(QStringLiteral("\r\n")) != quintok::Places)
         std::abort();
 
     loaded.SaveHighScores();
+    if (!loaded.TakeProblems().empty())
+        std::abort();
+    const QByteArray input(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    QFile damaged(path + quintok::DamagedHighScoresFileName);
+    if (damaged.exists()) {
+        if (!damaged.open(QIODevice::ReadOnly) || damaged.readAll() != input)
+            std::abort();
+    }
     quintok::HighScoreTable again(path);
-    again.HighScores = quintok::DefaultHighScores();
     again.LoadHighScores();
     if (again.HighScores != loaded.HighScores)
         std::abort();

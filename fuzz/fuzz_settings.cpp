@@ -1,6 +1,6 @@
-// Fuzz target: any bytes as "System.txt". The load must not crash and must
-// always end with usable settings, and whatever it loaded must save and load
-// back unchanged.
+// Fuzz target: any bytes as "System.txt", of any size. The load must not
+// crash and must always end with usable settings, and whatever it loaded must
+// save and load back unchanged.
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>

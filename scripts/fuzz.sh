@@ -20,7 +20,9 @@ cd "$root/build-fuzz"
 for target in settings highscores; do
   work=$(mktemp -d)
   echo "== fuzz_$target for $seconds s"
-  ./fuzz/fuzz_$target -max_total_time="$seconds" -print_final_stats=1 \
+  # Inputs may grow past the largest valid file (64 KiB), which the readers
+  # must refuse without reading on.
+  ./fuzz/fuzz_$target -max_total_time="$seconds" -max_len=$((80 * 1024)) -print_final_stats=1 \
     "$work" "$root/fuzz/corpus/$target"
   ./fuzz/fuzz_$target -merge=1 "$root/fuzz/corpus/$target" "$work" >/dev/null 2>&1
   rm -rf "$work"

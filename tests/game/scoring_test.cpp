@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Straights, ScoringOnAnOpenCard, ::testing::Values(
     ScoreCase{{4, 3, 1, 4, 2}, "SMALL STRAIGHT", "30"},
     ScoreCase{{6, 4, 3, 5, 6}, "SMALL STRAIGHT", "30"},
     ScoreCase{{1, 2, 3, 5, 6}, "SMALL STRAIGHT", "0"},
+    // Four different faces that are not four in a row.
+    ScoreCase{{5, 3, 1, 4, 5}, "SMALL STRAIGHT", "0"},
     ScoreCase{{6, 2, 5, 4, 3}, "LARGE STRAIGHT", "40"},
     ScoreCase{{2, 3, 4, 5, 6}, "SMALL STRAIGHT", "30"},
     ScoreCase{{5, 4, 3, 2, 1}, "LARGE STRAIGHT", "40"},

@@ -14,7 +14,7 @@ add_executable(scaled_tests
 )
 target_link_libraries(scaled_tests PRIVATE quintok_ui Qt6::Test GTest::gtest)
 gtest_discover_tests(scaled_tests DISCOVERY_MODE PRE_TEST
-  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60)
 
 # The build installed into a fresh prefix and packed into an archive, then
 # checked and started. Every install writes the build's install manifest, so
