@@ -27,7 +27,7 @@ struct ProgramState {
         : AppPath(std::move(appPath)), HighScores(AppPath), Random(random),
           Dialogs(std::move(prompts)) {}
 
-    QString AppPath;            // the program's folder, ending in the separator
+    QString AppPath;            // the folder of the two files, ending in the separator
     GameState Game;             // Players, CurrentCard, CurrentPlayer
     Settings Options;           // active and pending settings
     HighScoreTable HighScores;  // the top ten and its file
