@@ -33,3 +33,31 @@ target_compile_definitions(install_tests PRIVATE
 add_dependencies(install_tests quintok quintok_icon_files)
 gtest_discover_tests(install_tests DISCOVERY_MODE PRE_TEST
   PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" RESOURCE_LOCK quintok_install TIMEOUT 300)
+
+# The Debian package: made once into a folder of the build by the first test
+# below, then checked, linted, unpacked and started by the package tests. The
+# sanitizer build skips them, saying why: its program is instrumented, and the
+# normal build checks the same packaging.
+set(QUINTOK_PACKAGE_DIR ${PROJECT_BINARY_DIR}/debian-package)
+add_executable(package_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/package_test.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/ui_test_main.cpp
+)
+target_link_libraries(package_tests PRIVATE Qt6::Widgets GTest::gtest)
+target_compile_definitions(package_tests PRIVATE
+  QUINTOK_PACKAGE_DIR="${QUINTOK_PACKAGE_DIR}"
+  QUINTOK_VERSION="${PROJECT_VERSION}"
+  QUINTOK_DESKTOP_ID="${QUINTOK_DESKTOP_ID}"
+  $<$<BOOL:${QUINTOK_SANITIZE}>:QUINTOK_SANITIZED>)
+if(QUINTOK_SANITIZE)
+  gtest_discover_tests(package_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+else()
+  add_test(NAME DebianPackage.IsMadeByCPack
+    COMMAND ${CMAKE_CPACK_COMMAND} --config ${PROJECT_BINARY_DIR}/CPackConfig.cmake
+            -G DEB -B ${QUINTOK_PACKAGE_DIR})
+  set_tests_properties(DebianPackage.IsMadeByCPack PROPERTIES
+    FIXTURES_SETUP debian_package RESOURCE_LOCK quintok_install TIMEOUT 300)
+  gtest_discover_tests(package_tests DISCOVERY_MODE PRE_TEST
+    PROPERTIES FIXTURES_REQUIRED debian_package TIMEOUT 300)
+endif()

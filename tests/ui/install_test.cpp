@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <string>
 
+#include "toolrun.h"
 #include "ui/art.h"
 
 namespace quintok {
@@ -26,35 +27,8 @@ namespace {
 
 const QString Id = QStringLiteral(QUINTOK_DESKTOP_ID);
 
-struct ToolRun {
-    int ExitCode = -1;  // -1 when the tool did not start, crashed or hung
-    QString Output;     // standard output and error together
-};
-
-ToolRun RunTool(const QString& program, const QStringList& arguments,
-                const QString& workingDirectory = QString())
-{
-    QProcess tool;
-    tool.setProcessChannelMode(QProcess::MergedChannels);
-    if (!workingDirectory.isEmpty())
-        tool.setWorkingDirectory(workingDirectory);
-    tool.start(program, arguments);
-    ToolRun run;
-    if (!tool.waitForStarted(10000)) {
-        run.Output = program + QStringLiteral(": ") + tool.errorString();
-        return run;
-    }
-    if (!tool.waitForFinished(180000)) {
-        tool.kill();
-        tool.waitForFinished(10000);
-        run.Output = program + QStringLiteral(" did not finish");
-        return run;
-    }
-    run.Output = QString::fromLocal8Bit(tool.readAll());
-    if (tool.exitStatus() == QProcess::NormalExit)
-        run.ExitCode = tool.exitCode();
-    return run;
-}
+using test::RunTool;
+using test::ToolRun;
 
 // Installs the build into prefix, as a player does into ~/.local.
 ::testing::AssertionResult Install(const QString& prefix)
@@ -113,6 +87,11 @@ void ExpectInstalledTree(const QString& root)
     QSvgRenderer svg(SvgIcon(root));
     EXPECT_TRUE(svg.isValid()) << "the scalable icon";
     EXPECT_TRUE(QFileInfo(ManualPage(root)).isFile()) << "the manual page";
+
+    // The Debian package's own files stay out of these trees.
+    for (const char* debianOnly : {"/games", "/share/doc/quintok/copyright"})
+        EXPECT_FALSE(QFileInfo::exists(root + QLatin1String(debianOnly))) << debianOnly;
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/share/doc/quintok/LICENSE")).isFile());
 }
 
 // Starts the game through root/bin/quintok from another folder and waits
