@@ -124,7 +124,7 @@ TEST_F(DebianPackage, ControlFieldsNameTheGameAndDependOnWhatTheProgramLinks)
     const QStringList names = {QStringLiteral("Package"), QStringLiteral("Version"),
                                QStringLiteral("Architecture"), QStringLiteral("Section"),
                                QStringLiteral("Priority"), QStringLiteral("Maintainer"),
-                               QStringLiteral("Depends")};
+                               QStringLiteral("Depends"), QStringLiteral("Recommends")};
     const ToolRun control = RunTool(QStringLiteral("dpkg-deb"),
                                     QStringList{QStringLiteral("-f"), package_} + names);
     ASSERT_EQ(control.ExitCode, 0) << control.Output.toStdString();
@@ -151,6 +151,7 @@ TEST_F(DebianPackage, ControlFieldsNameTheGameAndDependOnWhatTheProgramLinks)
     const QStringList depends =
         fields.value(QStringLiteral("Depends")).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     EXPECT_TRUE(depends.contains(QStringLiteral("fonts-liberation"))) << control.Output.toStdString();
+    EXPECT_EQ(fields.value(QStringLiteral("Recommends")), QStringLiteral("fonts-dejavu-core"));
     for (const char* library :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"}) {
         const QRegularExpression versioned(
