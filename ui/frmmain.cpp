@@ -28,6 +28,7 @@
 #include "ui/frmroller.h"
 #include "ui/look.h"
 #include "ui/rules.h"
+#include "ui/speech.h"
 
 namespace quintok {
 
@@ -136,6 +137,9 @@ QFrame* NewFrame(const char* name, QWidget* parent)
     auto* frame = new QFrame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setFrameShape(QFrame::NoFrame);
+    // A block of the table, not a window of its own: screen readers review
+    // the whole table through it.
+    SetAccessibleRole(*frame, QAccessible::Grouping);
     return frame;
 }
 
@@ -389,6 +393,8 @@ void FrmMain::CreateTable()
     // Only the roll buttons take the focus, in player order.
     for (int k = 1; k < MaxPlayers; ++k)
         setTabOrder(columns_[k - 1].cmdRoller, columns_[k].cmdRoller);
+
+    announcer_ = new Announcer(client_);
 }
 
 void FrmMain::Place(QWidget* widget, const Twips& place) const
@@ -521,6 +527,12 @@ void FrmMain::UpdateMainForm(int index)
     write(column.lblLower, rowCaptions_.Lower, QString::number(totals.LowerSubtotal));
     write(column.lblTotal, rowCaptions_.Total, QString::number(totals.TotalScore));
     write(column.lblTurns, rowCaptions_.Turns, QString::number(card.TurnsLeft));
+
+    // The roll button tells where its player stands.
+    column.cmdRoller->setAccessibleDescription(
+        QStringLiteral("Total %1, %2")
+            .arg(totals.TotalScore)
+            .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left"))));
 }
 
 void FrmMain::InitializeGame()
@@ -535,12 +547,15 @@ void FrmMain::RollerClicked(int index)
 {
     if (!state_.Game.BeginTurn(index))
         return;
+    std::optional<Category> scored;
     {
         FrmRoller roller(state_, this);
         state_.Dialogs.RunModal(roller);
+        scored = roller.ScoredCategory();
     }
     const bool finished = state_.Game.EndTurn(index);
     UpdateMainForm(index);
+    AnnounceTurn(index, scored);
     if (!finished)
         return;
     const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
@@ -559,6 +574,25 @@ void FrmMain::RollerClicked(int index)
             lines << QString::fromStdString(line);
         state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
     }
+}
+
+// "Player 2: SIXES 18. Total 98, 12 turns left."
+void FrmMain::AnnounceTurn(int index, std::optional<Category> scored)
+{
+    const PlayerCard& card = state_.Game.Players.at(index);
+    const CardTotals totals = CalculateTotals(card);
+    const QString result =
+        scored ? QStringLiteral("%1 %2").arg(
+                     QString::fromUtf8(CategoryNames[static_cast<int>(*scored)].data(),
+                                       CategoryNames[static_cast<int>(*scored)].size()),
+                     QString::fromStdString(CellOf(card, *scored)))
+               : QStringLiteral("turn lost, nothing scored");
+    announcer_->Announce(
+        QStringLiteral("Player %1: %2. Total %3, %4.")
+            .arg(index + 1)
+            .arg(result)
+            .arg(totals.TotalScore)
+            .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left"))));
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "game/scoring.h"
@@ -14,6 +15,8 @@ class QFrame;
 class QLabel;
 
 namespace quintok {
+
+class Announcer;
 
 // A rectangle outline with a one-pixel border and a transparent inside. It
 // lets every mouse event through to the labels it frames.
@@ -95,6 +98,7 @@ private:
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
+    void AnnounceTurn(int index, std::optional<Category> scored);
 
     ProgramState& state_;
     std::vector<FileProblem> startupProblems_;  // told once the window is up
@@ -108,6 +112,7 @@ private:
     OutlineShape* shape2_ = nullptr;
     OutlineShape* shape3_ = nullptr;
     std::array<Column, MaxPlayers> columns_{};
+    Announcer* announcer_ = nullptr;  // tells screen readers each turn's result
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

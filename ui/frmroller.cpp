@@ -5,17 +5,30 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStringList>
 #include <string>
 
 #include "game/scoring.h"
 #include "ui/drawdie.h"
 #include "ui/look.h"
+#include "ui/speech.h"
 
 namespace quintok {
 
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// The category whose name the text is exactly, as the scoring matches it.
+std::optional<Category> NamedCategory(const QString& text)
+{
+    const std::string name = text.toStdString();
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (CategoryNames[c] == name)
+            return static_cast<Category>(c);
+    }
+    return std::nullopt;
+}
 
 QString Indexed(const char* name, int index)
 {
@@ -112,6 +125,7 @@ void FrmRoller::CreateControls()
     combo1_ = new QComboBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setAccessibleName(QStringLiteral("Category"));
+    KeepAccessibleName(*combo1_);
     combo1_->setEditable(true);
     // The text goes to the scoring exactly as typed: no inline completion,
     // and Enter adds nothing to the list.
@@ -143,6 +157,8 @@ void FrmRoller::CreateControls()
     chain(command4_);
     for (QPushButton* roll : cmdRoll_)
         chain(roll);
+
+    announcer_ = new Announcer(this);
 }
 
 void FrmRoller::InitializeCombo()
@@ -169,6 +185,34 @@ void FrmRoller::FormButtonVisibility()
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
     setWindowTitle(QStringLiteral("Quintok! - Dice Roller for Player %1")
                        .arg(state_.Game.CurrentPlayer + 1));
+    NameRollControls();
+}
+
+// The hold boxes and the per-die roll buttons all show the same captions;
+// screen readers hear which die each one is for, its face and its rolls left.
+void FrmRoller::NameRollControls()
+{
+    for (int i = 0; i < 5; ++i) {
+        const int face = roller_.Dice[i];
+        chkHold_[i]->setAccessibleName(face == 0 ? QStringLiteral("Hold die %1").arg(i + 1)
+                                                 : QStringLiteral("Hold die %1, showing %2")
+                                                       .arg(i + 1)
+                                                       .arg(face));
+        cmdRoll_[i]->setAccessibleName(
+            QStringLiteral("Roll die %1, %2")
+                .arg(i + 1)
+                .arg(Counted(roller_.DieRollsLeft[i], QStringLiteral("roll left"),
+                             QStringLiteral("rolls left"))));
+    }
+}
+
+// The five dice in words, die 1 first: "Dice: 2, 3, 4, 6, 6".
+QString FrmRoller::SpokenDice() const
+{
+    QStringList faces;
+    for (const auto face : roller_.Dice)
+        faces << (face == 0 ? QStringLiteral("not rolled") : QString::number(face));
+    return QStringLiteral("Dice: %1").arg(faces.join(QStringLiteral(", ")));
 }
 
 void FrmRoller::ClearDicePics()
@@ -223,6 +267,15 @@ void FrmRoller::RollDiceClicked()
     ClearDicePics();
     for (int i = 0; i < 5; ++i)
         DrawDieAt(i);
+
+    NameRollControls();
+    announcer_->Announce(
+        QStringLiteral("%1. %2.")
+            .arg(SpokenDice(),
+                 roller_.RollsLeft == 0
+                     ? QStringLiteral("No rolls left")
+                     : Counted(roller_.RollsLeft, QStringLiteral("roll left"),
+                               QStringLiteral("rolls left"))));
 }
 
 void FrmRoller::RollClicked(int index)
@@ -232,6 +285,16 @@ void FrmRoller::RollClicked(int index)
     DrawDieAt(index);
     if (!roller_.RollButtonShown(index + 1))
         cmdRoll_[index]->hide();
+
+    NameRollControls();
+    const int left = roller_.DieRollsLeft[index];
+    announcer_->Announce(
+        QStringLiteral("Die %1 rolled %2, %3. %4.")
+            .arg(index + 1)
+            .arg(roller_.Dice[index])
+            .arg(left == 0 ? QStringLiteral("no rolls left")
+                           : Counted(left, QStringLiteral("roll left"), QStringLiteral("rolls left")),
+                 SpokenDice()));
 }
 
 void FrmRoller::HoldChanged(int index, bool held) { roller_.SetHold(index + 1, held); }
@@ -247,14 +310,17 @@ void FrmRoller::DieClicked(int index)
 
 void FrmRoller::SubmitClicked()
 {
+    const DiceValues before = roller_.Dice;
     const SubmitResult result = SubmitToCategory(combo1_->currentText().toStdString(),
                                                  roller_.Dice, state_.Game.CurrentCard);
     switch (result.Outcome) {
     case SubmitOutcome::Accepted:
+        scored_ = NamedCategory(combo1_->currentText());
         accept();
         break;
     case SubmitOutcome::AcceptedBonusRoll:
         roller_.BonusRoll = true;
+        scored_ = NamedCategory(combo1_->currentText());
         accept();
         break;
     case SubmitOutcome::Refused:
@@ -262,6 +328,10 @@ void FrmRoller::SubmitClicked()
             state_.Dialogs.ShowMessage(ToQString(result.Message));
         // The scoring sorted the dice; the faces follow from the next paint on.
         ShowDice();
+        // The dice moved under the hold boxes: say the new order once.
+        NameRollControls();
+        if (roller_.Dice != before)
+            announcer_->Announce(QStringLiteral("Dice sorted. %1.").arg(SpokenDice()));
         break;
     }
 }

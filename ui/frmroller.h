@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
 #include "game/dice.h"
 #include "ui/programstate.h"
@@ -14,6 +15,7 @@ class QWidget;
 
 namespace quintok {
 
+class Announcer;
 class DiePicture;
 
 // Opened by the score table for state.Game.CurrentPlayer once BeginTurn has
@@ -27,6 +29,9 @@ public:
 
     // The dice, hold flags and counters of this turn.
     const DiceRoller& Roller() const { return roller_; }
+
+    // The category an accepted submission scored; empty while none was.
+    std::optional<Category> ScoredCategory() const { return scored_; }
 
     // Closes the window; the turn is charged exactly once, however it closes.
     void done(int result) override;
@@ -50,10 +55,14 @@ private:
     void DieClicked(int index);
     void SubmitClicked();
     void ChargeTurn();
+    void NameRollControls();
+    QString SpokenDice() const;
+
 
     ProgramState& state_;
     DiceRoller roller_;
     bool turnCharged_ = false;
+    std::optional<Category> scored_;
 
     QWidget* fraRoller_ = nullptr;
     std::array<DiePicture*, 5> picDice_{};
@@ -62,6 +71,7 @@ private:
     QPushButton* cmdRollDice_ = nullptr;
     QComboBox* combo1_ = nullptr;
     QPushButton* command4_ = nullptr;
+    Announcer* announcer_ = nullptr;  // tells screen readers each roll
 };
 
 }  // namespace quintok

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "ui/look.h"
+#include "ui/speech.h"
 
 namespace quintok {
 
@@ -271,9 +272,11 @@ public:
     {
         color_ = color;
         SetBackground(this, color);
-        // A screen reader cannot see the box; it tells the colour in words.
+        // A screen reader cannot see the box; it tells the colour in words,
+        // and how to change it.
         const QColor shown = ToQColor(color);
-        setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3")
+        setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3. "
+                                                "Space or Enter opens the colour picker.")
                                      .arg(shown.red())
                                      .arg(shown.green())
                                      .arg(shown.blue()));
@@ -392,6 +395,8 @@ void Rules::CreateControls()
                          TwipsRect(TextLeft, TextTop, TextWidth, TextHeight));
     lblText_->setWordWrap(true);
     lblText_->setFont(WindowFont(8.25, true));
+    // The rules, the values and the top ten are read a line at a time.
+    ReadLineByLine(*lblText_);
 
     // Credits.
     fraAbout_ = MakeFrame(this, QStringLiteral("fraAbout"), TwipsRect(120, 600, 5532, 2772));
@@ -457,6 +462,8 @@ void Rules::CreateControls()
         box->setToolTip(QStringLiteral("Click on box to change the color."));
         // Named by the colour it sets, which its label beside it shows.
         box->setAccessibleName(colorCaptions[i] + QStringLiteral(" colour"));
+        // It acts as a button: a click, Space or Enter opens the picker.
+        SetAccessibleRole(*box, QAccessible::PushButton);
         picColor_[i] = box;
     }
     cmdDefaults_ = MakeButton(fraOptions_, QStringLiteral("cmdDefaults"),
