@@ -206,13 +206,13 @@ void FrmRoller::NameRollControls()
     }
 }
 
-// The five dice in words, die 1 first: "Dice: 2, 3, 4, 6, 6".
+// The five faces in words, die 1 first: "2, 3, 4, 6, 6".
 QString FrmRoller::SpokenDice() const
 {
     QStringList faces;
     for (const auto face : roller_.Dice)
         faces << (face == 0 ? QStringLiteral("not rolled") : QString::number(face));
-    return QStringLiteral("Dice: %1").arg(faces.join(QStringLiteral(", ")));
+    return faces.join(QStringLiteral(", "));
 }
 
 void FrmRoller::ClearDicePics()
@@ -270,7 +270,7 @@ void FrmRoller::RollDiceClicked()
 
     NameRollControls();
     announcer_->Announce(
-        QStringLiteral("%1. %2.")
+        QStringLiteral("Dice: %1. %2.")
             .arg(SpokenDice(),
                  roller_.RollsLeft == 0
                      ? QStringLiteral("No rolls left")
@@ -289,7 +289,7 @@ void FrmRoller::RollClicked(int index)
     NameRollControls();
     const int left = roller_.DieRollsLeft[index];
     announcer_->Announce(
-        QStringLiteral("Die %1 rolled %2, %3. %4.")
+        QStringLiteral("Die %1 rolled %2, %3. Dice: %4.")
             .arg(index + 1)
             .arg(roller_.Dice[index])
             .arg(left == 0 ? QStringLiteral("no rolls left")
@@ -331,7 +331,7 @@ void FrmRoller::SubmitClicked()
         // The dice moved under the hold boxes: say the new order once.
         NameRollControls();
         if (roller_.Dice != before)
-            announcer_->Announce(QStringLiteral("Dice sorted. %1.").arg(SpokenDice()));
+            announcer_->Announce(QStringLiteral("Dice sorted: %1.").arg(SpokenDice()));
         break;
     }
 }

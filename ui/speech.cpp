@@ -312,6 +312,7 @@ void Announcer::Say()
     pending_ = false;
     hide();
     show();
+    emit Said(accessibleName());
 }
 
 bool Announcer::eventFilter(QObject* watched, QEvent* event)

@@ -39,6 +39,10 @@ public:
     // The last message announced, or waiting to be.
     QString Message() const { return accessibleName(); }
 
+signals:
+    // A message has just been put before the screen reader.
+    void Said(const QString& message);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

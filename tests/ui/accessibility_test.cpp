@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QScrollBar>
@@ -21,6 +22,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/rules.h"
+#include "ui/speech.h"
 
 namespace quintok {
 namespace {
@@ -53,6 +55,30 @@ T& Find(QObject& parent, const QString& name)
         throw std::runtime_error("no control " + name.toStdString());
     return *control;
 }
+
+// What a window puts before the screen reader, in order, while one of these
+// listens.
+class Announcements {
+public:
+    explicit Announcements(Announcer* announcer)
+    {
+        if (announcer == nullptr)
+            throw std::runtime_error("no announcer");
+        QObject::connect(announcer, &Announcer::Said, &receiver_,
+                         [this](const QString& message) { Heard.push_back(message); });
+    }
+
+    std::vector<QString> Heard;
+
+    // Waits until count messages were said, or five seconds have passed.
+    bool WaitFor(std::size_t count)
+    {
+        return QTest::qWaitFor([&] { return Heard.size() >= count; }, 5000);
+    }
+
+private:
+    QObject receiver_;
+};
 
 // A score table on a fresh folder: no settings file, so four players, dice
 // rolled together and the default colours.
@@ -164,6 +190,14 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
         EXPECT_EQ(SpokenName(Cell(e.Cell, 1)), QLatin1String(e.Name)) << e.Cell;
     EXPECT_EQ(SpokenName(Cell("lblSixes", 0)), QStringLiteral("Player 1, SIXES, open"));
 
+    // Each roll button tells its player's standing.
+    const auto roll = [this](int k) -> QWidget& { return Find(*window, Indexed("cmdRoller", k)); };
+    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left"));
+    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left"));
+    card.TurnsLeft = 1;
+    window->UpdateMainForm(1);
+    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left"));
+
     // A new game empties the card, and the names say so.
     window->InitializeGame();
     EXPECT_EQ(SpokenName(Cell("lblSixes", 1)), QStringLiteral("Player 2, SIXES, open"));
@@ -206,13 +240,21 @@ TEST_F(Spoken, RollButtonsAreNamedByTheirCaptionsAsTheyChange)
     {
         FrmRoller roller(*state, window.get());
         roller.show();
+        // Five buttons read "Roll? (3)"; each is named by its die instead,
+        // while the caption stays.
         auto& rollThird = Find<QAbstractButton>(roller, QStringLiteral("cmdRoll(2)"));
-        EXPECT_EQ(SpokenName(rollThird), QStringLiteral("Roll? (3)"));
+        EXPECT_EQ(SpokenName(rollThird), QStringLiteral("Roll die 3, 3 rolls left"));
         random.QueueFaces({4});
         QTest::mouseClick(&rollThird, Qt::LeftButton);
-        EXPECT_EQ(SpokenName(rollThird), QStringLiteral("Roll? (2)"));
+        EXPECT_EQ(SpokenName(rollThird), QStringLiteral("Roll die 3, 2 rolls left"));
+        EXPECT_EQ(rollThird.text(), QStringLiteral("Roll? (2)"));
+        random.QueueFaces({5});
+        QTest::mouseClick(&rollThird, Qt::LeftButton);
+        EXPECT_EQ(SpokenName(rollThird), QStringLiteral("Roll die 3, 1 roll left"));
+        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("cmdRoll(0)"))),
+                  QStringLiteral("Roll die 1, 3 rolls left"));
         EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("picDice(2)"))),
-                  QStringLiteral("Die 3: 4"));
+                  QStringLiteral("Die 3: 5"));
         roller.close();
     }
 }
@@ -231,12 +273,15 @@ TEST_F(Spoken, ColourBoxesAreNamedByTheColourTheySetAndTellIt)
         const char* Name;
         const char* Description;
     };
+    const QString opens = QStringLiteral(". Space or Enter opens the colour picker.");
     for (const Box& box : {Box{0, "Program Background colour", "Red 255, green 0, blue 0"},
                            Box{1, "Dice Background colour", "Red 0, green 64, blue 64"},
                            Box{2, "Text Foreground colour", "Red 255, green 255, blue 255"}}) {
         QWidget& picture = Find(options, Indexed("picColor", box.Index));
         EXPECT_EQ(SpokenName(picture), QLatin1String(box.Name));
-        EXPECT_EQ(SpokenDescription(picture), QLatin1String(box.Description));
+        EXPECT_EQ(SpokenDescription(picture), QLatin1String(box.Description) + opens);
+        // A button, which Space or Enter presses, not a blank filler.
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&picture)->role(), QAccessible::PushButton);
     }
     EXPECT_EQ(SpokenName(Find(options, QStringLiteral("HScroll1"))),
               QStringLiteral("Number of Players"));
@@ -284,6 +329,223 @@ TEST_F(Spoken, ATurnIsPlayedWithTheKeyboardAlone)
     EXPECT_EQ(Cell("lblFullHouse", 1).text(), QStringLiteral("25"));
     EXPECT_EQ(Cell("lblTurns", 1).text(), QStringLiteral("12"));
     EXPECT_EQ(SpokenName(Cell("lblFullHouse", 1)), QStringLiteral("Player 2, FULL HOUSE, 25"));
+}
+
+// The blocks of the table are panels that a screen reader's review reads
+// through; as window frames they ended the review at their edge.
+TEST_F(Spoken, TheBlocksOfTheTableArePanels)
+{
+    Open();
+    for (const char* name : {"fraUpper", "fraTotal", "fraLower", "fraRollButtons"}) {
+        QAccessibleInterface* face =
+            QAccessible::queryAccessibleInterface(&Find(*window, QLatin1String(name)));
+        EXPECT_EQ(face->role(), QAccessible::Grouping) << name;
+    }
+}
+
+// Each roll is said with the five faces and the rolls left, while the focus
+// stays on the roll button; the hold boxes tell the face under them.
+TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
+{
+    Open();
+    struct Step {
+        bool Collective;
+        int Die;  // the individual roll button's die; 0 for the collective roll
+        std::vector<int> Faces;
+        const char* Said;
+    };
+    const Step steps[] = {
+        {true, 0, {2, 3, 4, 6, 6}, "Dice: 2, 3, 4, 6, 6. 2 rolls left."},
+        {true, 0, {1, 1, 5, 2, 6}, "Dice: 1, 1, 5, 2, 6. 1 roll left."},
+        {true, 0, {6, 5, 4, 3, 2}, "Dice: 6, 5, 4, 3, 2. No rolls left."},
+        {false, 3, {4}, "Die 3 rolled 4, 2 rolls left. Dice: not rolled, not rolled, 4, not "
+                        "rolled, not rolled."},
+        {false, 1, {6}, "Die 1 rolled 6, 2 rolls left. Dice: 6, not rolled, 4, not rolled, not "
+                        "rolled."},
+        {false, 3, {2}, "Die 3 rolled 2, 1 roll left. Dice: 6, not rolled, 2, not rolled, not "
+                        "rolled."},
+        {false, 3, {5}, "Die 3 rolled 5, no rolls left. Dice: 6, not rolled, 5, not rolled, not "
+                        "rolled."},
+    };
+    for (const bool collective : {true, false}) {
+        state->Options.RollCollectively = collective;
+        ASSERT_TRUE(state->Game.BeginTurn(0));
+        FrmRoller roller(*state, window.get());
+        roller.show();
+        roller.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&roller));
+        Announcements heard(roller.findChild<Announcer*>());
+        std::vector<QString> expected;
+        for (const Step& step : steps) {
+            if (step.Collective != collective)
+                continue;
+            random.QueueFaces(step.Faces);
+            QWidget& button = step.Die == 0
+                                  ? Find(roller, QStringLiteral("cmdRollDice"))
+                                  : Find(roller, Indexed("cmdRoll", step.Die - 1));
+            button.setFocus();
+            QTest::keyClick(&button, Qt::Key_Space);
+            expected.push_back(QLatin1String(step.Said));
+            ASSERT_TRUE(heard.WaitFor(expected.size())) << step.Said;
+        }
+        EXPECT_EQ(heard.Heard, expected);
+        if (collective) {
+            EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(0)"))),
+                      QStringLiteral("Hold die 1, showing 6"));
+            EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(4)"))),
+                      QStringLiteral("Hold die 5, showing 2"));
+        }
+        roller.close();
+    }
+}
+
+// A refused submission sorts the dice under the hold boxes; the new order is
+// said once, and a second refusal, which moves nothing, says nothing more.
+TEST_F(Spoken, ARefusedSubmissionSaysTheSortedDiceOnce)
+{
+    Open();
+    ASSERT_TRUE(state->Game.BeginTurn(0));
+    FrmRoller roller(*state, window.get());
+    roller.show();
+    roller.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&roller));
+    random.QueueFaces({5, 3, 6, 1, 3});
+    QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
+                      Qt::LeftButton);
+
+    Announcements heard(roller.findChild<Announcer*>());
+    auto& submit = Find<QAbstractButton>(roller, QStringLiteral("Command4"));
+    QTest::mouseClick(&submit, Qt::LeftButton);  // the category box is empty
+    ASSERT_TRUE(heard.WaitFor(1));
+    QTest::mouseClick(&submit, Qt::LeftButton);  // said at once, as the first was
+    EXPECT_EQ(messages.size(), 2u);
+    EXPECT_EQ(heard.Heard, std::vector<QString>{QStringLiteral("Dice sorted: 1, 3, 3, 5, 6.")});
+    EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(0)"))),
+              QStringLiteral("Hold die 1, showing 1"));
+    EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(4)"))),
+              QStringLiteral("Hold die 5, showing 6"));
+    roller.close();
+}
+
+// When the dice roller closes, the player hears what was scored and where
+// they stand, once the score table has the focus again.
+TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
+{
+    struct Case {
+        const char* Name;
+        const char* Typed;  // nullptr: the roller is closed without submitting
+        const char* Said;
+        const char* Standing;  // what the roll button then tells
+    };
+    const Case cases[] = {
+        {"scored", "FULL HOUSE", "Player 2: FULL HOUSE 25. Total 25, 12 turns left.",
+         "Total 25, 12 turns left"},
+        {"closed", nullptr, "Player 2: turn lost, nothing scored. Total 0, 12 turns left.",
+         "Total 0, 12 turns left"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        FrmMain& table = Open();
+        table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        Announcements heard(table.centralWidget()->findChild<Announcer*>());
+        random.QueueFaces({3, 3, 5, 5, 5});
+        playModal = [&c](QDialog& roller) {
+            QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
+                              Qt::LeftButton);
+            if (c.Typed == nullptr) {
+                roller.close();  // through the close box: the turn is lost
+                return;
+            }
+            Find<QComboBox>(roller, QStringLiteral("Combo1")).setEditText(QLatin1String(c.Typed));
+            QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("Command4")),
+                              Qt::LeftButton);
+        };
+        auto& roll = Find<QAbstractButton>(table, QStringLiteral("cmdRoller(1)"));
+        roll.click();
+        // The message waits for the score table to be active again, as the
+        // desktop makes it when the roller has closed, so that the screen
+        // reader tells of the focus first.
+        EXPECT_TRUE(heard.Heard.empty());
+        table.activateWindow();
+        ASSERT_TRUE(heard.WaitFor(1));
+        EXPECT_EQ(heard.Heard, std::vector<QString>{QLatin1String(c.Said)});
+        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Standing));
+        playModal = nullptr;
+    }
+}
+
+// The category box is named "Category" whatever is typed into it; the text
+// is its value.
+TEST_F(Spoken, TheCategoryBoxKeepsItsNameAndTellsItsTextAsItsValue)
+{
+    Open();
+    ASSERT_TRUE(state->Game.BeginTurn(0));
+    FrmRoller roller(*state, window.get());
+    auto& box = Find<QComboBox>(roller, QStringLiteral("Combo1"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    for (const QString& text : {QStringLiteral("SIXES"), QStringLiteral("FIV"), QString()}) {
+        box.setEditText(text);
+        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Category"));
+        EXPECT_EQ(face->text(QAccessible::Value), text);
+        EXPECT_EQ(face->role(), QAccessible::ComboBox);
+    }
+    box.setCurrentIndex(box.findText(QStringLiteral("CHANCE")));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Category"));
+    EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("CHANCE"));
+    // The list and the text field are still there to be read and typed in.
+    ASSERT_EQ(face->childCount(), 2);
+    EXPECT_EQ(face->child(0)->role(), QAccessible::List);
+    EXPECT_EQ(face->child(1)->role(), QAccessible::EditableText);
+    EXPECT_EQ(face->indexOfChild(face->child(1)), 1);
+}
+
+// The rules, the values and the top ten are read one shown line at a time:
+// the lines, read in order, are the whole text, each at its own place
+// inside the text, each below the one before.
+TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
+{
+    Open();
+    for (const InfoModeValue mode : {ShowRules, ShowValues, ShowHighScores}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        state->InfoMode = mode;
+        Rules info(*state, window.get());
+        info.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+        auto& text = Find<QLabel>(info, QStringLiteral("lblText"));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&text);
+        const QRect area(text.mapToGlobal(QPoint(0, 0)), text.size());
+
+        QStringList lines;
+        int lastTop = -1;
+        for (int i = 0; i < face->childCount(); ++i) {
+            QAccessibleInterface* line = face->child(i);
+            ASSERT_NE(line, nullptr);
+            EXPECT_EQ(line->role(), QAccessible::StaticText);
+            EXPECT_EQ(line->parent(), face);
+            EXPECT_EQ(face->indexOfChild(line), i);
+            EXPECT_TRUE(area.contains(line->rect())) << line->text(QAccessible::Name).toStdString();
+            EXPECT_GT(line->rect().top(), lastTop);
+            lastTop = line->rect().top();
+            lines << line->text(QAccessible::Name);
+        }
+        EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), text.text().simplified());
+        if (mode == ShowHighScores) {
+            ASSERT_EQ(lines.size(), 10);
+            for (int place = 1; place <= 10; ++place)
+                EXPECT_EQ(lines[place - 1].simplified(),
+                          QStringLiteral("%1 0 ---------------").arg(place));
+        } else {
+            // A paragraph that wraps on the screen is read as the lines shown.
+            const qsizetype paragraphs =
+                text.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size();
+            if (mode == ShowRules)
+                EXPECT_GT(lines.size(), paragraphs);
+            else
+                EXPECT_GE(lines.size(), paragraphs);
+        }
+        info.close();
+    }
 }
 
 }  // namespace
