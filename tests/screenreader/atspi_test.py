@@ -1,0 +1,272 @@
+#!/usr/bin/python3
+"""A whole one-player game played over the accessibility bus, the way a
+screen reader sees it: the tree of the score table, the names of the roll
+controls, the notifications that a screen reader speaks after every roll and
+every turn, the name prompt of the top ten and the top ten place by place.
+
+Started by run_atspi_test.sh inside a private desktop session; the game is
+copied into a fresh folder, so it writes nothing beside the build.
+Usage: atspi_test.py GAME_EXECUTABLE
+"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CATEGORIES = ["ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES",
+              "SMALL STRAIGHT", "LARGE STRAIGHT", "FULL HOUSE", "3 OF A KIND",
+              "4 OF A KIND", "QUINTOK", "CHANCE"]
+# The caption of each category's row in the score table.
+ROW_CAPTIONS = dict(zip(CATEGORIES, CATEGORIES))
+ROW_CAPTIONS["QUINTOK"] = "QUINTOK!"
+ROWS = [ROW_CAPTIONS[c] for c in CATEGORIES] + [
+    "TURNS LEFT", "UPPER SUBTOTAL", "LOWER SUBTOTAL", "TOTAL SCORE"]
+
+DEADLINE = 30  # seconds for any one thing to happen
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+# ---------------------------------------------------------------------------
+# The accessibility bus.
+
+heard = []  # the names of the notifications that came into view, in order
+
+
+def on_showing(event):
+    if event.detail1 != 1:
+        return
+    try:
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            heard.append(event.source.name)
+    except Exception:  # the source went away meanwhile
+        pass
+
+
+def pump():
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
+def wait_for(what, probe, seconds=DEADLINE):
+    """Returns the first true answer of probe, within the deadline."""
+    deadline = time.monotonic() + seconds
+    while True:
+        pump()
+        try:
+            answer = probe()
+        except Exception:  # an object went away while it was looked at
+            answer = None
+        if answer:
+            return answer
+        if time.monotonic() > deadline:
+            raise Failure("gave up waiting for " + what)
+        time.sleep(0.05)
+
+
+def showing(node):
+    return node.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find(root, role, name=None, pattern=None):
+    """The showing descendants of root with the role and name."""
+    return [node for node in descendants(root)
+            if node.getRole() == role and showing(node)
+            and (name is None or node.name == name)
+            and (pattern is None or re.fullmatch(pattern, node.name))]
+
+
+def only(root, role, name=None, pattern=None):
+    found = find(root, role, name, pattern)
+    check(len(found) == 1, "expected one %s named %r, found %d" % (role, name or pattern, len(found)))
+    return found[0]
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) == "Press":
+            action.doAction(i)
+            return
+    raise Failure("%r cannot be pressed" % node.name)
+
+
+def type_into(node, text):
+    node.queryEditableText().setTextContents(text)
+
+
+def text_of(node):
+    accessible_text = node.queryText()
+    return accessible_text.getText(0, accessible_text.characterCount)
+
+
+def window(app, role, name):
+    return wait_for("the window %r" % name,
+                    lambda: next((w for w in app if w is not None and w.getRole() == role
+                                  and w.name == name and showing(w)), None))
+
+
+def gone(app, name):
+    return not any(w is not None and w.name == name and showing(w) for w in app)
+
+
+def next_message(count_before, what):
+    wait_for(what, lambda: len(heard) > count_before)
+    return heard[count_before]
+
+
+# ---------------------------------------------------------------------------
+# The game.
+
+def start_game(executable, folder):
+    program = os.path.join(folder, "quintok")
+    shutil.copy(executable, program)
+    # One player, the dice rolled together.
+    with open(os.path.join(folder, "System.txt"), "wb") as settings:
+        settings.write(b'"RollCollectively",#TRUE#\r\n"NumberOfPlayers",1\r\n'
+                       b'"MainColor",4210688\r\n"DiceColor",4210688\r\n'
+                       b'"TextFGColor",16777215\r\n')
+    environment = dict(os.environ)
+    environment["QT_QPA_PLATFORM"] = "xcb"
+    environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    with open(os.path.join(folder, "game.log"), "wb") as log:
+        return subprocess.Popen([program], cwd="/", env=environment,
+                                stdout=log, stderr=subprocess.STDOUT)
+
+
+def the_score_table_is_read_through_plain_panels(table):
+    # Only the window itself is a frame: its blocks are panels, so a review
+    # of the window reads on through them.
+    frames = [node for node in descendants(table) if node.getRole() == pyatspi.ROLE_FRAME]
+    check(frames == [], "blocks exposed as window frames: %d" % len(frames))
+    for caption in ROWS:
+        only(table, pyatspi.ROLE_LABEL, caption)
+        only(table, pyatspi.ROLE_LABEL, "Player 1, %s, %s" % (
+            caption, {"TURNS LEFT": "13", "UPPER SUBTOTAL": "0", "LOWER SUBTOTAL": "0",
+                      "TOTAL SCORE": "0"}.get(caption, "open")))
+
+
+def turns_left_text(count):
+    return "1 turn left" if count == 1 else "%d turns left" % count
+
+
+def cell(table, caption):
+    label = only(table, pyatspi.ROLE_LABEL, pattern=r"Player 1, %s, .*" % re.escape(caption))
+    return label.name.rsplit(", ", 1)[1]
+
+
+def play_turn(app, table, turn, category):
+    """One turn: a roll, the category typed, the submission. Returns the
+    total the table shows afterwards."""
+    turns_left = 13 - turn
+    roll = only(table, pyatspi.ROLE_PUSH_BUTTON, "Player 1 Roll")
+    check(roll.description == "Total %s, %s" % (cell(table, "TOTAL SCORE"), turns_left_text(turns_left)),
+          "the roll button tells %r" % roll.description)
+    press(roll)
+    roller = window(app, pyatspi.ROLE_DIALOG, "Quintok! - Dice Roller for Player 1")
+
+    # The roll is said while the focus stays on the roll button.
+    before = len(heard)
+    press(only(roller, pyatspi.ROLE_PUSH_BUTTON, "Roll Unheld Dice (3)"))
+    said = next_message(before, "the first roll to be said")
+    match = re.fullmatch(r"Dice: ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\. 2 rolls left\.", said)
+    check(match, "the roll was said as %r" % said)
+    faces = [int(face) for face in match.groups()]
+    for die, face in enumerate(faces, start=1):
+        only(roller, pyatspi.ROLE_CHECK_BOX, "Hold die %d, showing %d" % (die, face))
+        only(roller, pyatspi.ROLE_FILLER, "Die %d: %d" % (die, face))
+
+    # The category box keeps its name; the typed text is in its text field.
+    box = only(roller, pyatspi.ROLE_COMBO_BOX, "Category")
+    field = next(child for child in box if child.getRole() == pyatspi.ROLE_TEXT)
+    type_into(field, category)
+    wait_for("the category to be typed", lambda: text_of(field) == category)
+    check(box.name == "Category", "the category box is named %r" % box.name)
+
+    before = len(heard)
+    press(only(roller, pyatspi.ROLE_PUSH_BUTTON, "Submit to Category"))
+    wait_for("the dice roller to close", lambda: gone(app, roller.name))
+    if turns_left == 1:
+        enter_the_top_ten(app)
+    said = next_message(before, "the turn's result to be said")
+    score, total, left = cell(table, ROW_CAPTIONS[category]), cell(table, "TOTAL SCORE"), cell(
+        table, "TURNS LEFT")
+    expected = "Player 1: %s %s. Total %s, %s." % (category, score, total,
+                                                 turns_left_text(int(left)))
+    check(said == expected, "the turn was said as %r, not %r" % (said, expected))
+    check(left == str(turns_left - 1), "the table shows %s turns left" % left)
+    return int(total)
+
+
+def enter_the_top_ten(app):
+    prompt = window(app, pyatspi.ROLE_DIALOG, "High Score")
+    type_into(only(prompt, pyatspi.ROLE_TEXT), "Blind Player")
+    press(only(prompt, pyatspi.ROLE_PUSH_BUTTON, "OK"))
+    listing = window(app, pyatspi.ROLE_DIALOG, "Quintok! High Rollers")
+    # The listing is read place by place, one line each.
+    places = wait_for("the ten places", lambda: next(
+        (panel for panel in find(listing, pyatspi.ROLE_PANEL) if panel.childCount == 10), None))
+    lines = [" ".join(line.name.split()) for line in places]
+    check(all(line.getRole() == pyatspi.ROLE_LABEL for line in places), "places are not labels")
+    check(re.fullmatch(r"1 [1-9][0-9]* Blind Player", lines[0]), "place 1 reads %r" % lines[0])
+    for place in range(2, 11):
+        check(lines[place - 1] == "%d 0 ---------------" % place,
+              "place %d reads %r" % (place, lines[place - 1]))
+    press(only(listing, pyatspi.ROLE_PUSH_BUTTON, "Close"))
+    wait_for("the top ten to close", lambda: gone(app, listing.name))
+
+
+def main():
+    executable = sys.argv[1]
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    with tempfile.TemporaryDirectory() as folder:
+        game = start_game(executable, folder)
+        try:
+            desktop = pyatspi.Registry.getDesktop(0)
+            app = wait_for("the game on the accessibility bus", lambda: next(
+                (a for a in desktop if a is not None and a.name == "Quintok"), None))
+            table = window(app, pyatspi.ROLE_FRAME, "Quintok! Score Table -- Orlethane")
+            the_score_table_is_read_through_plain_panels(table)
+            print("The score table is read through plain panels: ok")
+            for turn, category in enumerate(CATEGORIES):
+                play_turn(app, table, turn, category)
+                print("Turn %d, %s: heard %r" % (turn + 1, category, heard[-1]))
+            check(game.poll() is None, "the game ended by itself")
+        except Failure as failure:
+            print("FAILED:", failure, file=sys.stderr)
+            print("Heard:", *heard, sep="\n  ", file=sys.stderr)
+            return 1
+        finally:
+            game.terminate()
+            game.wait(timeout=DEADLINE)
+            with open(os.path.join(folder, "game.log"), errors="replace") as log:
+                sys.stderr.write(log.read())
+    print("A whole game was heard over the accessibility bus: %d messages" % len(heard))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
