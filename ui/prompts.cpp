@@ -44,6 +44,9 @@ Prompts DialogPrompts()
         // The box takes no more characters than a name keeps.
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(NameLength);
+        // A screen reader opening the box reads its description; the prompt,
+        // the label of the text field, it would otherwise pass over.
+        dialog.setAccessibleDescription(label);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     };
     prompts.AskYesNo = [](const QString& question) {

@@ -1,0 +1,129 @@
+#!/usr/bin/python3
+"""Plays a whole one-player game with the keyboard alone while Orca runs,
+as a blind player would: the score table read with Orca's review keys,
+thirteen turns (Tab to "Roll Unheld Dice", Space, Tab, the category typed,
+Tab, Space), the name prompt of the top ten and the top ten read line by
+line. Keys go in with xdotool; after each one the player waits, within a
+deadline, to hear what Orca says before going on.
+
+Started by orca_game.sh inside a private session with Orca running.
+Usage: orca_game.py GAME_EXECUTABLE ORCA_DEBUG_LOG TRANSCRIPT
+(TRANSCRIPT receives every line Orca said, one a line)
+"""
+
+import re
+import subprocess
+import sys
+import tempfile
+import time
+
+from atspi_test import CATEGORIES, start_game
+
+DEADLINE = 30  # seconds for Orca to say what is awaited
+
+
+class Unheard(Exception):
+    pass
+
+
+class Orca:
+    """What Orca has said so far, read from its debug log."""
+
+    def __init__(self, log):
+        self.log = log
+        self.lines = []
+        self.read = 0  # the lines already waited for
+
+    def update(self):
+        with open(self.log, errors="replace") as log:
+            self.lines = [" ".join(m.group(1).split()) for m in
+                          re.finditer(r"SPEECH OUTPUT: '(.*?)'\[?\{", log.read(), re.S)]
+
+    def mark(self):
+        return self.read
+
+    def hear(self, pattern, since=None):
+        """Waits for a line matching pattern said after the last one heard,
+        or after the mark since."""
+        deadline = time.monotonic() + DEADLINE
+        while True:
+            self.update()
+            for i in range(self.read if since is None else since, len(self.lines)):
+                if re.search(pattern, self.lines[i]):
+                    self.read = i + 1
+                    return self.lines[i]
+            if time.monotonic() > deadline:
+                raise Unheard("Orca did not say %r; last said: %r" % (pattern, self.lines[-3:]))
+            time.sleep(0.1)
+
+    def hear_next(self):
+        return self.hear(r".")
+
+
+def key(orca, name, pattern):
+    subprocess.run(["xdotool", "key", name], check=True)
+    return orca.hear(pattern)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
+
+
+def review(orca, lines):
+    """Orca's flat review: to the top of the window, then line by line."""
+    heard = [key(orca, "Insert+KP_Home", r".")]
+    for _ in range(lines):
+        heard.append(key(orca, "KP_Page_Up", r"."))
+    return heard
+
+
+def play(orca):
+    orca.hear(r"^Player 1 Roll push button\.$")
+    orca.hear(r"^Total 0, 13 turns left\.$")
+    review(orca, 16)
+    for turn, category in enumerate(CATEGORIES):
+        key(orca, "space", r"^Hold die 1 check box")
+        for die in range(2, 6):
+            key(orca, "Tab", r"^Hold die %d check box" % die)
+        key(orca, "Tab", r"^Roll Unheld Dice \(3\) push button\.$")
+        print(key(orca, "space", r"^notification Dice: "))
+        key(orca, "Tab", r"^Category editable combo box")
+        type_text(category)
+        key(orca, "Tab", r"^Submit to Category push button\.$")
+        submitted = orca.mark()
+        if turn < len(CATEGORIES) - 1:
+            key(orca, "space", r"^Player 1 Roll push button\.$")
+        else:
+            print(key(orca, "space", r"^High Score dialog"))
+            type_text("Blind Player")
+            key(orca, "Return", r"^Quintok! High Rollers dialog")
+            orca.hear(r"^Close push button\.$")
+            for line in review(orca, 12):
+                print(line)
+            key(orca, "space", r"^Player 1 Roll push button\.$")
+        orca.hear(r"^Total ")
+        # The result may come before the name prompt of the top ten.
+        print(orca.hear(r"^notification Player 1: ", since=submitted))
+
+
+def main():
+    executable, log, transcript = sys.argv[1], sys.argv[2], sys.argv[3]
+    orca = Orca(log)
+    with tempfile.TemporaryDirectory() as folder:
+        game = start_game(executable, folder)
+        try:
+            play(orca)
+        except Unheard as unheard:
+            print("FAILED:", unheard, file=sys.stderr)
+            return 1
+        finally:
+            game.terminate()
+            game.wait(timeout=30)
+            orca.update()
+            with open(transcript, "w") as spoken:
+                spoken.writelines(line + "\n" for line in orca.lines)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
