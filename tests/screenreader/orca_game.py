@@ -37,7 +37,7 @@ class Orca:
     def update(self):
         with open(self.log, errors="replace") as log:
             self.lines = [" ".join(m.group(1).split()) for m in
-                          re.finditer(r"SPEECH OUTPUT: '(.*?)'\[?\{", log.read(), re.S)]
+                          re.finditer(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", log.read(), re.S)]
 
     def mark(self):
         return self.read
