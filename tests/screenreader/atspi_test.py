@@ -152,6 +152,11 @@ def start_game(executable, folder):
     environment = dict(os.environ)
     environment["QT_QPA_PLATFORM"] = "xcb"
     environment["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    # Under AddressSanitizer: the X keyboard library copies names with
+    # strndup from buffers that end without a terminating zero, which strict
+    # string checks take for an overflow although no byte past n is read.
+    if "ASAN_OPTIONS" in environment:
+        environment["ASAN_OPTIONS"] += ":strict_string_checks=0"
     with open(os.path.join(folder, "game.log"), "wb") as log:
         return subprocess.Popen([program], cwd="/", env=environment,
                                 stdout=log, stderr=subprocess.STDOUT)

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Plays a whole one-player game with the keyboard alone while Orca runs,
-as a blind player would: the score table read with Orca's review keys,
-thirteen turns (Tab to "Roll Unheld Dice", Space, Tab, the category typed,
+as a blind player would: the score table read whole (say all over the
+window, KP_Add twice) and line by line with Orca's review keys, thirteen turns (Tab to "Roll Unheld Dice", Space, Tab, the category typed,
 Tab, Space), the name prompt of the top ten and the top ten read line by
 line. Keys go in with xdotool; after each one the player waits, within a
 deadline, to hear what Orca says before going on.
@@ -37,7 +37,7 @@ class Orca:
     def update(self):
         with open(self.log, errors="replace") as log:
             self.lines = [" ".join(m.group(1).split()) for m in
-                          re.finditer(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'", log.read(), re.S)]
+                          re.finditer(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'|None)", log.read(), re.S)]
 
     def mark(self):
         return self.read
@@ -69,6 +69,12 @@ def type_text(text):
     subprocess.run(["xdotool", "type", "--delay", "80", text], check=True)
 
 
+def read_all(orca, last):
+    """Orca's say all over the window: KP_Add twice, quickly."""
+    subprocess.run(["xdotool", "key", "--delay", "150", "KP_Add", "KP_Add"], check=True)
+    return orca.hear(last)
+
+
 def review(orca, lines):
     """Orca's flat review: to the top of the window, then line by line."""
     heard = [key(orca, "Insert+KP_Home", r".")]
@@ -80,6 +86,7 @@ def review(orca, lines):
 def play(orca):
     orca.hear(r"^Player 1 Roll push button\.$")
     orca.hear(r"^Total 0, 13 turns left\.$")
+    read_all(orca, r"^TOTAL SCORE Player 1, TOTAL SCORE, 0$")
     review(orca, 16)
     for turn, category in enumerate(CATEGORIES):
         key(orca, "space", r"^Hold die 1 check box")
