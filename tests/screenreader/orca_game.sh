@@ -30,13 +30,15 @@ rm -f "$out/orca-debug.txt" "$out/speech.txt"
 XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
   script -qfec "orca -u '$work/orca-prefs' --debug-file /dev/stdout" "$out/orca-debug.txt" \
   >/dev/null 2>&1 </dev/null &
-orca=$!
-pids+=($orca)
+pids+=($!)
+terminal=$!
 # Orca runs once per user: another one already running makes it stop here.
 if ! wait_until "Orca" 60 grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$out/orca-debug.txt"; then
   tail -n 3 "$out/orca-debug.txt" >&2
   exit 1
 fi
+# Orca itself, which outlives its terminal, ends first.
+pids+=($(pgrep -P "$terminal"))
 
 status=0
 /usr/bin/python3 "$here/orca_game.py" "$game" "$out/orca-debug.txt" "$out/speech.txt" || status=$?

@@ -40,8 +40,8 @@ start_session() {
   wait_until "the X server" 30 test -s "$work/display"
   export DISPLAY=":$(head -n 1 "$work/display")"
 
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
-  pids+=($!)
+  # Asking for the accessibility bus starts it, with its registry, on the
+  # session bus; both end with the session bus.
   wait_until "the accessibility bus" 30 \
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
     >/dev/null 2>&1
