@@ -10,6 +10,8 @@
 #include <QStringList>
 #include <QTextLayout>
 #include <QWindow>
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace quintok {
@@ -119,8 +121,6 @@ std::vector<ShownLine> ShownLines(const QLabel& label)
     }
     return lines;
 }
-
-class LinesAccessible;
 
 // One shown line of a label read line by line.
 class LineAccessible final : public QAccessibleInterface, public OwnInterface {

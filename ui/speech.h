@@ -36,8 +36,6 @@ public:
     explicit Announcer(QWidget* parent);
 
     void Announce(const QString& message);
-    // The last message announced, or waiting to be.
-    QString Message() const { return accessibleName(); }
 
 signals:
     // A message has just been put before the screen reader.

@@ -206,7 +206,7 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
     EXPECT_EQ(SpokenName(Cell("lblTurns", 1)), QStringLiteral("Player 2, TURNS LEFT, 13"));
 }
 
-TEST_F(Spoken, RollButtonsAreNamedByTheirCaptionsAsTheyChange)
+TEST_F(Spoken, RollButtonsAreNamedByTheirCaptionsOrTheirDiceAsTheyChange)
 {
     Open();
     for (int k = 0; k < MaxPlayers; ++k) {
