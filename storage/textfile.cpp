@@ -1,10 +1,13 @@
 #include "storage/textfile.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <QThread>
 #include <charconv>
 #include <filesystem>
 #include <system_error>
@@ -28,6 +31,8 @@ constexpr int TemporaryNameAttempts = 16;
 // than this belongs to a copy that hangs or died before its process ended.
 constexpr int StaleLockMilliseconds = 5000;
 constexpr int LockWaitMilliseconds = 10000;
+constexpr int EmptyLockGraceMilliseconds = 250;
+constexpr int LockPollMilliseconds = 10;
 
 // Tries at opening a file before the read gives up like any other failure.
 constexpr int OpenAttempts = 3;
@@ -109,16 +114,25 @@ QString FileProblemMessage(const FileProblem& problem)
 FileLock::FileLock(const QString& path) : lock_(path + QStringLiteral(".lock"))
 {
     lock_.setStaleLockTime(StaleLockMilliseconds);
-    locked_ = lock_.tryLock(0);
-    // An empty lock file is one whose copy was killed between making it and
-    // writing who holds it. Qt would wait for it to grow old; it is removed
-    // at once when no live process holds the system lock on it, which Qt
-    // takes right after making the file.
-    if (!locked_ && lock_.error() == QLockFile::LockFailedError
-        && QFileInfo(path + QStringLiteral(".lock")).size() == 0)
-        lock_.removeStaleLockFile();
-    if (!locked_)
-        locked_ = lock_.tryLock(LockWaitMilliseconds);
+    const QString lockPath = path + QStringLiteral(".lock");
+    const QDeadlineTimer deadline(LockWaitMilliseconds);
+    // Each try also clears a lock whose process is gone or that has grown
+    // old. An empty lock file is one whose copy was killed between making it
+    // and writing who holds it; Qt would wait for it to grow old. It is
+    // removed once it has stayed empty for a moment and no live process
+    // holds the system lock on it: a copy that is taking the lock right now
+    // keeps its file empty only for the instant between making it and
+    // locking it, and must not lose it to this clean-up.
+    while (!(locked_ = lock_.tryLock(0))) {
+        if (lock_.error() != QLockFile::LockFailedError || deadline.hasExpired())
+            break;
+        const QFileInfo lockFile(lockPath);
+        if (lockFile.exists() && lockFile.size() == 0
+            && lockFile.lastModified().msecsTo(QDateTime::currentDateTime())
+                   > EmptyLockGraceMilliseconds)
+            lock_.removeStaleLockFile();
+        QThread::msleep(LockPollMilliseconds);
+    }
 }
 
 QString FileLock::HeldElsewhereReason()

@@ -1,5 +1,7 @@
 // Copies of the game started from one folder, each a process of its own,
 // finishing their games at the same moment.
+#include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QStringList>
 #include <algorithm>
@@ -51,6 +53,26 @@ TEST(CopiesAtOnce, EveryEntryOfEveryCopyIsKeptInScoreOrder)
         }
     }
     EXPECT_EQ(folder.Entries(), QStringList{HighScoresFileName});
+}
+
+TEST(CopiesAtOnce, ALockFileLeftEmptyByAKilledCopyHoldsUpNoSave)
+{
+    TempFolder folder;
+    // A copy killed between making its lock file and writing into it leaves
+    // an empty file that no process holds.
+    const QString lockPath = folder.File(HighScoresFileName + QStringLiteral(".lock"));
+    ASSERT_TRUE(WriteBytes(lockPath, QByteArray()));
+
+    QElapsedTimer clock;
+    clock.start();
+    HighScoreTable table(folder.Path());
+    table.LoadHighScores();
+    EXPECT_TRUE(table.RecordHighScore(0, 120, [](auto&&...) { return QStringLiteral("Ann"); }));
+    // Far below the five seconds after which any lock counts as abandoned.
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(table.TakeProblems().empty());
+    EXPECT_EQ(table.HighScores[0].Score, 120);
+    EXPECT_FALSE(QFile::exists(lockPath));
 }
 
 }  // namespace

@@ -37,7 +37,10 @@ int Record(const QString& folder, int argc, char** argv)
         if (!table.RecordHighScore(0, std::atoi(argv[i]), answer))
             return 1;
     }
-    return table.TakeProblems().empty() ? 0 : 3;
+    const auto problems = table.TakeProblems();
+    for (const auto& problem : problems)
+        std::fprintf(stderr, "%s\n", qPrintable(quintok::FileProblemMessage(problem)));
+    return problems.empty() ? 0 : 3;
 }
 
 }  // namespace
