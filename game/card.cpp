@@ -80,4 +80,13 @@ bool GameState::EndTurn(int p) {
     return card.TurnsLeft == 0;
 }
 
+std::optional<int> GameState::NextPlayerWithTurns(int p, int numberOfPlayers) const {
+    const int count = std::clamp(numberOfPlayers, 1, MaxPlayers);
+    for (int step = 1; step <= count; ++step) {
+        const int next = ((p + step) % count + count) % count;
+        if (Players[static_cast<std::size_t>(next)].TurnsLeft > 0) return next;
+    }
+    return std::nullopt;
+}
+
 }  // namespace quintok

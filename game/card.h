@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace quintok {
@@ -77,6 +78,11 @@ struct GameState {
     // Copies the turn back into card p; true when that card is now finished.
     // A p that is no player index changes nothing and gives false.
     bool EndTurn(int p);
+
+    // Whose turn comes after player p's: the next of players 0 to
+    // numberOfPlayers - 1 in column order, wrapping round to p itself last,
+    // whose card still has turns left. None when every card is finished.
+    std::optional<int> NextPlayerWithTurns(int p, int numberOfPlayers) const;
 };
 
 }  // namespace quintok

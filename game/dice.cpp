@@ -87,6 +87,19 @@ std::int16_t DiceRoller::RollDie(int k) {
     return Dice[Slot(k)];
 }
 
+SubmitResult DiceRoller::Submit(std::string_view text, PlayerCard& card) {
+    const DiceOrder from = SortDice(Dice);
+    const auto follow = [&from](auto& perDie) {
+        const auto before = perDie;
+        for (std::size_t i = 0; i < perDie.size(); ++i) perDie[i] = before[from[i]];
+    };
+    follow(HoldFlags);
+    follow(DieRollsLeft);
+    follow(HeldDice);
+    // The dice are in order now; the scoring's own sort leaves them so.
+    return SubmitToCategory(text, Dice, card);
+}
+
 std::string DiceRoller::RollDiceCaption() const {
     // Once the rolls are used up the hidden button keeps the caption of its last roll.
     return "Roll Unheld Dice (" + std::to_string(std::max(RollsLeft, 1)) + ")";

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "game/scoring.h"
 
@@ -57,6 +58,12 @@ public:
     // Rolls die k alone and returns its value; outside individual mode or with
     // no rolls left for that die it changes nothing and returns the die as it is.
     std::int16_t RollDie(int k);
+
+    // Submits the dice to the category named by text, on card, as
+    // SubmitToCategory does. The sort it begins with carries each die's hold
+    // flag and roll allowance along with its value, so a value the player
+    // held stays held and every die keeps the rolls it had left.
+    SubmitResult Submit(std::string_view text, PlayerCard& card);
 
     std::string RollDiceCaption() const;
     bool RollDiceShown() const;

@@ -146,13 +146,18 @@ const std::string& CellOf(const PlayerCard& card, Category category) {
     return card.*CellMembers[IndexOf(category)];
 }
 
-void SortDice(DiceValues& dice) {
+DiceOrder SortDice(DiceValues& dice) {
+    DiceOrder from{0, 1, 2, 3, 4};
     // Exchange sort in four passes; equal values are never exchanged.
     for (std::size_t pass = 1; pass <= 4; ++pass) {
         for (std::size_t j = 0; j + pass < dice.size(); ++j) {
-            if (dice[j] > dice[j + 1]) std::swap(dice[j], dice[j + 1]);
+            if (dice[j] > dice[j + 1]) {
+                std::swap(dice[j], dice[j + 1]);
+                std::swap(from[j], from[j + 1]);
+            }
         }
     }
+    return from;
 }
 
 std::vector<std::string> ListOpenCategories(const PlayerCard& card) {

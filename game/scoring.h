@@ -2,6 +2,7 @@
 // The thirteen categories and how five dice score in them.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,8 +45,13 @@ struct SubmitResult {
     std::string Message;  // set only when Outcome is Refused
 };
 
-// Sorts the dice into ascending order, in place.
-void SortDice(DiceValues& dice);
+// Where each die of a sort came from: element i is the index that the value
+// now at index i stood at before the sort.
+using DiceOrder = std::array<std::size_t, 5>;
+
+// Sorts the dice into ascending order, in place, and tells where each value
+// came from, so that whatever else belongs to a die can follow it.
+DiceOrder SortDice(DiceValues& dice);
 
 // The names the roller's list offers for this card, in table order.
 std::vector<std::string> ListOpenCategories(const PlayerCard& card);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 namespace quintok {
@@ -238,6 +239,34 @@ TEST(TurnCycle, TurnsInAnyOrderChangeOnlyTheCardOfThePlayerWhoRolled) {
     EXPECT_EQ(game.Players[0].TurnsLeft, 11);
     EXPECT_EQ(game.Players[1].TurnsLeft, 12);
     EXPECT_EQ(game.Players[2].TurnsLeft, 10);
+}
+
+TEST(NextPlayerWithTurns, IsTheNextColumnWithTurnsLeftWrappingRoundToThePlayerLast) {
+    struct Case {
+        const char* name;
+        int players;
+        std::vector<int> turnsLeft;  // of cards 0 to players - 1
+        int after;
+        std::optional<int> next;
+    };
+    const Case cases[] = {
+        {"the next column", 4, {12, 13, 13, 13}, 0, 1},
+        {"the last column wraps to the first", 4, {12, 12, 12, 12}, 3, 0},
+        {"finished players are passed over", 4, {12, 0, 0, 13}, 0, 3},
+        {"passing over wraps too", 3, {0, 5, 0}, 2, 1},
+        {"the player alone with turns goes again", 3, {0, 4, 0}, 1, 1},
+        {"one player goes again", 1, {7}, 0, 0},
+        {"nobody has turns left", 4, {0, 0, 0, 0}, 2, std::nullopt},
+        {"cards beyond the game do not count", 2, {0, 0}, 1, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameState game;
+        for (PlayerCard& card : game.Players) card.TurnsLeft = 13;
+        for (std::size_t p = 0; p < c.turnsLeft.size(); ++p)
+            game.Players[p].TurnsLeft = static_cast<std::int16_t>(c.turnsLeft[p]);
+        EXPECT_EQ(game.NextPlayerWithTurns(c.after, c.players), c.next);
+    }
 }
 
 TEST(TurnCycle, NewGameInTheMiddleOfAGameRestoresFreshCards) {

@@ -195,45 +195,119 @@ TEST(DiceRoller, RollsOutsideTheirModeOrAllowanceChangeNothing) {
     EXPECT_EQ(collective.DieRollsLeft, (std::array<int, 5>{3, 3, 3, 3, 3}));
 }
 
-TEST(DiceRoller, HoldsStayWithTheirPositionsAfterARefusalSortsTheDice) {
+// A refused submission sorts the dice; whatever belongs to a die moves with it.
+class RefusedSubmission : public ::testing::Test {
+protected:
+    RefusedSubmission() { InitializePlayer(card); }
+
+    void Refuse(DiceRoller& roller) {
+        const PlayerCard before = card;
+        ASSERT_EQ(roller.Submit("fours", card).Outcome, SubmitOutcome::Refused);
+        EXPECT_EQ(card, before);
+    }
+
     ScriptedRandom random;
+    PlayerCard card;
+};
+
+TEST_F(RefusedSubmission, HeldDiceStayHeldWhenTheSortMovesThem) {
     DiceRoller roller(random);
     roller.StartTurn(true);
-    random.QueueFaces({5, 3, 6, 1, 2});
+    random.QueueFaces({2, 4, 1, 4, 6});
     roller.RollUnheldDice();
-    roller.SetHold(1, true);  // the player keeps the 5
+    roller.SetHold(2, true);  // the two 4s
+    roller.SetHold(4, true);
 
-    PlayerCard card;
-    InitializePlayer(card);
-    ASSERT_EQ(SubmitToCategory("fives", roller.Dice, card).Outcome, SubmitOutcome::Refused);
-    EXPECT_EQ(roller.Dice, (DiceValues{1, 2, 3, 5, 6}));
+    Refuse(roller);
+    EXPECT_EQ(roller.Dice, (DiceValues{1, 2, 4, 4, 6}));
+    EXPECT_EQ(roller.HoldFlags, (std::array<bool, 5>{false, false, true, true, false}));
+    EXPECT_EQ(roller.RollsLeft, 2);
 
-    random.QueueFaces({4, 4, 4, 4, 4});
+    random.QueueFaces({5, 5, 5, 5, 5});
     roller.RollUnheldDice();
-    EXPECT_EQ(roller.Dice, (DiceValues{1, 4, 4, 4, 4}));
+    EXPECT_EQ(roller.Dice, (DiceValues{5, 5, 4, 4, 5}));
+    EXPECT_EQ(random.Pending(), 0u);
 }
 
-TEST(DiceRoller, RefusalInIndividualModeMovesUnrolledZerosToTheFront) {
-    ScriptedRandom random;
+TEST_F(RefusedSubmission, EveryDieKeepsItsOwnRollsLeftWhenTheSortMovesIt) {
+    DiceRoller roller(random);
+    roller.StartTurn(false);
+    // Dice 2 and 4 use all three rolls to land on 4; the others roll less.
+    random.QueueFaces({2, 6, 3, 4, 1, 5, 2, 4, 3, 6});
+    roller.RollDie(1);
+    for (int i = 0; i < 3; ++i) roller.RollDie(2);
+    roller.RollDie(3);
+    for (int i = 0; i < 3; ++i) roller.RollDie(4);
+    for (int i = 0; i < 2; ++i) roller.RollDie(5);
+    ASSERT_EQ(roller.Dice, (DiceValues{2, 4, 1, 4, 6}));
+    ASSERT_EQ(roller.DieRollsLeft, (std::array<int, 5>{2, 0, 2, 0, 1}));
+
+    Refuse(roller);
+    EXPECT_EQ(roller.Dice, (DiceValues{1, 2, 4, 4, 6}));
+    EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{2, 2, 0, 0, 1}));
+    const char* captions[] = {"Roll? (2)", "Roll? (2)", "No Rolls", "No Rolls", "Roll? (1)"};
+    for (int k = 1; k <= 5; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(roller.RollButtonCaption(k), captions[k - 1]);
+        EXPECT_EQ(roller.RollButtonShown(k), k != 3 && k != 4);
+    }
+
+    // The 4s have no rolls left and stay; the dice that had rolls still have them.
+    random.QueueFaces({6, 6, 6, 6, 6});
+    EXPECT_EQ(roller.RollDie(3), 4);
+    EXPECT_EQ(roller.RollDie(4), 4);
+    EXPECT_EQ(roller.RollDie(1), 6);
+    EXPECT_EQ(roller.RollDie(1), 6);
+    EXPECT_EQ(roller.RollDie(2), 6);
+    EXPECT_EQ(roller.RollDie(2), 6);
+    EXPECT_EQ(roller.RollDie(5), 6);
+    EXPECT_EQ(roller.Dice, (DiceValues{6, 6, 4, 4, 6}));
+    EXPECT_EQ(random.Pending(), 0u);
+}
+
+TEST_F(RefusedSubmission, UnrolledZerosMoveToTheFrontAndTheRolledDieTakesItsAllowanceAlong) {
     DiceRoller roller(random);
     roller.StartTurn(false);
     random.QueueFaces({5});
     roller.RollDie(2);
 
-    PlayerCard card;
-    InitializePlayer(card);
-    ASSERT_EQ(SubmitToCategory("", roller.Dice, card).Outcome, SubmitOutcome::Refused);
+    Refuse(roller);
     EXPECT_EQ(roller.Dice, (DiceValues{0, 0, 0, 0, 5}));
-    EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{3, 2, 3, 3, 3}));
+    EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{3, 3, 3, 3, 2}));
 
-    // The allowances stay with the die numbers, not with the values.
     random.QueueFaces({1, 2, 3, 4, 6});
-    EXPECT_EQ(roller.RollDie(2), 1);
-    EXPECT_EQ(roller.RollDie(2), 2);
-    EXPECT_EQ(roller.RollDie(2), 2);
-    for (int face : {3, 4, 6}) EXPECT_EQ(roller.RollDie(5), face);
+    for (int face : {1, 2, 3}) EXPECT_EQ(roller.RollDie(2), face);
+    EXPECT_EQ(roller.RollDie(2), 3);
+    EXPECT_EQ(roller.RollDie(5), 4);
+    EXPECT_EQ(roller.RollDie(5), 6);
     EXPECT_EQ(roller.RollDie(5), 6);
     EXPECT_EQ(random.Pending(), 0u);
+}
+
+TEST_F(RefusedSubmission, EqualValuesKeepTheirOrderAndTheirOwnHolds) {
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    random.QueueFaces({3, 3, 1, 3, 2});
+    roller.RollUnheldDice();
+    roller.SetHold(2, true);  // the middle one of the three 3s
+
+    Refuse(roller);
+    EXPECT_EQ(roller.Dice, (DiceValues{1, 2, 3, 3, 3}));
+    EXPECT_EQ(roller.HoldFlags, (std::array<bool, 5>{false, false, false, true, false}));
+}
+
+TEST(DiceRoller, AcceptedSubmissionScoresTheSortedDiceLikeSubmitToCategory) {
+    ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(true);
+    random.QueueFaces({3, 2, 3, 2, 3});
+    roller.RollUnheldDice();
+    PlayerCard card;
+    InitializePlayer(card);
+
+    EXPECT_EQ(roller.Submit("FULL HOUSE", card).Outcome, SubmitOutcome::Accepted);
+    EXPECT_EQ(card.FullHouse, "25");
+    EXPECT_EQ(roller.Dice, (DiceValues{2, 2, 3, 3, 3}));
 }
 
 std::vector<double> Draws(RandomSource& source, int count) {
