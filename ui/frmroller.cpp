@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
@@ -10,6 +11,7 @@
 
 #include "game/scoring.h"
 #include "ui/drawdie.h"
+#include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/speech.h"
 
@@ -46,13 +48,14 @@ protected:
 };
 
 // Push buttons in a dialog answer Enter by default; here no button is the
-// default, so Enter clicks nothing.
+// default, so Enter presses a button only while it has the focus.
 QPushButton* MakeButton(QWidget* parent, const QString& name)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setDefault(false);
+    PressOnEnter(button);
     return button;
 }
 
@@ -132,6 +135,8 @@ void FrmRoller::CreateControls()
     combo1_->setCompleter(nullptr);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setGeometry(TwipsRect(4680, 720, 2652, 288));
+    // Enter in the box submits its text, as "Submit to Category" would.
+    OnEnter(combo1_, [this] { SubmitClicked(); });
 
     command4_ = MakeButton(fraRoller_, QStringLiteral("Command4"));
     command4_->setText(QStringLiteral("Submit to Category"));
@@ -257,6 +262,17 @@ void FrmRoller::ShowDice()
     }
 }
 
+// A sort moves each die's hold flag and rolls left along with its value; the
+// boxes and buttons under the dice follow them.
+void FrmRoller::ShowHoldsAndRolls()
+{
+    for (int i = 0; i < 5; ++i) {
+        chkHold_[i]->setChecked(roller_.HoldFlags[i]);
+        cmdRoll_[i]->setText(ToQString(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setVisible(roller_.RollButtonShown(i + 1));
+    }
+}
+
 void FrmRoller::RollDiceClicked()
 {
     roller_.RollUnheldDice();
@@ -311,8 +327,8 @@ void FrmRoller::DieClicked(int index)
 void FrmRoller::SubmitClicked()
 {
     const DiceValues before = roller_.Dice;
-    const SubmitResult result = SubmitToCategory(combo1_->currentText().toStdString(),
-                                                 roller_.Dice, state_.Game.CurrentCard);
+    const SubmitResult result =
+        roller_.Submit(combo1_->currentText().toStdString(), state_.Game.CurrentCard);
     switch (result.Outcome) {
     case SubmitOutcome::Accepted:
         scored_ = NamedCategory(combo1_->currentText());
@@ -326,9 +342,11 @@ void FrmRoller::SubmitClicked()
     case SubmitOutcome::Refused:
         if (state_.Dialogs.ShowMessage)
             state_.Dialogs.ShowMessage(ToQString(result.Message));
-        // The scoring sorted the dice; the faces follow from the next paint on.
+        // The scoring sorted the dice; the faces follow from the next paint
+        // on, and the holds and roll buttons stay with their dice.
         ShowDice();
-        // The dice moved under the hold boxes: say the new order once.
+        ShowHoldsAndRolls();
+        // The dice are in a new order: say it once.
         NameRollControls();
         if (roller_.Dice != before)
             announcer_->Announce(QStringLiteral("Dice sorted: %1.").arg(SpokenDice()));
@@ -357,6 +375,18 @@ void FrmRoller::closeEvent(QCloseEvent* event)
     QDialog::closeEvent(event);
     if (event->isAccepted())
         ChargeTurn();
+}
+
+// No button here is a cancel button: Esc would close the window and cost the
+// turn, so it does nothing. An open drop-down list still closes on Esc; the
+// list takes the key before the window sees it.
+void FrmRoller::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void FrmRoller::showEvent(QShowEvent* event)

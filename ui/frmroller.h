@@ -38,6 +38,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -47,6 +48,7 @@ private:
     void ClearDicePics();
     void LoadColorScheme();
     void ShowDice();
+    void ShowHoldsAndRolls();
     void DrawDieAt(int index);
 
     void RollDiceClicked();

@@ -1,7 +1,9 @@
 // The dice roller window, driven through its controls on the offscreen platform.
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -63,6 +65,23 @@ protected:
         roller = std::make_unique<FrmRoller>(state, nullptr);
         roller->show();
         return *roller;
+    }
+
+    // Opens the window as the active one, so that keys reach its focus.
+    FrmRoller& OpenActive(bool collective)
+    {
+        Open(collective);
+        roller->activateWindow();
+        if (!QTest::qWaitForWindowActive(roller.get()))
+            throw std::runtime_error("the roller never became active");
+        return *roller;
+    }
+
+    // A key as the keyboard sends it: to an open drop-down list, otherwise
+    // to whatever has the focus.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
     }
 
     template <typename T>
@@ -388,15 +407,99 @@ TEST_F(Roller, IndividualRollsCountDownPerDieAndTheThirdHidesOnlyThatButton)
     EXPECT_EQ(PictureValues(), Dice());
 }
 
-TEST_F(Roller, EnterClicksNoButton)
+// ----- keys -----
+
+struct EnterCase {
+    const char* name;
+    bool collective;
+    const char* focus;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int draws;     // dice the key rolls
+    bool message;  // whether it submits (an empty box, so refused)
+};
+void PrintTo(const EnterCase& c, std::ostream* out) { *out << c.name; }
+
+class RollerEnter : public Roller, public ::testing::WithParamInterface<EnterCase> {};
+
+TEST_P(RollerEnter, PressesTheFocusedButtonOnceAndNothingElse)
 {
-    Open(true);
-    QTest::keyClick(&RollDice(), Qt::Key_Return);
-    QTest::keyClick(&Submit(), Qt::Key_Enter);
-    Categories().setFocus();
-    QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(roller->Roller().RollsLeft, 3);
+    const EnterCase& c = GetParam();
+    OpenActive(c.collective);
+    Control<QWidget>(QLatin1String(c.focus)).setFocus(Qt::TabFocusReason);
+    random.QueueFaces(std::vector<int>(static_cast<std::size_t>(c.draws), 4));
+
+    Press(c.key, c.modifiers);
+    // Holding the key down repeats it; the repeats press nothing more.
+    QKeyEvent repeat(QEvent::KeyPress, c.key, c.modifiers, QString(), true);
+    QApplication::sendEvent(QApplication::focusWidget(), &repeat);
+
+    EXPECT_EQ(random.Pending(), 0u);
+    EXPECT_EQ(roller->Roller().RollsLeft, c.collective ? 3 - (c.draws > 0) : 3);
+    EXPECT_EQ(messages.size(), c.message ? 1u : 0u);
+    EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{}));
+    EXPECT_TRUE(roller->isVisible());
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    if (!c.collective) {
+        EXPECT_EQ(RollOne(2).text(), QStringLiteral("Roll? (2)"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FocusedControls, RollerEnter,
+    ::testing::Values(
+        EnterCase{"ReturnOnRollUnheldDice", true, "cmdRollDice", Qt::Key_Return, Qt::NoModifier, 5, false},
+        EnterCase{"KeypadEnterOnRollUnheldDice", true, "cmdRollDice", Qt::Key_Enter, Qt::KeypadModifier, 5, false},
+        EnterCase{"ReturnOnTheRollButtonOfDie3", false, "cmdRoll(2)", Qt::Key_Return, Qt::NoModifier, 1, false},
+        EnterCase{"KeypadEnterOnSubmit", true, "Command4", Qt::Key_Enter, Qt::KeypadModifier, 0, true},
+        EnterCase{"ReturnOnAHoldBoxPressesNothing", true, "chkHold(1)", Qt::Key_Return, Qt::NoModifier, 0, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Roller, EnterInTheCategoryBoxSubmitsItsText)
+{
+    OpenActive(true);
+    random.QueueFaces({3, 2, 3, 2, 3});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    Categories().setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("FULL HOUSE"));
+    Press(Qt::Key_Return);
+
     EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    EXPECT_FALSE(roller->isVisible());
+}
+
+TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
+{
+    for (const bool collective : {true, false}) {
+        SCOPED_TRACE(collective ? "collective" : "individual");
+        OpenActive(collective);
+        QWidget* first = QApplication::focusWidget();
+        ASSERT_NE(first, nullptr);
+        int stops = 0;
+        do {
+            Press(Qt::Key_Escape);
+            ASSERT_TRUE(roller->isVisible())
+                << "closed from " << QApplication::focusWidget()->objectName().toStdString();
+            Press(Qt::Key_Tab);
+        } while (QApplication::focusWidget() != first && ++stops < 20);
+        EXPECT_GE(stops, 3) << "the focus went round too few controls";
+        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    }
+}
+
+TEST_F(Roller, EscapeStillClosesAnOpenCategoryListAndOnlyThat)
+{
+    OpenActive(true);
+    Categories().setFocus(Qt::TabFocusReason);
+    Categories().showPopup();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Categories().view()->window()));
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+
+    Press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_FALSE(Categories().view()->isVisible());
     EXPECT_TRUE(roller->isVisible());
     EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
 }
@@ -423,23 +526,22 @@ TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
     QTest::mouseClick(&RollDice(), Qt::LeftButton);
     QTest::mouseClick(&Hold(0), Qt::LeftButton);
 
-    // Typed text stays as typed: nothing completes it and Enter adds nothing.
+    // Typed text is submitted as typed: nothing completes it, and the Enter
+    // that submits it adds nothing to the list.
+    const PlayerCard before = state.Game.CurrentCard;
     QTest::keyClicks(Categories().lineEdit(), c.typed);
     QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
-    EXPECT_EQ(Categories().currentText(), c.typed);
-    EXPECT_EQ(Categories().count(), listed);
-    EXPECT_TRUE(messages.empty());
-
-    const PlayerCard before = state.Game.CurrentCard;
-    QTest::mouseClick(&Submit(), Qt::LeftButton);
     EXPECT_EQ(messages, std::vector<QString>{c.message});
     EXPECT_TRUE(roller->isVisible());
     EXPECT_EQ(state.Game.CurrentCard, before);
+    EXPECT_EQ(Categories().currentText(), c.typed);
+    EXPECT_EQ(Categories().count(), listed);
     EXPECT_EQ(Dice(), (std::vector<int>{1, 2, 3, 5, 6}));
     EXPECT_EQ(PictureValues(), Dice());
-    EXPECT_EQ(Categories().currentText(), c.typed);
     EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (2)"));
-    EXPECT_TRUE(Hold(0).isChecked());
+    // The held 5 moved to the fourth place, and its tick with it.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Hold(i).isChecked(), i == 3) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -448,6 +550,64 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"LeadingSpace", "", " CHANCE", InvalidCategory},
                       RefusalCase{"SecondQuintokAsZero", "50", "QUINTOK", SecondZeroQuintok}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The player holds the two 4s among 2, 4, 1, 4, 6; a refused submission
+// sorts them to the middle, and the holds go with them.
+TEST_F(Roller, HeldFoursStayHeldWhenARefusedSubmissionSortsThem)
+{
+    Open(true);
+    random.QueueFaces({2, 4, 1, 4, 6});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    QTest::mouseClick(&Hold(1), Qt::LeftButton);
+    QTest::mouseClick(&Hold(3), Qt::LeftButton);
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fours"));
+    QTest::mouseClick(&Submit(), Qt::LeftButton);
+
+    ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
+    EXPECT_EQ(Dice(), (std::vector<int>{1, 2, 4, 4, 6}));
+    EXPECT_EQ(PictureValues(), Dice());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(Hold(i).isChecked(), i == 2 || i == 3) << i;
+
+    random.QueueFaces({5, 5, 5, 5, 5});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{5, 5, 4, 4, 5}));
+    EXPECT_EQ(PictureValues(), Dice());
+}
+
+// In individual mode the 4s are "kept" by rolling them out: their buttons are
+// gone. After the sort the buttons under the dice still count each die's own rolls.
+TEST_F(Roller, EveryDieKeepsItsOwnRollsWhenARefusedSubmissionSortsThem)
+{
+    Open(false);
+    const std::vector<std::pair<int, std::vector<int>>> rolls = {
+        {0, {2}}, {1, {6, 3, 4}}, {2, {1}}, {3, {5, 2, 4}}, {4, {3, 6}}};
+    for (const auto& [die, faces] : rolls) {
+        for (int face : faces) {
+            random.QueueFaces({face});
+            QTest::mouseClick(&RollOne(die), Qt::LeftButton);
+        }
+    }
+    ASSERT_EQ(Dice(), (std::vector<int>{2, 4, 1, 4, 6}));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fours"));
+    QTest::mouseClick(&Submit(), Qt::LeftButton);
+
+    ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
+    EXPECT_EQ(Dice(), (std::vector<int>{1, 2, 4, 4, 6}));
+    EXPECT_EQ(PictureValues(), Dice());
+    const QString captions[] = {"Roll? (2)", "Roll? (2)", "No Rolls", "No Rolls", "Roll? (1)"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(RollOne(i).text(), captions[i]) << i;
+        EXPECT_EQ(Shown(RollOne(i)), i != 2 && i != 3) << i;
+    }
+
+    random.QueueFaces({6, 6, 6});
+    for (int i : {0, 1, 4})
+        QTest::mouseClick(&RollOne(i), Qt::LeftButton);
+    EXPECT_EQ(Dice(), (std::vector<int>{6, 6, 4, 4, 6}));
+    EXPECT_EQ(PictureValues(), Dice());
+    EXPECT_FALSE(Shown(RollOne(4)));
+}
 
 TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndChargesOneTurn)
 {
@@ -514,9 +674,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CloseCase{"CloseBoxBeforeRolling", false, [](FrmRoller& r) { r.close(); }},
         CloseCase{"CloseBoxAfterRolling", true, [](FrmRoller& r) { r.close(); }},
-        CloseCase{"Reject", true, [](FrmRoller& r) { r.reject(); }},
-        CloseCase{"Escape", true,
-                  [](FrmRoller& r) { QTest::keyClick(&r, Qt::Key_Escape); }}),
+        CloseCase{"Reject", true, [](FrmRoller& r) { r.reject(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
