@@ -20,6 +20,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/speech.h"
 
@@ -324,6 +325,57 @@ private:
     Color color_ = 0;
 };
 
+// The "Number of Players" bar. Right and Up raise the count and Left and Down
+// lower it, as on a slider; a plain scroll bar turns them round. Home and End
+// go to 1 and 4. The style draws no focus mark on a scroll bar, so the bar
+// draws its own.
+class PlayerCountBar final : public QScrollBar {
+public:
+    explicit PlayerCountBar(QWidget* parent) : QScrollBar(Qt::Horizontal, parent)
+    {
+        setFocusPolicy(Qt::StrongFocus);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        switch (event->key()) {
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+            triggerAction(SliderSingleStepAdd);
+            break;
+        case Qt::Key_Left:
+        case Qt::Key_Down:
+            triggerAction(SliderSingleStepSub);
+            break;
+        case Qt::Key_PageUp:
+            triggerAction(SliderPageStepAdd);
+            break;
+        case Qt::Key_PageDown:
+            triggerAction(SliderPageStepSub);
+            break;
+        default:
+            QScrollBar::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+    }
+
+    void paintEvent(QPaintEvent* event) override
+    {
+        QScrollBar::paintEvent(event);
+        if (!hasFocus())
+            return;
+        // A two-pixel ring in the highlight colour just inside the edge: it
+        // lies on the bar's own standard shades, so it shows whatever the
+        // program's colours around the bar.
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+    }
+};
+
 namespace {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QRect& place,
@@ -346,6 +398,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     button->setGeometry(place);
     button->setAutoDefault(false);
     button->setDefault(false);
+    PressOnEnter(button);
     return button;
 }
 
@@ -435,14 +488,13 @@ void Rules::CreateControls()
     optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
     MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), QStringLiteral("Number of Players"),
               TwipsRect(480, 960, 1812, 252));
-    HScroll1_ = new QScrollBar(Qt::Horizontal, fraOptions_);
+    HScroll1_ = new PlayerCountBar(fraOptions_);
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));
     HScroll1_->setGeometry(TwipsRect(2640, 960, 1452, 252));
     HScroll1_->setRange(1, 4);
     HScroll1_->setSingleStep(1);
     HScroll1_->setPageStep(1);
     HScroll1_->setValue(1);
-    HScroll1_->setFocusPolicy(Qt::StrongFocus);
     HScroll1_->setAccessibleName(QStringLiteral("Number of Players"));
     connect(HScroll1_, &QScrollBar::valueChanged, this, &Rules::PlayersChanged);
     lblPlayers_ = MakeLabel(fraOptions_, QStringLiteral("lblPlayers"), QStringLiteral("0"),
@@ -661,6 +713,17 @@ void Rules::ClearScoresClicked()
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     SetCaption(lblText_, QString());
     ShowListing();
+}
+
+// No button here is a cancel button, so Esc does nothing; the standard
+// dialogs this window opens keep their own Esc.
+void Rules::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void OpenInfoWindow(ProgramState& state, QWidget* owner)

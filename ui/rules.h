@@ -37,6 +37,9 @@ public:
     void LoadScores();
     void LoadOptions();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void CreateControls();
     void SetFocusOrder();

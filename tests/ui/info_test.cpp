@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
@@ -150,6 +152,20 @@ protected:
     }
 
     QString File(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
+
+    // Shows the window as the active one, so that keys reach its focus.
+    static void Activate(Rules& window)
+    {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+
+    // A key as the keyboard sends it, to whatever has the focus.
+    static void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    }
 
     QTemporaryDir folder;
     UnusedRandom random;
@@ -631,6 +647,135 @@ TEST_F(InfoWindowTest, NoButtonIsADefaultButton)
             EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
         }
     });
+}
+
+TEST_F(InfoWindowTest, EscapeClosesNoView)
+{
+    for (const std::int32_t mode :
+         {ShowRules, ShowValues, ShowCredits, ShowHighScores, ShowOptions}) {
+        SCOPED_TRACE("InfoMode " + std::to_string(mode));
+        Open(mode, [&](Rules& window) {
+            Activate(window);
+            Press(Qt::Key_Escape);
+            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(window.result(), 0);
+            window.close();
+        });
+    }
+    EXPECT_FALSE(QFile::exists(File(OptionsFileName)));
+}
+
+TEST_F(InfoWindowTest, ArrowsHomeAndEndMoveThePlayerCountTheWayTheyPoint)
+{
+    struct Case {
+        int from;
+        Qt::Key key;
+        int to;
+    };
+    const Case cases[] = {
+        {2, Qt::Key_Right, 3}, {2, Qt::Key_Up, 3},     {2, Qt::Key_Left, 1},
+        {2, Qt::Key_Down, 1},  {2, Qt::Key_Home, 1},   {2, Qt::Key_End, 4},
+        {2, Qt::Key_PageUp, 3}, {2, Qt::Key_PageDown, 1}, {4, Qt::Key_Right, 4},
+        {1, Qt::Key_Left, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QTest::toString(c.key));
+        state.Options.NewNumberOfPlayers = static_cast<std::int16_t>(c.from);
+        Open(ShowOptions, [&](Rules& window) {
+            Activate(window);
+            auto* bar = Child<QScrollBar>(window, "HScroll1");
+            bar->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), bar);
+            Press(c.key);
+            EXPECT_EQ(bar->value(), c.to);
+            EXPECT_EQ(Child<QLabel>(window, "lblPlayers")->text(), QString::number(c.to));
+            window.close();
+        });
+        EXPECT_EQ(state.Options.NewNumberOfPlayers, c.from);
+    }
+}
+
+TEST_F(InfoWindowTest, ThePlayerCountBarMarksTheFocusOnAnyColours)
+{
+    for (const Color main : {DefaultMainColor, Color{0xF0F0F0}, Color{0x000000}}) {
+        SCOPED_TRACE(main);
+        state.Options.MainColor = main;
+        state.Options.TextFGColor = main == 0xF0F0F0 ? 0x000000 : 0xFFFFFF;
+        Open(ShowOptions, [&](Rules& window) {
+            Activate(window);
+            auto* bar = Child<QScrollBar>(window, "HScroll1");
+            const QImage unfocused = bar->grab().toImage();
+            bar->setFocus(Qt::TabFocusReason);
+            const QImage focused = bar->grab().toImage();
+            const QColor mark = bar->palette().color(QPalette::Highlight);
+            const int w = focused.width();
+            const int h = focused.height();
+            // Both rings of the mark, at the middle of each edge.
+            for (const QPoint at : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2),
+                                    QPoint(w - 2, h / 2), QPoint(w / 2, 0), QPoint(w / 2, 1),
+                                    QPoint(w / 2, h - 1), QPoint(w / 2, h - 2)}) {
+                EXPECT_EQ(focused.pixelColor(at), mark) << at.x() << "," << at.y();
+                EXPECT_NE(unfocused.pixelColor(at), mark) << at.x() << "," << at.y();
+            }
+            // The inner ring lies on the bar's own face, which the settings
+            // do not colour, and stands out from it.
+            const QColor face = focused.pixelColor(w / 2, h / 2);
+            const int contrast = std::abs(face.red() - mark.red()) +
+                                 std::abs(face.green() - mark.green()) +
+                                 std::abs(face.blue() - mark.blue());
+            EXPECT_GT(contrast, 150);
+            window.close();
+        });
+    }
+}
+
+struct EnterCase {
+    std::int32_t mode;
+    const char* focus;
+    bool closes;
+    bool restoresDefaults;
+    bool asks;
+};
+
+TEST_F(InfoWindowTest, EnterPressesTheFocusedButtonOnly)
+{
+    const EnterCase cases[] = {
+        {ShowRules, "cmdClose", true, false, false},
+        {ShowOptions, "cmdClose", true, false, false},
+        {ShowOptions, "cmdDefaults", false, true, false},
+        {ShowHighScores, "cmdClearScores", false, false, true},
+        {ShowOptions, "optHoldButtons", false, false, false},
+        {ShowOptions, "HScroll1", false, false, false},
+    };
+    for (const EnterCase& c : cases) {
+        SCOPED_TRACE(std::string(c.focus) + " in view " + std::to_string(c.mode));
+        QFile::remove(File(OptionsFileName));
+        state.Options.NewNumberOfPlayers = 2;
+        state.Options.NewMainColor = 0x010101;
+        int asked = 0;
+        state.Dialogs.AskYesNo = [&](const QString&) {
+            ++asked;
+            return false;
+        };
+        Open(c.mode, [&](Rules& window) {
+            Activate(window);
+            Child(window, QLatin1String(c.focus))->setFocus(Qt::TabFocusReason);
+            Press(Qt::Key_Return);
+            EXPECT_EQ(window.isVisible(), !c.closes);
+            if (window.isVisible())
+                Press(Qt::Key_Enter, Qt::KeypadModifier);
+            if (c.mode == ShowOptions) {
+                EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(),
+                          c.restoresDefaults ? 4 : 2);
+            }
+            window.close();
+        });
+        EXPECT_EQ(state.Options.NewMainColor, c.restoresDefaults ? DefaultMainColor : 0x010101);
+        // Close saves the options view's settings; nothing else here writes them.
+        EXPECT_EQ(QFile::exists(File(OptionsFileName)), c.closes && c.mode == ShowOptions);
+        // Return and then the keypad's Enter, each answered once.
+        EXPECT_EQ(asked, c.asks ? 2 : 0);
+    }
 }
 
 TEST_F(InfoWindowTest, EachOpeningMakesAModalWindowOnItsOwnerAndDestroysItAfterwards)
