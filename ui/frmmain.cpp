@@ -17,6 +17,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -26,6 +27,7 @@
 #include "game/ranking.h"
 #include "ui/art.h"
 #include "ui/frmroller.h"
+#include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/rules.h"
 #include "ui/speech.h"
@@ -196,6 +198,7 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushBut
     setAutoDefault(false);
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+    PressOnEnter(this);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -223,8 +226,11 @@ void PictureButton::paintEvent(QPaintEvent*)
                           QPalette::ButtonText);
 
     if (hasFocus()) {
+        // The focus mark tells whose turn comes next, so it shows also when
+        // the focus came there by a turn's end rather than by a key.
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
+        focus.state |= QStyle::State_KeyboardFocusChange;
         focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
@@ -556,24 +562,30 @@ void FrmMain::RollerClicked(int index)
     const bool finished = state_.Game.EndTurn(index);
     UpdateMainForm(index);
     AnnounceTurn(index, scored);
-    if (!finished)
-        return;
-    const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
-    const bool inserted =
-        state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText);
-    TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
-    if (inserted)
-        OpenInformation(ShowHighScores);
+    if (finished) {
+        const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
+        const bool inserted =
+            state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText);
+        TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
+        if (inserted)
+            OpenInformation(ShowHighScores);
 
-    // The last open card of a game of two or more: the players' places.
-    const std::vector<std::string> ranking =
-        FinalRanking(state_.Game, state_.Options.NumberOfPlayers);
-    if (!ranking.empty() && state_.Dialogs.ShowMessage) {
-        QStringList lines;
-        for (const std::string& line : ranking)
-            lines << QString::fromStdString(line);
-        state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
+        // The last open card of a game of two or more: the players' places.
+        const std::vector<std::string> ranking =
+            FinalRanking(state_.Game, state_.Options.NumberOfPlayers);
+        if (!ranking.empty() && state_.Dialogs.ShowMessage) {
+            QStringList lines;
+            for (const std::string& line : ranking)
+                lines << QString::fromStdString(line);
+            state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
+        }
     }
+    // The focus goes on to the roll button of whoever plays next, so its mark
+    // shows whose turn it is and Space plays it. With every card finished it
+    // stays where it is.
+    if (const std::optional<int> next =
+            state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers))
+        columns_.at(*next).cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
 // "Player 2: SIXES 18. Total 98, 12 turns left."

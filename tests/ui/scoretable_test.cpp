@@ -782,6 +782,95 @@ TEST_F(ScoreTable, AFifoInPlaceOfTheTopTenDoesNotHangTheStartAndIsToldOnce)
     EXPECT_FALSE(QFileInfo(path).isFile());
 }
 
+struct NextFocusCase {
+    const char* name;
+    int players;
+    std::vector<int> turnsLeft;  // of cards 0 to players - 1 before the turn
+    int plays;                   // whose turn ends, by the close box
+    int focus;                   // the roll button that has the focus afterwards
+};
+void PrintTo(const NextFocusCase& c, std::ostream* os) { *os << c.name; }
+
+class ScoreTableNextFocus : public ScoreTable, public ::testing::WithParamInterface<NextFocusCase> {};
+
+TEST_P(ScoreTableNextFocus, AfterATurnTheFocusGoesToTheNextPlayerWithTurnsLeft)
+{
+    const NextFocusCase& c = GetParam();
+    FrmMain& table = Open(c.players);
+    for (std::size_t k = 0; k < c.turnsLeft.size(); ++k)
+        state->Game.Players[k].TurnsLeft = static_cast<std::int16_t>(c.turnsLeft[k]);
+    RollButton(0).setFocus(Qt::TabFocusReason);
+
+    PlayTurn(c.plays, [](QDialog& roller) { roller.close(); });
+
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(state->Game.Players[c.plays].TurnsLeft, c.turnsLeft[c.plays] - 1);
+    ASSERT_NE(table.focusWidget(), nullptr);
+    EXPECT_EQ(table.focusWidget()->objectName(), Indexed("cmdRoller", c.focus));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Turns, ScoreTableNextFocus,
+    ::testing::Values(
+        NextFocusCase{"ToTheNextColumn", 4, {13, 13, 13, 13}, 1, 2},
+        NextFocusCase{"FromTheLastColumnToTheFirst", 4, {13, 13, 13, 13}, 3, 0},
+        NextFocusCase{"PastFinishedPlayers", 4, {13, 0, 0, 13}, 0, 3},
+        NextFocusCase{"PastFinishedPlayersRoundTheEnd", 3, {0, 13, 5}, 2, 1},
+        NextFocusCase{"BackToTheOnlyPlayerWithTurns", 2, {13, 0}, 0, 0},
+        NextFocusCase{"OnThePlayerAlone", 1, {13}, 0, 0},
+        // The last turn of the game: the focus stays on the button just used.
+        NextFocusCase{"NowhereWhenEveryCardIsFinished", 2, {0, 1}, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScoreTable, EnterOrSpaceOnTheFocusedRollButtonPlaysTurnAfterTurn)
+{
+    FrmMain& table = Open(2);
+    const auto activate = [&table] {
+        table.activateWindow();
+        return QTest::qWaitForWindowActive(&table);
+    };
+    ASSERT_TRUE(activate());
+    ASSERT_EQ(QApplication::focusWidget(), &RollButton(0));
+
+    std::vector<QString> played;
+    playTurn = [&played](QDialog& roller) {
+        played.push_back(roller.windowTitle());
+        roller.close();
+    };
+    for (const auto& [key, modifiers] :
+         std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
+             {Qt::Key_Return, Qt::NoModifier},
+             {Qt::Key_Space, Qt::NoModifier},
+             {Qt::Key_Enter, Qt::KeypadModifier}}) {
+        ASSERT_TRUE(activate());
+        QTest::keyClick(static_cast<QWidget*>(nullptr), key, modifiers);
+    }
+    playTurn = nullptr;
+
+    EXPECT_EQ(played, (std::vector<QString>{"Quintok! - Dice Roller for Player 1",
+                                            "Quintok! - Dice Roller for Player 2",
+                                            "Quintok! - Dice Roller for Player 1"}));
+    EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("11"));
+    EXPECT_EQ(Text("lblTurns", 1), QStringLiteral("12"));
+    EXPECT_EQ(table.focusWidget(), &RollButton(1));
+}
+
+TEST_F(ScoreTable, TheFocusMarkShowsOnTheNextPlayersButtonAfterAMouseTurn)
+{
+    FrmMain& table = Open(2);
+    PlayTurn(0, [](QDialog& roller) { roller.close(); });
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    ASSERT_TRUE(RollButton(1).hasFocus());
+
+    // The mark is drawn whenever the button has the focus, not only after a
+    // key moved it there: compare with the same button drawn without it.
+    const QImage marked = RollButton(1).grab().toImage();
+    RollButton(0).setFocus(Qt::OtherFocusReason);
+    const QImage plain = RollButton(1).grab().toImage();
+    EXPECT_NE(marked, plain);
+}
+
 TEST_F(ScoreTable, AFinishedPlayersRollButtonDoesNothing)
 {
     Open(2);
