@@ -8,6 +8,7 @@
 #include "storage/apppath.h"
 #include "ui/art.h"
 #include "ui/frmmain.h"
+#include "ui/look.h"
 #include "ui/programstate.h"
 #include "ui/prompts.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     // its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(QUINTOK_DESKTOP_ID));
     QApplication::setWindowIcon(quintok::WindowIcon());
+    quintok::UseWindowFace();
 
     quintok::ClockRandomSource random;
     quintok::ProgramState state(quintok::ChooseDataFolder(quintok::GetAppPath()), random,

@@ -27,4 +27,9 @@ inline Color FromQColor(const QColor& c) { return c.red() | (c.green() << 8) | (
 // The sans serif face the windows use, at a size in points.
 QFont WindowFont(double pointSize, bool italic = false);
 
+// Gives the whole program the face of WindowFont at the desktop's size, so
+// that menus, message boxes, the name prompt and the colour picker read like
+// the windows' own labels. Called once, after the application is made.
+void UseWindowFace();
+
 }  // namespace quintok

@@ -12,10 +12,13 @@ namespace quintok {
 
 namespace {
 
-// A message box without an icon under the program's title.
-QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::StandardButtons buttons)
+// A message box without an icon under the program's title; Enter answers
+// with the default button.
+QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton)
 {
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, buttons, QApplication::activeWindow());
+    box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -50,9 +53,13 @@ Prompts DialogPrompts()
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     };
     prompts.AskYesNo = [](const QString& question) {
-        return AskWithButtons(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        // The question erases the top ten on Yes: a hasty Enter keeps it.
+        return AskWithButtons(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
     };
-    prompts.ShowMessage = [](const QString& text) { AskWithButtons(text, QMessageBox::Ok); };
+    prompts.ShowMessage = [](const QString& text) {
+        AskWithButtons(text, QMessageBox::Ok, QMessageBox::Ok);
+    };
     prompts.PickColor = [](Color current) -> std::optional<Color> {
         const QColor chosen = QColorDialog::getColor(ToQColor(current), QApplication::activeWindow());
         if (!chosen.isValid())

@@ -1,14 +1,36 @@
-// The real name prompt, answered through its own input box.
+// The real standard dialogs behind the window-layer prompts: the name prompt
+// answered through its own input box, and the others answered by keys as a
+// player would answer them.
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QFile>
+#include <QFontInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "storage/highscores.h"
+#include "tests/support/scripted_random.h"
+#include "ui/frmmain.h"
+#include "ui/frmroller.h"
+#include "ui/look.h"
 #include "ui/prompts.h"
+#include "ui/rules.h"
 
 namespace quintok {
 namespace {
@@ -56,6 +78,157 @@ TEST(NamePrompt, ACancelledBoxAnswersTheEmptyText)
 {
     const QString answer = AskAndAnswer([](QInputDialog& box) { box.reject(); });
     EXPECT_TRUE(answer.isEmpty());
+}
+
+// ----- keys in the standard dialogs, and their face -----
+
+// Runs act on the next dialog of kind T to open modally, once it is the
+// active window, from inside the dialog's own event loop. Fails the test if
+// none opens within a few seconds.
+template <typename T>
+void WhenOpens(std::function<void(T&)> act)
+{
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, act = std::move(act)] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (dialog != nullptr && dialog->isVisible()) {
+            timer->stop();
+            timer->deleteLater();
+            dialog->activateWindow();
+            if (!QTest::qWaitForWindowActive(dialog))
+                ADD_FAILURE() << "the dialog never became active";
+            act(*dialog);
+        } else if (++*tries > 500) {
+            timer->stop();
+            timer->deleteLater();
+            ADD_FAILURE() << "no dialog opened";
+        }
+    });
+    timer->start();
+}
+
+// A key pressed in an open dialog: it goes to the dialog's focus.
+void Press(QWidget& dialog, Qt::Key key)
+{
+    QTest::keyClick(dialog.focusWidget() ? dialog.focusWidget() : &dialog, key);
+}
+
+std::string Family(const QWidget& widget) { return QFontInfo(widget.font()).family().toStdString(); }
+
+TEST(Prompts, EscapeStillCancelsEveryStandardDialog)
+{
+    const Prompts prompts = DialogPrompts();
+
+    WhenOpens<QInputDialog>([](QInputDialog& box) { Press(box, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.AskText(QStringLiteral("Name?"), QStringLiteral("High Score"),
+                              QStringLiteral("-")),
+              QString());
+
+    WhenOpens<QMessageBox>([](QMessageBox& box) { Press(box, Qt::Key_Escape); });
+    EXPECT_FALSE(prompts.AskYesNo(QStringLiteral("Continue?")));
+
+    WhenOpens<QColorDialog>([](QColorDialog& picker) { Press(picker, Qt::Key_Escape); });
+    EXPECT_EQ(prompts.PickColor(0x123456), std::nullopt);
+
+    bool closed = false;
+    WhenOpens<QMessageBox>([&closed](QMessageBox& box) {
+        Press(box, Qt::Key_Escape);
+        closed = !box.isVisible();
+    });
+    prompts.ShowMessage(QStringLiteral("Please select a valid category."));
+    EXPECT_TRUE(closed);
+}
+
+TEST(Prompts, EnterAtTheClearingQuestionKeepsTheTopTen)
+{
+    QTemporaryDir folder;
+    testing::ScriptedRandom random;
+    ProgramState state(folder.path() + QLatin1Char('/'), random, DialogPrompts());
+    const QString file = state.AppPath + QStringLiteral("High Scores.txt");
+    state.HighScores.LoadHighScores();
+    ASSERT_TRUE(state.HighScores.RecordHighScore(
+        0, 250, [](const QString&, const QString&, const QString&) { return QStringLiteral("Ann"); }));
+    QFile before(file);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray saved = before.readAll();
+    before.close();
+
+    QString question;
+    QStringList buttons;
+    state.Dialogs.RunModal = [&](QDialog& window) {
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        WhenOpens<QMessageBox>([&](QMessageBox& box) {
+            question = box.text();
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text().remove(QLatin1Char('&'));
+            Press(box, Qt::Key_Return);
+        });
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdClearScores")),
+                          Qt::LeftButton);
+        EXPECT_TRUE(window.findChild<QLabel*>(QStringLiteral("lblText"))
+                        ->text()
+                        .contains(QStringLiteral("Ann")));
+        window.close();
+    };
+    state.InfoMode = ShowHighScores;
+    OpenInfoWindow(state, nullptr);
+
+    EXPECT_EQ(question, QStringLiteral("This action will permanently delete the scores saved.  Continue?"));
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"No", "Yes"}));
+    QFile after(file);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), saved);
+    EXPECT_EQ(state.HighScores.HighScores[0].Score, 250);
+}
+
+// The program's face set as the game's start-up sets it, for one test only.
+class OneFace : public ::testing::Test {
+protected:
+    void SetUp() override { UseWindowFace(); }
+    void TearDown() override { QApplication::setFont(desktopFont); }
+
+    QFont desktopFont = QApplication::font();
+};
+
+TEST_F(OneFace, MenusCategoryListAndStandardDialogsUseTheFaceOfTheLabels)
+{
+    QTemporaryDir folder;
+    testing::ScriptedRandom random;
+    ProgramState state(folder.path() + QLatin1Char('/'), random, DialogPrompts());
+    FrmMain table(state);
+    const std::string face = Family(*table.findChild<QLabel*>(QStringLiteral("Label1")));
+    ASSERT_FALSE(face.empty());
+    ASSERT_NE(QFontInfo(desktopFont).family().toStdString(), face)
+        << "the desktop's face would pass anyway";
+
+    EXPECT_EQ(Family(*table.menuBar()), face);
+    for (const char* menu : {"mnuFile", "mnuHelp"})
+        EXPECT_EQ(Family(*table.findChild<QMenu*>(QLatin1String(menu))), face) << menu;
+
+    InitializePlayer(state.Game.CurrentCard);
+    FrmRoller roller(state, &table);
+    EXPECT_EQ(Family(*roller.findChild<QComboBox*>(QStringLiteral("Combo1"))->view()), face);
+
+    const Prompts prompts = DialogPrompts();
+    std::vector<std::string> faces;
+    const auto record = [&faces](QDialog& dialog) {
+        faces.push_back(Family(dialog));
+        Press(dialog, Qt::Key_Escape);
+    };
+    WhenOpens<QMessageBox>(record);
+    prompts.ShowMessage(QStringLiteral("Please select a valid category."));
+    WhenOpens<QMessageBox>(record);
+    prompts.AskYesNo(QStringLiteral("Continue?"));
+    WhenOpens<QInputDialog>(record);
+    prompts.AskText(QStringLiteral("Name?"), QStringLiteral("High Score"), QStringLiteral("-"));
+    WhenOpens<QColorDialog>(record);
+    prompts.PickColor(0x404000);
+    EXPECT_EQ(faces, std::vector<std::string>(4, face));
 }
 
 }  // namespace
