@@ -1,0 +1,832 @@
+// A careless player: random clicks, keys, typing, window closes and prompt
+// answers sent into the real windows, with the books checked after every
+// event. CHAOS_EVENTS sets the number of events (a few thousand by default)
+// and CHAOS_SEED replays a run; a failure prints the seed and the last events.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <deque>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+#include "game/card.h"
+#include "game/scoring.h"
+#include "storage/highscores.h"
+#include "storage/settings.h"
+#include "ui/frmmain.h"
+#include "ui/frmroller.h"
+#include "ui/programstate.h"
+
+namespace quintok {
+namespace {
+
+constexpr long DefaultEvents = 3000;
+constexpr std::size_t EventsKept = 40;  // the events a failure report lists
+
+// The game's dice from a seeded engine. A reseed keeps the sequence, so one
+// seed replays the same dice.
+class SeededRandom final : public RandomSource {
+public:
+    explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
+    double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    void Reseed() override {}
+
+private:
+    std::mt19937_64 engine_;
+};
+
+QString Indexed(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+std::string Quoted(const QString& text)
+{
+    std::string out = "\"";
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E)
+            out += "\\u" + QString::number(c.unicode(), 16).rightJustified(4, u'0').toStdString();
+        else
+            out += static_cast<char>(c.unicode());
+    }
+    return out + "\"";
+}
+
+std::string Describe(const PlayerCard& card)
+{
+    std::string text = "turns " + std::to_string(card.TurnsLeft);
+    for (int c = 0; c < CategoryCount; ++c)
+        text += std::string(" ") + std::string(CategoryNames[c]) + "=" +
+                CellOf(card, static_cast<Category>(c));
+    return text;
+}
+
+bool SameCells(const PlayerCard& a, const PlayerCard& b)
+{
+    PlayerCard left = a;
+    left.TurnsLeft = b.TurnsLeft;
+    return left == b;
+}
+
+PlayerCard FreshCard()
+{
+    PlayerCard card;
+    InitializePlayer(card);
+    return card;
+}
+
+class ChaosPlayer;
+const ChaosPlayer* Crashing = nullptr;  // the run a fatal signal reports on
+
+class ChaosPlayer {
+public:
+    ChaosPlayer(std::uint64_t seed, long events, QString folder)
+        : seed_(seed), budget_(events), folder_(std::move(folder)), rng_(seed),
+          dice_(seed ^ 0x9E3779B97F4A7C15ull),
+          crashHeader_("chaos run crashed, seed " + std::to_string(seed) + "; the last events:\n")
+    {
+        // Fires only when an event opens a loop of its own (a scroll bar's
+        // context menu runs QMenu::exec) and plays into it until it ends.
+        nestedLoop_.setInterval(0);
+        QObject::connect(&nestedLoop_, &QTimer::timeout, [this] { PlayNestedLoop(); });
+    }
+
+    // Starts the program and plays until the events are spent or a check fails.
+    void Play()
+    {
+        Start();
+        while (Step()) {
+            if (!window_->isVisible()) {
+                Log("the score table closed: the program ended; start it again");
+                Start();
+            }
+        }
+        window_.reset();
+        state_.reset();
+    }
+
+    const std::string& Fault() const { return fault_; }
+    long Sent() const { return sent_; }
+    // A fingerprint of every event and answer: equal for two runs of one seed.
+    std::uint64_t Digest() const { return digest_; }
+    // The report written straight to a file descriptor, for a dying process.
+    void WriteReport(int fd) const
+    {
+        const auto put = [fd](const std::string& text) {
+            [[maybe_unused]] const auto written = ::write(fd, text.data(), text.size());
+        };
+        put(crashHeader_);
+        for (const std::string& line : recent_) {
+            put(line);
+            put("\n");
+        }
+    }
+
+    std::string Report() const
+    {
+        std::string report = "seed " + std::to_string(seed_) + ", after " +
+                             std::to_string(sent_) + " events; the last ones:\n";
+        for (const std::string& line : recent_)
+            report += "  " + line + "\n";
+        return report;
+    }
+
+private:
+    // The turn in progress: its roller, its player and the card it should hold.
+    struct Turn {
+        FrmRoller* Roller = nullptr;
+        int Player = 0;
+        PlayerCard Card;          // what CurrentCard should hold
+        DiceValues DiceBefore{};  // the dice and category text before the last event
+        QString TextBefore;
+    };
+    // A card that has just used its last turn, for the top-ten check.
+    struct Finished {
+        int Player = 0;
+        std::array<HighScoreEntry, Places> TableBefore;
+    };
+
+    // ---- The program ---------------------------------------------------
+
+    void Start()
+    {
+        window_.reset();
+        state_ = std::make_unique<ProgramState>(folder_, dice_, ChaosPrompts());
+        window_ = std::make_unique<FrmMain>(*state_);
+        window_->show();
+        window_->activateWindow();
+        QCoreApplication::processEvents();
+
+        if (QAction* newGame = window_->findChild<QAction*>(QStringLiteral("mnuNewGame")))
+            QObject::connect(newGame, &QAction::triggered, [this] { newGame_ = true; });
+        const int players = state_->Options.NumberOfPlayers;
+        for (int p = 0; p < MaxPlayers; ++p)
+            expected_[p] = p < players ? FreshCard() : PlayerCard{};
+        table_ = state_->HighScores.HighScores;
+        turn_.reset();
+        finished_.reset();
+        newGame_ = cleared_ = false;
+
+        // The settings saved by the last run are the ones this run starts with.
+        Settings saved;
+        saved.LoadOptionsFromFile(folder_);
+        const Settings& active = state_->Options;
+        if (saved.RollCollectively != active.RollCollectively ||
+            saved.NumberOfPlayers != active.NumberOfPlayers || saved.MainColor != active.MainColor ||
+            saved.DiceColor != active.DiceColor || saved.TextFGColor != active.TextFGColor)
+            Fail("the program did not start with the settings System.txt holds");
+        CheckBooks();
+    }
+
+    Prompts ChaosPrompts()
+    {
+        Prompts prompts;
+        prompts.AskText = [this](const QString&, const QString&, const QString&) {
+            const QString answer = Chance(4) ? QString() : RandomText();
+            Log("  name box answered " + Quoted(answer));
+            nameAnswer_ = answer;
+            return answer;
+        };
+        prompts.AskYesNo = [this](const QString&) {
+            const bool yes = Chance(2);
+            Log(std::string("  question answered ") + (yes ? "Yes" : "No"));
+            cleared_ = cleared_ || yes;
+            return yes;
+        };
+        prompts.ShowMessage = [this](const QString& text) { Log("  message " + Quoted(text)); };
+        prompts.PickColor = [this](Color) -> std::optional<Color> {
+            if (Chance(4)) {
+                Log("  colour picker cancelled");
+                return std::nullopt;
+            }
+            const auto colour = static_cast<Color>(Below(0x1000000));
+            Log("  colour picker answered " + std::to_string(colour));
+            return colour;
+        };
+        prompts.RunModal = [this](QDialog& dialog) { RunModal(dialog); };
+        return prompts;
+    }
+
+    // Stands in for QDialog::exec: shows the window modally and plays into
+    // it until it closes, however it closes.
+    void RunModal(QDialog& dialog)
+    {
+        auto* roller = qobject_cast<FrmRoller*>(&dialog);
+        if (roller != nullptr)
+            BeginTurn(*roller);
+        modals_.push_back(&dialog);
+        dialog.setAttribute(Qt::WA_ShowModal, true);
+        dialog.show();
+        dialog.activateWindow();
+        QCoreApplication::processEvents();
+        Log("  " + dialog.objectName().toStdString() + " opened");
+        while (dialog.isVisible() && Step()) {
+        }
+        // When the run is over, the window is closed as a player would.
+        if (dialog.isVisible()) {
+            Perform("run over: close " + dialog.objectName().toStdString(), [&dialog] {
+                dialog.windowHandle()->close();
+                if (dialog.isVisible())
+                    dialog.reject();
+            });
+        }
+        modals_.pop_back();
+        if (roller != nullptr)
+            EndTurn();
+    }
+
+    // ---- One event -----------------------------------------------------
+
+    // Sends one random event and checks the books; false when the run is over.
+    bool Step()
+    {
+        if (!fault_.empty() || sent_ >= budget_)
+            return false;
+        ++sent_;
+        SendEvent();
+        return fault_.empty();
+    }
+
+    void Perform(const std::string& what, const std::function<void()>& event)
+    {
+        Log("#" + std::to_string(sent_) + " " + what);
+        if (turn_) {
+            turn_->DiceBefore = turn_->Roller->Roller().Dice;
+            turn_->TextBefore = turn_->Roller->findChild<QComboBox*>(QStringLiteral("Combo1"))
+                                    ->currentText();
+        }
+        const int outerLevel = loopLevel_;
+        loopLevel_ = QThread::currentThread()->loopLevel();
+        nestedLoop_.start();
+        event();
+        nestedLoop_.stop();
+        loopLevel_ = outerLevel;
+        QCoreApplication::processEvents();
+        if (fault_.empty())
+            CheckBooks();
+    }
+
+    void PlayNestedLoop()
+    {
+        // QTest processes events of its own; only a deeper loop is the event's.
+        if (QThread::currentThread()->loopLevel() <= loopLevel_)
+            return;
+        nestedLoop_.stop();
+        QPointer<QWidget> popup = QApplication::activePopupWidget();
+        if (popup == nullptr)
+            return;
+        Log("  " + Name(popup) + " runs a loop of its own");
+        while (popup != nullptr && popup->isVisible() && Step()) {
+        }
+        if (popup != nullptr && popup->isVisible())
+            popup->close();
+    }
+
+    // The window events go to: an open popup, else the top modal window,
+    // else the score table.
+    QWidget* ActiveWindow() const
+    {
+        if (QWidget* popup = QApplication::activePopupWidget())
+            return popup;
+        if (!modals_.empty())
+            return modals_.back();
+        return window_.get();
+    }
+
+    std::vector<QWidget*> OpenWindows() const
+    {
+        std::vector<QWidget*> windows{window_.get()};
+        windows.insert(windows.end(), modals_.begin(), modals_.end());
+        if (QWidget* popup = QApplication::activePopupWidget())
+            windows.push_back(popup);
+        return windows;
+    }
+
+    void SendEvent()
+    {
+        QWidget* target = ActiveWindow();
+        const int pick = Below(100);
+        if (pick < 30) {
+            // A click anywhere, now and then on a window a modal one blocks.
+            if (Chance(10)) {
+                const std::vector<QWidget*> windows = OpenWindows();
+                target = windows[Below(windows.size())];
+            }
+            ClickAt(target, QPoint(Below(target->width()), Below(target->height())));
+        } else if (pick < 55) {
+            ClickControl(target);
+        } else if (pick < 87) {
+            PressKey(target);
+        } else if (pick < 95) {
+            TypeText(target);
+        } else {
+            const std::vector<QWidget*> windows = OpenWindows();
+            QWidget* closing = windows[Below(windows.size())];
+            Perform("close box of " + Name(closing),
+                    [closing] { closing->windowHandle()->close(); });
+        }
+    }
+
+    void ClickAt(QWidget* window, QPoint pos)
+    {
+        static constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton,
+                                                      Qt::LeftButton, Qt::RightButton,
+                                                      Qt::MiddleButton};
+        const Qt::MouseButton button = Buttons[Below(std::size(Buttons))];
+        QWidget* under = window->childAt(pos);
+        Perform("click " + std::to_string(button) + " at " + std::to_string(pos.x()) + "," +
+                    std::to_string(pos.y()) + " of " + Name(window) + " on " +
+                    (under != nullptr ? Name(under) : std::string("-")),
+                [window = QPointer<QWidget>(window), pos, button] {
+                    QTest::mousePress(window->windowHandle(), button, Qt::NoModifier, pos);
+                    // The press may have closed and deleted the window.
+                    if (window != nullptr && window->windowHandle() != nullptr)
+                        QTest::mouseRelease(window->windowHandle(), button, Qt::NoModifier, pos);
+                });
+    }
+
+    // A click somewhere on one of the window's visible controls.
+    void ClickControl(QWidget* window)
+    {
+        std::vector<QWidget*> controls;
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->isVisible() && child->window() == window)
+                controls.push_back(child);
+        }
+        if (controls.empty())
+            return ClickAt(window, window->rect().center());
+        QWidget* control = controls[Below(controls.size())];
+        const QPoint inside(Below(std::max(1, control->width())),
+                            Below(std::max(1, control->height())));
+        ClickAt(window, control->mapTo(window, inside));
+    }
+
+    void PressKey(QWidget* window)
+    {
+        struct Key {
+            Qt::Key Code;
+            Qt::KeyboardModifiers Modifiers;
+            const char* Name;
+        };
+        static const Key Keys[] = {
+            {Qt::Key_Tab, Qt::NoModifier, "Tab"},
+            {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+            {Qt::Key_Space, Qt::NoModifier, "Space"},
+            {Qt::Key_Return, Qt::NoModifier, "Return"},
+            {Qt::Key_Enter, Qt::KeypadModifier, "Enter"},
+            {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+            {Qt::Key_Up, Qt::NoModifier, "Up"},
+            {Qt::Key_Down, Qt::NoModifier, "Down"},
+            {Qt::Key_Left, Qt::NoModifier, "Left"},
+            {Qt::Key_Right, Qt::NoModifier, "Right"},
+            {Qt::Key_Down, Qt::AltModifier, "Alt+Down"},
+            {Qt::Key_Alt, Qt::AltModifier, "Alt"},
+            {Qt::Key_F4, Qt::AltModifier, "Alt+F4"},
+            {Qt::Key_Home, Qt::NoModifier, "Home"},
+            {Qt::Key_End, Qt::NoModifier, "End"},
+            {Qt::Key_Backspace, Qt::NoModifier, "Backspace"},
+        };
+        // The access keys the menus and buttons use, and a few they do not.
+        static const char AccessLetters[] = "FHNOXRVADCSPQ1234";
+        if (Chance(3)) {
+            const char letter = AccessLetters[Below(sizeof AccessLetters - 1)];
+            const Qt::KeyboardModifiers modifiers = Chance(2) ? Qt::AltModifier : Qt::NoModifier;
+            Perform(std::string(modifiers ? "Alt+" : "") + letter + " to " + Name(window),
+                    [window, letter, modifiers] {
+                        SendKey(window, Qt::Key(letter), modifiers);
+                    });
+            return;
+        }
+        const Key& key = Keys[Below(std::size(Keys))];
+        Perform(std::string(key.Name) + " to " + Name(window),
+                [window, key] { SendKey(window, key.Code, key.Modifiers); });
+    }
+
+    // A key pressed and released in a window, as the desktop delivers it:
+    // through the window's shortcuts to its focused control. A popup menu
+    // takes its keys directly; Qt's synthesized window path can reach a
+    // deleted focus object there, which a real keyboard never does.
+    static void SendKey(QWidget* target, Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        QPointer<QWidget> window = target;
+        if (window->windowType() == Qt::Popup) {
+            QTest::keyPress(window, key, modifiers);
+            if (window != nullptr)
+                QTest::keyRelease(window, key, modifiers);
+            return;
+        }
+        QTest::keyPress(window->windowHandle(), key, modifiers);
+        // The press may have closed and deleted the window.
+        if (window != nullptr && window->windowHandle() != nullptr)
+            QTest::keyRelease(window->windowHandle(), key, modifiers);
+    }
+
+    // Random text typed into the focused line edit (the category box), one
+    // character at a time; any other focus gets a key instead.
+    void TypeText(QWidget* window)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (edit == nullptr || edit->window() != window)
+            return PressKey(window);
+        if (Chance(2))
+            edit->selectAll();
+        const QString text = RandomText();
+        Perform("type " + Quoted(text) + " into " + Name(edit), [edit, text] {
+            for (const QChar c : text) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+                QApplication::sendEvent(edit, &release);
+            }
+        });
+    }
+
+    // Names, names that nearly match, junk, control characters, characters
+    // outside Latin-1 and long texts.
+    QString RandomText()
+    {
+        switch (Below(6)) {
+        case 0:
+            return QString::fromUtf8(CategoryNames[Below(CategoryCount)]);
+        case 1: {
+            QString name = QString::fromUtf8(CategoryNames[Below(CategoryCount)]);
+            switch (Below(3)) {
+            case 0: return name.toLower();
+            case 1: return name + u' ';
+            default: return name.left(Below(name.size()));
+            }
+        }
+        case 2: {
+            static const char* const Specials[] = {"&", "&&", "\"", ",", "\",\"", "-", "   ", ""};
+            return QString::fromUtf8(Specials[Below(std::size(Specials))]);
+        }
+        case 3:
+            return QString(Below(200) + 16, QChar(u'A' + Below(26)));
+        default: {
+            static const char16_t Odd[] = {u'\t', u'\r', u'\n', 0x01, 0xE9, 0xFF, 0x20AC,
+                                           0x4E2D, 0xD83C, 0xDFB2, u'"', u','};
+            QString text;
+            for (int i = Below(20); i > 0; --i)
+                text += Chance(3) ? QChar(Odd[Below(std::size(Odd))])
+                                  : QChar(char16_t(0x20 + Below(0x5F)));
+            return text;
+        }
+        }
+    }
+
+    // ---- The books -----------------------------------------------------
+
+    void BeginTurn(FrmRoller& roller)
+    {
+        const int player = state_->Game.CurrentPlayer;
+        if (turn_)
+            return Fail("a second roller opened while a turn was in progress");
+        if (player < 0 || player >= state_->Options.NumberOfPlayers)
+            return Fail("a roller opened for player index " + std::to_string(player));
+        if (expected_[player].TurnsLeft <= 0)
+            return Fail("a roller opened for a player with no turns left");
+        if (state_->Game.CurrentCard != expected_[player])
+            return Fail("the turn began from a card other than the player's");
+        turn_ = Turn{&roller, player, expected_[player], {}, {}};
+    }
+
+    void EndTurn()
+    {
+        if (!turn_)
+            return;
+        const int player = turn_->Player;
+        const bool lastTurn = expected_[player].TurnsLeft > 0 && turn_->Card.TurnsLeft == 0;
+        expected_[player] = turn_->Card;
+        turn_.reset();
+        if (lastTurn)
+            finished_ = Finished{player, state_->HighScores.HighScores};
+        nameAnswer_.reset();
+    }
+
+    void CheckBooks()
+    {
+        if (turn_)
+            CheckTurn();
+        if (newGame_) {
+            newGame_ = false;
+            for (int p = 0; p < state_->Options.NumberOfPlayers; ++p)
+                expected_[p] = FreshCard();
+        }
+        CheckCards();
+        CheckHighScores();
+        CheckOptionsFile();
+    }
+
+    // The card of the turn in progress against the dice submitted into it.
+    void CheckTurn()
+    {
+        Turn& turn = *turn_;
+        const PlayerCard& now = state_->Game.CurrentCard;
+        const bool closed = !turn.Roller->isVisible();
+        const bool scored = !SameCells(now, turn.Card);
+
+        DiceValues dice = turn.DiceBefore;
+        PlayerCard ruled = turn.Card;
+        const SubmitResult result = SubmitToCategory(turn.TextBefore.toStdString(), dice, ruled);
+        bool bonus = false;
+        if (scored) {
+            if (result.Outcome == SubmitOutcome::Refused || !SameCells(ruled, now))
+                return Fail("the card changed to {" + Describe(now) + "}, but the rules give {" +
+                            Describe(ruled) + "} for " + Quoted(turn.TextBefore) + " from {" +
+                            Describe(turn.Card) + "}");
+            if (!closed)
+                return Fail("a submission was scored but the roller stayed open");
+            bonus = result.Outcome == SubmitOutcome::AcceptedBonusRoll;
+        } else if (closed) {
+            // A bonus at the Quintok cell's limit saves the turn but changes no cell.
+            const bool cappedBonus = result.Outcome == SubmitOutcome::AcceptedBonusRoll;
+            bonus = cappedBonus && turn.Roller->Roller().BonusRoll;
+        }
+        for (const std::int16_t die : turn.Roller->Roller().Dice) {
+            if (die < 0 || die > 6)
+                return Fail("a die shows " + std::to_string(die));
+        }
+        PlayerCard expected = scored ? ruled : turn.Card;
+        if (closed && !bonus)
+            --expected.TurnsLeft;
+        if (now.TurnsLeft != expected.TurnsLeft)
+            return Fail("the turn left " + std::to_string(now.TurnsLeft) + " turns, expected " +
+                        std::to_string(expected.TurnsLeft));
+        turn.Card = expected;
+    }
+
+    // Every card as the play so far gives it, and every visible column as its card.
+    void CheckCards()
+    {
+        for (int p = 0; p < MaxPlayers; ++p) {
+            const PlayerCard& card = state_->Game.Players[p];
+            const std::string who = "player " + std::to_string(p + 1) + ": ";
+            if (card.TurnsLeft < 0 || card.TurnsLeft > TurnsPerGame)
+                return Fail(who + "turns left " + std::to_string(card.TurnsLeft));
+            int filled = 0;
+            for (int c = 0; c < CategoryCount; ++c)
+                filled += CellOf(card, static_cast<Category>(c)).empty() ? 0 : 1;
+            if (filled + card.TurnsLeft > TurnsPerGame)
+                return Fail(who + std::to_string(filled) + " categories scored with " +
+                            std::to_string(card.TurnsLeft) + " turns left");
+            if (card != expected_[p])
+                return Fail(who + "card {" + Describe(card) + "}, expected {" +
+                            Describe(expected_[p]) + "}");
+            if (p < state_->Options.NumberOfPlayers)
+                CheckColumn(p);
+        }
+    }
+
+    void CheckColumn(int p)
+    {
+        const PlayerCard& card = state_->Game.Players[p];
+        const CardTotals totals = CalculateTotals(card);
+        const auto shows = [this, p](const char* name, const QString& text) {
+            const QLabel* label = window_->findChild<QLabel*>(Indexed(name, p));
+            if (label == nullptr || label->text() != text)
+                Fail("player " + std::to_string(p + 1) + ": " + name + " shows " +
+                     (label ? Quoted(label->text()) : std::string("nothing")) + ", expected " +
+                     Quoted(text));
+        };
+        static const char* const Cells[CategoryCount] = {
+            "lblOnes",          "lblTwos",          "lblThrees",      "lblFours",
+            "lblFives",         "lblSixes",         "lblSmallStraight", "lblLargeStraight",
+            "lblFullHouse",     "lblThreeOfAKind",  "lblFourOfAKind", "lblQuintok",
+            "lblChance"};
+        for (int c = 0; c < CategoryCount; ++c)
+            shows(Cells[c], QString::fromStdString(CellOf(card, static_cast<Category>(c))));
+        shows("lblUpper", QString::number(totals.UpperSubtotal));
+        shows("lblLower", QString::number(totals.LowerSubtotal));
+        shows("lblTotal", QString::number(totals.TotalScore));
+        shows("lblTurns", QString::number(card.TurnsLeft));
+    }
+
+    // The top ten in memory and on disk: in order, and changed only by a
+    // finished card that beats an entry or by a clearing.
+    void CheckHighScores()
+    {
+        const auto& table = state_->HighScores.HighScores;
+        if (finished_) {
+            const Finished finished = *finished_;
+            finished_.reset();
+            const std::int16_t score = HighScoreTotal(CalculateTotals(expected_[finished.Player]));
+            int place = 0;
+            while (place < Places && finished.TableBefore[place].Score >= score)
+                ++place;
+            const bool enters = place < Places;
+            if (enters != nameAnswer_.has_value())
+                return Fail(std::string("a total of ") + std::to_string(score) +
+                            (enters ? " beat an entry but no name was asked"
+                                    : " asked for a name without beating an entry"));
+            if (enters) {
+                const auto same = [](const HighScoreEntry& a, const HighScoreEntry& b) {
+                    return a.Score == b.Score && a.PlayerName == b.PlayerName;
+                };
+                bool shifted = same(table[place], {0, score, FitName(*nameAnswer_)});
+                for (int i = 0; i < Places; ++i) {
+                    if (i < place)
+                        shifted = shifted && same(table[i], finished.TableBefore[i]);
+                    else if (i > place)
+                        shifted = shifted && same(table[i], finished.TableBefore[i - 1]);
+                }
+                if (!shifted)
+                    return Fail("the top ten did not take " + std::to_string(score) +
+                                " at place " + std::to_string(place + 1));
+                table_ = table;
+            }
+            nameAnswer_.reset();
+        }
+        if (cleared_) {
+            cleared_ = false;
+            table_ = DefaultHighScores();
+        }
+        if (table != table_)
+            return Fail("the top ten changed with no finished game or clearing");
+        for (int i = 0; i < Places; ++i) {
+            if (table[i].Rank != i + 1 || (i > 0 && table[i].Score > table[i - 1].Score))
+                return Fail("the top ten is out of order at place " + std::to_string(i + 1));
+        }
+        if (!QFileInfo::exists(folder_ + HighScoresFileName))
+            return Fail("\"High Scores.txt\" is missing");
+        HighScoreTable onDisk(folder_);
+        onDisk.HighScores = {};
+        onDisk.LoadHighScores();
+        if (onDisk.HighScores != table)
+            return Fail("\"High Scores.txt\" does not read back as the top ten shown");
+    }
+
+    // A written "System.txt" reads back as usable values, exactly as written.
+    void CheckOptionsFile()
+    {
+        QFile file(folder_ + OptionsFileName);
+        if (!file.open(QIODevice::ReadOnly))
+            return;
+        const QByteArray bytes = file.readAll();
+        Settings read;
+        read.LoadOptionsFromFile(folder_);
+        if (read.NumberOfPlayers < 1 || read.NumberOfPlayers > MaxPlayers)
+            return Fail("System.txt gives " + std::to_string(read.NumberOfPlayers) + " players");
+        if (bytes != OptionsFileBytes(read.RollCollectively, read.NumberOfPlayers, read.MainColor,
+                                      read.DiceColor, read.TextFGColor))
+            return Fail("System.txt is damaged: " + bytes.toStdString());
+    }
+
+    // ---- Bookkeeping ---------------------------------------------------
+
+    void Fail(const std::string& what)
+    {
+        if (fault_.empty())
+            fault_ = what;
+    }
+
+    void Log(const std::string& line)
+    {
+        digest_ = (digest_ ^ std::hash<std::string>{}(line)) * 0x100000001B3ull;
+        recent_.push_back(line);
+        if (recent_.size() > EventsKept)
+            recent_.pop_front();
+    }
+
+    static std::string Name(const QObject* object)
+    {
+        const QString name = object->objectName();
+        return name.isEmpty() ? object->metaObject()->className() : name.toStdString();
+    }
+
+    int Below(std::size_t n)
+    {
+        if (n < 2)
+            return 0;
+        return static_cast<int>(std::uniform_int_distribution<std::size_t>(0, n - 1)(rng_));
+    }
+    bool Chance(int oneIn) { return Below(oneIn) == 0; }
+
+    std::uint64_t seed_;
+    long budget_;
+    long sent_ = 0;
+    QString folder_;
+    std::mt19937_64 rng_;
+    SeededRandom dice_;
+
+    std::unique_ptr<ProgramState> state_;
+    std::unique_ptr<FrmMain> window_;
+    std::vector<QDialog*> modals_;
+    QTimer nestedLoop_;
+    int loopLevel_ = 0;  // the event loop level the current event was sent from
+
+    std::array<PlayerCard, MaxPlayers> expected_{};
+    std::array<HighScoreEntry, Places> table_{};
+    std::optional<Turn> turn_;
+    std::optional<Finished> finished_;
+    std::optional<QString> nameAnswer_;
+    bool newGame_ = false;
+    bool cleared_ = false;
+
+    std::string fault_;
+    std::string crashHeader_;
+    std::deque<std::string> recent_;
+    std::uint64_t digest_ = 0xCBF29CE484222325ull;
+};
+
+// A crash ends the run without a failure message; print the seed and the
+// last events on the way down, without allocating: the heap may be the
+// thing that broke.
+void ReportCrash()
+{
+    if (Crashing != nullptr)
+        Crashing->WriteReport(2);
+}
+
+void OnFatalSignal(int signal)
+{
+    ReportCrash();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The offscreen platform says so each time a window asks it to raise itself
+// or grab the keyboard; thousands of those lines would hide a real warning.
+QtMessageHandler QtHandler = nullptr;
+void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (!text.startsWith(QLatin1String("This plugin does not support")))
+        QtHandler(type, context, text);
+}
+
+std::uint64_t SeedFromEnvironment()
+{
+    bool ok = false;
+    const std::uint64_t seed = qEnvironmentVariable("CHAOS_SEED").toULongLong(&ok);
+    if (ok)
+        return seed;
+    return static_cast<std::uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+long EventsFromEnvironment()
+{
+    bool ok = false;
+    const long events = qEnvironmentVariable("CHAOS_EVENTS").toLong(&ok);
+    return ok && events > 0 ? events : DefaultEvents;
+}
+
+TEST(ChaosPlayer, RandomInputNeverBreaksTheCardsTotalsOrFiles)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // No double clicks and no popup that ignores a quick release: the same
+    // seed then plays the same game however fast the machine is.
+    QApplication::setDoubleClickInterval(0);
+    QtHandler = qInstallMessageHandler(QuietPlatformNotes);
+
+    const std::uint64_t seed = SeedFromEnvironment();
+    const long events = EventsFromEnvironment();
+    std::cout << "chaos seed " << seed << ", " << events << " events" << std::endl;
+    ChaosPlayer player(seed, events, folder.path() + QLatin1Char('/'));
+
+    Crashing = &player;
+    for (const int signal : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(signal, OnFatalSignal);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(ReportCrash);
+#endif
+    const auto started = std::chrono::steady_clock::now();
+    player.Play();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    Crashing = nullptr;
+    qInstallMessageHandler(QtHandler);
+
+    std::cout << player.Sent() << " events in " << took.count() << " s, digest " << std::hex
+              << player.Digest() << std::dec << std::endl;
+    EXPECT_EQ(player.Fault(), "") << player.Report();
+}
+
+}  // namespace
+}  // namespace quintok
