@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QThread>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <random>
 
 #include "save_contents.h"
@@ -14,6 +15,15 @@ namespace {
 
 
 class KillDuringSave : public ::testing::TestWithParam<const char*> {};
+
+// 200 kills per file by default; SAVE_KILLS raises the count for a longer trial.
+int Kills()
+{
+    constexpr int Default = 200;
+    bool ok = false;
+    const int asked = qEnvironmentVariableIntValue("SAVE_KILLS", &ok);
+    return ok ? std::max(asked, Default) : Default;
+}
 
 TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile)
 {
@@ -28,7 +38,8 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile)
     std::uniform_int_distribution<int> pause(0, 4000);  // microseconds after "ready"
     int sawFirst = 0;
     int sawSecond = 0;
-    for (int kill = 0; kill < 200; ++kill) {
+    const int kills = Kills();
+    for (int kill = 0; kill < kills; ++kill) {
         QProcess saver;
         saver.start(QStringLiteral(SAVE_LOOP_PATH), {folder.Path(), GetParam()});
         ASSERT_TRUE(saver.waitForStarted(5000));

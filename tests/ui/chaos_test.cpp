@@ -3,6 +3,7 @@
 // event. CHAOS_EVENTS sets the number of events (a few thousand by default)
 // and CHAOS_SEED replays a run; a failure prints the seed and the last events.
 #include <QApplication>
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -105,6 +106,19 @@ PlayerCard FreshCard()
 class ChaosPlayer;
 const ChaosPlayer* Crashing = nullptr;  // the run a fatal signal reports on
 
+// What a run got to do, so a run that never reaches a part of the game shows.
+struct Coverage {
+    long Turns = 0;
+    long Scored = 0;
+    long BonusRolls = 0;
+    long CardsFinished = 0;
+    long TopTenEntries = 0;
+    long Clearings = 0;
+    long SettingsSaved = 0;
+    long Restarts = 0;
+    long NewGames = 0;
+};
+
 class ChaosPlayer {
 public:
     ChaosPlayer(std::uint64_t seed, long events, QString folder)
@@ -125,6 +139,7 @@ public:
         while (Step()) {
             if (!window_->isVisible()) {
                 Log("the score table closed: the program ended; start it again");
+                ++covered_.Restarts;
                 Start();
             }
         }
@@ -133,6 +148,7 @@ public:
     }
 
     const std::string& Fault() const { return fault_; }
+    const Coverage& Covered() const { return covered_; }
     long Sent() const { return sent_; }
     // A fingerprint of every event and answer: equal for two runs of one seed.
     std::uint64_t Digest() const { return digest_; }
@@ -333,36 +349,80 @@ private:
     {
         QWidget* target = ActiveWindow();
         const int pick = Below(100);
-        if (pick < 30) {
+        if (pick < 20) {
+            Move(target);
+        } else if (pick < 40) {
             // A click anywhere, now and then on a window a modal one blocks.
             if (Chance(10)) {
                 const std::vector<QWidget*> windows = OpenWindows();
                 target = windows[Below(windows.size())];
             }
-            ClickAt(target, QPoint(Below(target->width()), Below(target->height())));
+            ClickAt(target, QPoint(Below(target->width()), Below(target->height())), RandomButton());
         } else if (pick < 55) {
             ClickControl(target);
-        } else if (pick < 87) {
+        } else if (pick < 86) {
             PressKey(target);
-        } else if (pick < 95) {
-            TypeText(target);
+        } else if (pick < 96) {
+            TypeText(target, RandomText());
         } else {
+            // Mostly the window on top, now and then any; the score table,
+            // which ends the program, seldom.
             const std::vector<QWidget*> windows = OpenWindows();
-            QWidget* closing = windows[Below(windows.size())];
+            QWidget* closing = Chance(8) ? windows[Below(windows.size())] : windows.back();
+            if (closing == window_.get() && !Chance(10))
+                return PressKey(target);
             Perform("close box of " + Name(closing),
                     [closing] { closing->windowHandle()->close(); });
         }
     }
 
-    void ClickAt(QWidget* window, QPoint pos)
+    // A move a player bent on playing would make, so that games get finished:
+    // a roll button in the score table; in the roller a roll, a hold, an
+    // offered category typed into the box, or Submit.
+    void Move(QWidget* window)
+    {
+        std::vector<QWidget*> choices;
+        const auto offer = [&choices](QWidget* control) {
+            if (control != nullptr && control->isVisible() && control->isEnabled())
+                choices.push_back(control);
+        };
+        if (window == window_.get()) {
+            for (int p = 0; p < MaxPlayers; ++p)
+                offer(window->findChild<QWidget*>(Indexed("cmdRoller", p)));
+        } else if (auto* roller = qobject_cast<FrmRoller*>(window)) {
+            auto* box = roller->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            if (Chance(3) && box->count() > 0)
+                return TypeText(window, box->itemText(Below(box->count())));
+            offer(roller->findChild<QWidget*>(QStringLiteral("Command4")));
+            offer(roller->findChild<QWidget*>(QStringLiteral("cmdRollDice")));
+            for (int i = 0; i < 5; ++i) {
+                offer(roller->findChild<QWidget*>(Indexed("cmdRoll", i)));
+                if (Chance(3))
+                    offer(roller->findChild<QWidget*>(Indexed("chkHold", i)));
+            }
+        } else {
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                offer(button);
+        }
+        if (choices.empty())
+            return ClickControl(window);
+        QWidget* control = choices[Below(choices.size())];
+        ClickAt(window, control->mapTo(window, control->rect().center()), Qt::LeftButton);
+    }
+
+    Qt::MouseButton RandomButton()
     {
         static constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton,
                                                       Qt::LeftButton, Qt::RightButton,
                                                       Qt::MiddleButton};
-        const Qt::MouseButton button = Buttons[Below(std::size(Buttons))];
+        return Buttons[Below(std::size(Buttons))];
+    }
+
+    void ClickAt(QWidget* window, QPoint pos, Qt::MouseButton button)
+    {
         QWidget* under = window->childAt(pos);
         Perform("click " + std::to_string(button) + " at " + std::to_string(pos.x()) + "," +
-                    std::to_string(pos.y()) + " of " + Name(window) + " on " +
+std::to_string(pos.y()) + " of " + Name(window) + " on " +
                     (under != nullptr ? Name(under) : std::string("-")),
                 [window = QPointer<QWidget>(window), pos, button] {
                     QTest::mousePress(window->windowHandle(), button, Qt::NoModifier, pos);
@@ -381,11 +441,11 @@ private:
                 controls.push_back(child);
         }
         if (controls.empty())
-            return ClickAt(window, window->rect().center());
+            return ClickAt(window, window->rect().center(), RandomButton());
         QWidget* control = controls[Below(controls.size())];
         const QPoint inside(Below(std::max(1, control->width())),
                             Below(std::max(1, control->height())));
-        ClickAt(window, control->mapTo(window, inside));
+        ClickAt(window, control->mapTo(window, inside), RandomButton());
     }
 
     void PressKey(QWidget* window)
@@ -448,17 +508,23 @@ private:
             QTest::keyRelease(window->windowHandle(), key, modifiers);
     }
 
-    // Random text typed into the focused line edit (the category box), one
-    // character at a time; any other focus gets a key instead.
-    void TypeText(QWidget* window)
+    // Text typed into the focused line edit, or into the category box when
+    // the roller is up, one character at a time; any other window gets a
+    // key instead.
+    void TypeText(QWidget* window, const QString& text)
     {
         auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        if (edit == nullptr || edit->window() != window)
+        if (edit == nullptr || edit->window() != window) {
+            auto* box = window->findChild<QComboBox*>(QStringLiteral("Combo1"));
+            edit = box != nullptr ? box->lineEdit() : nullptr;
+        }
+        if (edit == nullptr)
             return PressKey(window);
-        if (Chance(2))
-            edit->selectAll();
-        const QString text = RandomText();
-        Perform("type " + Quoted(text) + " into " + Name(edit), [edit, text] {
+        const bool replace = !Chance(4);
+        Perform("type " + Quoted(text) + " into " + Name(edit), [edit, text, replace] {
+            edit->setFocus(Qt::MouseFocusReason);
+            if (replace)
+                edit->selectAll();
             for (const QChar c : text) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
                 QApplication::sendEvent(edit, &press);
@@ -515,6 +581,7 @@ private:
         if (state_->Game.CurrentCard != expected_[player])
             return Fail("the turn began from a card other than the player's");
         turn_ = Turn{&roller, player, expected_[player], {}, {}};
+        ++covered_.Turns;
     }
 
     void EndTurn()
@@ -525,6 +592,7 @@ private:
         const bool lastTurn = expected_[player].TurnsLeft > 0 && turn_->Card.TurnsLeft == 0;
         expected_[player] = turn_->Card;
         turn_.reset();
+        covered_.CardsFinished += lastTurn ? 1 : 0;
         if (lastTurn)
             finished_ = Finished{player, state_->HighScores.HighScores};
         nameAnswer_.reset();
@@ -536,6 +604,7 @@ private:
             CheckTurn();
         if (newGame_) {
             newGame_ = false;
+            ++covered_.NewGames;
             for (int p = 0; p < state_->Options.NumberOfPlayers; ++p)
                 expected_[p] = FreshCard();
         }
@@ -564,6 +633,8 @@ private:
             if (!closed)
                 return Fail("a submission was scored but the roller stayed open");
             bonus = result.Outcome == SubmitOutcome::AcceptedBonusRoll;
+            ++covered_.Scored;
+            covered_.BonusRolls += bonus ? 1 : 0;
         } else if (closed) {
             // A bonus at the Quintok cell's limit saves the turn but changes no cell.
             const bool cappedBonus = result.Outcome == SubmitOutcome::AcceptedBonusRoll;
@@ -660,11 +731,13 @@ private:
                     return Fail("the top ten did not take " + std::to_string(score) +
                                 " at place " + std::to_string(place + 1));
                 table_ = table;
+                ++covered_.TopTenEntries;
             }
             nameAnswer_.reset();
         }
         if (cleared_) {
             cleared_ = false;
+            ++covered_.Clearings;
             table_ = DefaultHighScores();
         }
         if (table != table_)
@@ -689,6 +762,10 @@ private:
         if (!file.open(QIODevice::ReadOnly))
             return;
         const QByteArray bytes = file.readAll();
+        if (bytes == optionsBytes_)
+            return;
+        optionsBytes_ = bytes;
+        ++covered_.SettingsSaved;
         Settings read;
         read.LoadOptionsFromFile(folder_);
         if (read.NumberOfPlayers < 1 || read.NumberOfPlayers > MaxPlayers)
@@ -748,6 +825,8 @@ private:
     std::optional<QString> nameAnswer_;
     bool newGame_ = false;
     bool cleared_ = false;
+    QByteArray optionsBytes_;  // System.txt as last checked
+    Coverage covered_;
 
     std::string fault_;
     std::string crashHeader_;
@@ -823,8 +902,15 @@ TEST(ChaosPlayer, RandomInputNeverBreaksTheCardsTotalsOrFiles)
     Crashing = nullptr;
     qInstallMessageHandler(QtHandler);
 
+    const Coverage& covered = player.Covered();
     std::cout << player.Sent() << " events in " << took.count() << " s, digest " << std::hex
-              << player.Digest() << std::dec << std::endl;
+              << player.Digest() << std::dec << "\n"
+              << covered.Turns << " turns, " << covered.Scored << " scored (" << covered.BonusRolls
+              << " bonus rolls), " << covered.CardsFinished << " cards finished, "
+              << covered.TopTenEntries << " top-ten entries, " << covered.Clearings
+              << " clearings, " << covered.SettingsSaved << " settings saved, "
+              << covered.NewGames << " new games, " << covered.Restarts << " restarts"
+              << std::endl;
     EXPECT_EQ(player.Fault(), "") << player.Report();
 }
 
