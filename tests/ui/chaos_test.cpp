@@ -263,6 +263,10 @@ private:
         dialog.activateWindow();
         QCoreApplication::processEvents();
         Log("  " + dialog.objectName().toStdString() + " opened");
+        // What led to the window (a finished card's top-ten entry) is
+        // checked before anything is done in it.
+        if (fault_.empty())
+            CheckBooks();
         while (dialog.isVisible() && Step()) {
         }
         // When the run is over, the window is closed as a player would.
