@@ -52,15 +52,22 @@ constexpr long DefaultEvents = 3000;
 constexpr std::size_t EventsKept = 40;  // the events a failure report lists
 
 // The game's dice from a seeded engine. A reseed keeps the sequence, so one
-// seed replays the same dice.
+// seed replays the same dice. Every other draw, on average, repeats the one
+// before: five of a kind, and so the bonus rolls, come up often.
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
-    double Next() override { return static_cast<double>(engine_() >> 11) * 0x1.0p-53; }
+    double Next() override
+    {
+        if ((engine_() & 1) == 0)
+            last_ = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
+        return last_;
+    }
     void Reseed() override {}
 
 private:
     std::mt19937_64 engine_;
+    double last_ = 0.5;
 };
 
 QString Indexed(const char* name, int index)
@@ -353,16 +360,16 @@ private:
     {
         QWidget* target = ActiveWindow();
         const int pick = Below(100);
-        if (pick < 20) {
+        if (pick < 35) {
             Move(target);
-        } else if (pick < 40) {
+        } else if (pick < 50) {
             // A click anywhere, now and then on a window a modal one blocks.
             if (Chance(10)) {
                 const std::vector<QWidget*> windows = OpenWindows();
                 target = windows[Below(windows.size())];
             }
             ClickAt(target, QPoint(Below(target->width()), Below(target->height())), RandomButton());
-        } else if (pick < 55) {
+        } else if (pick < 60) {
             ClickControl(target);
         } else if (pick < 86) {
             PressKey(target);
@@ -397,6 +404,11 @@ private:
             auto* box = roller->findChild<QComboBox*>(QStringLiteral("Combo1"));
             if (Chance(3) && box->count() > 0)
                 return TypeText(window, box->itemText(Below(box->count())));
+            if (Chance(2)) {
+                if (AimForFiveOfAKind(*roller, offer))
+                    return;
+                return Move(window, choices);
+            }
             offer(roller->findChild<QWidget*>(QStringLiteral("Command4")));
             offer(roller->findChild<QWidget*>(QStringLiteral("cmdRollDice")));
             for (int i = 0; i < 5; ++i) {
@@ -408,10 +420,49 @@ private:
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 offer(button);
         }
+        Move(window, choices);
+    }
+
+    void Move(QWidget* window, const std::vector<QWidget*>& choices)
+    {
         if (choices.empty())
             return ClickControl(window);
         QWidget* control = choices[Below(choices.size())];
         ClickAt(window, control->mapTo(window, control->rect().center()), Qt::LeftButton);
+    }
+
+    // Five of a kind, for the bonus rolls: hold the dice of the commonest
+    // face, roll the others, name "QUINTOK" once all five match and submit.
+    // True when it has typed the name itself; otherwise it offers the
+    // controls to click.
+    template <typename Offer>
+    bool AimForFiveOfAKind(FrmRoller& roller, const Offer& offer)
+    {
+        const DiceValues& dice = roller.Roller().Dice;
+        std::array<int, 7> counts{};
+        for (const std::int16_t die : dice)
+            ++counts[std::clamp<int>(die, 0, 6)];
+        const auto face = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) -
+                                           counts.begin());
+        if (counts[face] == 5) {
+            auto* box = roller.findChild<QComboBox*>(QStringLiteral("Combo1"));
+            if (box->currentText() != QLatin1String("QUINTOK") &&
+                box->findText(QStringLiteral("QUINTOK")) >= 0) {
+                TypeText(&roller, QStringLiteral("QUINTOK"));
+                return true;
+            }
+            offer(roller.findChild<QWidget*>(QStringLiteral("Command4")));
+            return false;
+        }
+        for (int i = 0; i < 5; ++i) {
+            auto* hold = roller.findChild<QCheckBox*>(Indexed("chkHold", i));
+            if (hold->isVisible() && hold->isChecked() != (dice[i] == face))
+                offer(hold);
+            if (dice[i] != face)
+                offer(roller.findChild<QWidget*>(Indexed("cmdRoll", i)));
+        }
+        offer(roller.findChild<QWidget*>(QStringLiteral("cmdRollDice")));
+        return false;
     }
 
     Qt::MouseButton RandomButton()
