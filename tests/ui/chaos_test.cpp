@@ -189,6 +189,7 @@ private:
         PlayerCard Card;          // what CurrentCard should hold
         DiceValues DiceBefore{};  // the dice and category text before the last event
         QString TextBefore;
+        bool Closed = false;
     };
     // A card that has just used its last turn, for the top-ten check.
     struct Finished {
@@ -635,7 +636,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             return Fail("a roller opened for a player with no turns left");
         if (state_->Game.CurrentCard != expected_[player])
             return Fail("the turn began from a card other than the player's");
-        turn_ = Turn{&roller, player, expected_[player], {}, {}};
+        turn_ = Turn{&roller, player, expected_[player], {}, {}, false};
         ++covered_.Turns;
     }
 
@@ -673,7 +674,10 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
     {
         Turn& turn = *turn_;
         const PlayerCard& now = state_->Game.CurrentCard;
-        const bool closed = !turn.Roller->isVisible();
+        // Closed by this event: a loop of a popup's own may run on after the
+        // roller has gone, but the turn is charged once.
+        const bool closed = !turn.Closed && !turn.Roller->isVisible();
+        turn.Closed = turn.Closed || closed;
         const bool scored = !SameCells(now, turn.Card);
 
         DiceValues dice = turn.DiceBefore;
@@ -686,7 +690,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
                             Describe(ruled) + "} for " + Quoted(turn.TextBefore) + " from {" +
                             Describe(turn.Card) + "}");
             if (!closed)
-                return Fail("a submission was scored but the roller stayed open");
+                return Fail("a submission was scored without closing the roller");
             bonus = result.Outcome == SubmitOutcome::AcceptedBonusRoll;
             ++covered_.Scored;
             covered_.BonusRolls += bonus ? 1 : 0;
