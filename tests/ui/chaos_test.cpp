@@ -805,8 +805,15 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             if (table[i].Rank != i + 1 || (i > 0 && table[i].Score > table[i - 1].Score))
                 return Fail("the top ten is out of order at place " + std::to_string(i + 1));
         }
-        if (!QFileInfo::exists(folder_ + HighScoresFileName))
+        QFile file(folder_ + HighScoresFileName);
+        if (!file.open(QIODevice::ReadOnly))
             return Fail("\"High Scores.txt\" is missing");
+        // The full read, with its lock, only when the file or the table changed.
+        const QByteArray bytes = file.readAll();
+        if (bytes == scoresBytes_ && table == scoresRead_)
+            return;
+        scoresBytes_ = bytes;
+        scoresRead_ = table;
         HighScoreTable onDisk(folder_);
         onDisk.HighScores = {};
         onDisk.LoadHighScores();
@@ -885,6 +892,8 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
     bool newGame_ = false;
     bool cleared_ = false;
     QByteArray optionsBytes_;  // System.txt as last checked
+    QByteArray scoresBytes_;   // High Scores.txt and the table as last checked
+    std::array<HighScoreEntry, Places> scoresRead_{};
     Coverage covered_;
 
     std::string fault_;
