@@ -299,6 +299,10 @@ private:
             return false;
         ++sent_;
         SendEvent();
+        // A long run says how far it has got.
+        if (sent_ % 50000 == 0)
+            std::cout << sent_ << " events, " << covered_.CardsFinished << " cards finished"
+                      << std::endl;
         return fault_.empty();
     }
 
