@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -679,7 +680,7 @@ TEST_F(InfoWindowTest, ArrowsHomeAndEndMoveThePlayerCountTheWayTheyPoint)
         {1, Qt::Key_Left, 1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(QTest::toString(c.key));
+        SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         state.Options.NewNumberOfPlayers = static_cast<std::int16_t>(c.from);
         Open(ShowOptions, [&](Rules& window) {
             Activate(window);
