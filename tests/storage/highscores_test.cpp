@@ -330,18 +330,7 @@ TEST(LoadHighScores, ReadsNothingButARegularFileAndTellsOnceWhenItMeetsSomething
 {
     // What stands in the file's place; each must neither block nor be
     // replaced, and the table holds the defaults.
-    const struct {
-        const char* what;
-        std::function<bool(const QString& path)> make;
-    } cases[] = {
-        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
-        {"a FIFO", [](const QString& path) {
-             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-         }},
-        {"a link to an endless device",
-         [](const QString& path) { return QFile::link("/dev/zero", path); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::NonRegularFileMakers()) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const QString path = folder.File("High Scores.txt");

@@ -277,18 +277,7 @@ TEST(LoadOptionsFromFile, SkipsAByteOrderMarkAndStopsAtALineLongerThanAnyRecord)
 
 TEST(LoadOptionsFromFile, ReadsNothingButARegularFileAndGivesTheDefaultsAndTheProblem)
 {
-    const struct {
-        const char* what;
-        std::function<bool(const QString& path)> make;
-    } cases[] = {
-        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
-        {"a FIFO", [](const QString& path) {
-             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-         }},
-        {"a link to an endless device",
-         [](const QString& path) { return QFile::link("/dev/zero", path); }},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : test::NonRegularFileMakers()) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const QString path = folder.File("System.txt");

@@ -9,6 +9,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
+#include <functional>
+#include <sys/stat.h>
+#include <vector>
 #include <sys/resource.h>
 
 namespace quintok::test {
@@ -41,6 +44,25 @@ inline bool WriteBytes(const QString& path, const QByteArray& bytes)
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate)
            && file.write(bytes) == bytes.size();
+}
+
+// Things that can stand in a file's place without being a regular file,
+// each with a way to make one at a path.
+struct NonRegularFileMaker {
+    const char* what;
+    std::function<bool(const QString& path)> make;
+};
+
+inline std::vector<NonRegularFileMaker> NonRegularFileMakers()
+{
+    return {
+        {"a folder", [](const QString& path) { return QDir().mkdir(path); }},
+        {"a FIFO", [](const QString& path) {
+             return mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+         }},
+        {"a link to an endless device",
+         [](const QString& path) { return QFile::link("/dev/zero", path); }},
+    };
 }
 
 // While it lives, no file of this process may grow beyond `bytes`: a write
