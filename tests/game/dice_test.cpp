@@ -296,6 +296,33 @@ TEST_F(RefusedSubmission, EqualValuesKeepTheirOrderAndTheirOwnHolds) {
     EXPECT_EQ(roller.HoldFlags, (std::array<bool, 5>{false, false, false, true, false}));
 }
 
+TEST_F(RefusedSubmission, EachOfSeveralEqualDiceKeepsItsOwnHold) {
+    struct Case {
+        DiceValues faces;
+        int held;  // the die number held before the submission
+        std::array<bool, 5> holds;
+    };
+    const Case cases[] = {
+        {{3, 3, 1, 3, 2}, 1, {false, false, true, false, false}},  // first of three 3s
+        {{3, 3, 1, 3, 2}, 4, {false, false, false, false, true}},  // last of three 3s
+        {{5, 2, 5, 1, 4}, 1, {false, false, false, true, false}},  // first of two 5s
+        {{5, 2, 5, 1, 4}, 3, {false, false, false, false, true}},  // second of two 5s
+        {{4, 4, 2, 4, 4}, 2, {false, false, true, false, false}},  // second of four 4s
+        {{6, 6, 6, 6, 6}, 5, {false, false, false, false, true}},  // five of a kind
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.faces) + " holding die " + std::to_string(c.held));
+        DiceRoller roller(random);
+        roller.StartTurn(true);
+        random.QueueFaces(std::vector<int>(c.faces.begin(), c.faces.end()));
+        roller.RollUnheldDice();
+        roller.SetHold(c.held, true);
+
+        Refuse(roller);
+        EXPECT_EQ(roller.HoldFlags, c.holds);
+    }
+}
+
 TEST(DiceRoller, AcceptedSubmissionScoresTheSortedDiceLikeSubmitToCategory) {
     ScriptedRandom random;
     DiceRoller roller(random);

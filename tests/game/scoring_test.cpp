@@ -42,6 +42,31 @@ TEST(SortDice, PutsTheFiveValuesInAscendingOrder) {
     }
 }
 
+TEST(SortDice, TellsWhereEachValueCameFromAndNeverExchangesEqualOnes) {
+    // Whatever belongs to a die (its hold, its rolls left) follows it by this
+    // order, so equal values must keep the order they came in.
+    struct Case {
+        DiceValues dice;
+        DiceOrder from;
+    };
+    const Case cases[] = {
+        {{3, 3, 1, 3, 2}, {2, 4, 0, 1, 3}},
+        {{1, 1, 1, 1, 1}, {0, 1, 2, 3, 4}},
+        {{4, 4, 2, 4, 4}, {2, 0, 1, 3, 4}},
+        {{5, 2, 5, 1, 4}, {3, 1, 4, 0, 2}},
+        {{0, 5, 0, 2, 0}, {0, 2, 4, 3, 1}},
+        {{6, 6, 1, 1, 6}, {2, 3, 0, 1, 4}},
+        {{6, 5, 4, 3, 2}, {4, 3, 2, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Describe(c.dice));
+        DiceValues dice = c.dice;
+        const DiceOrder from = SortDice(dice);
+        EXPECT_EQ(from, c.from);
+        for (std::size_t i = 0; i < dice.size(); ++i) EXPECT_EQ(dice[i], c.dice[from[i]]) << i;
+    }
+}
+
 struct ScoreCase {
     DiceValues dice;
     const char* category;
