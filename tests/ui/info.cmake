@@ -4,3 +4,4 @@ quintok_ui_test(info_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/info_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/prompts_test.cpp
 )
+quintok_add_gtest(info_tests CASE_TIMEOUT 60 TIMEOUT 300)

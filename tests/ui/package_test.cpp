@@ -43,11 +43,6 @@ class DebianPackage : public ::testing::Test {
 protected:
     void SetUp() override
     {
-#ifdef QUINTOK_SANITIZED
-        GTEST_SKIP() << "The Debian package is built and checked in the normal build: a "
-                        "package of the instrumented program would depend on the sanitizer "
-                        "runtimes and is nothing anyone installs.";
-#endif
         const ToolRun arch = RunTool(QStringLiteral("dpkg"), {QStringLiteral("--print-architecture")});
         ASSERT_EQ(arch.ExitCode, 0) << arch.Output.toStdString();
         architecture_ = arch.Output.trimmed();

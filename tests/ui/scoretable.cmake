@@ -6,3 +6,4 @@ quintok_ui_test(scoretable_tests
 target_compile_definitions(scoretable_tests PRIVATE
   QUINTOK_GAME_EXECUTABLE="$<TARGET_FILE:quintok>")
 add_dependencies(scoretable_tests quintok)
+quintok_add_gtest(scoretable_tests CASE_TIMEOUT 60 TIMEOUT 300)
