@@ -1,7 +1,13 @@
 // A careless player: random clicks, keys, typing, window closes and prompt
 // answers sent into the real windows, with the books checked after every
-// event. CHAOS_EVENTS sets the number of events (a few thousand by default)
-// and CHAOS_SEED replays a run; a failure prints the seed and the last events.
+// event. A share of the moves is purposeful: turns played to a score, the
+// options changed and closed, a new game begun over one in progress. Besides
+// the cards, columns and files, the books say why each window closed: a
+// roller closes unscored only by its close box (and not after a No to a
+// question it asks), and the options view saves what it showed by Close and
+// nothing by its close box. CHAOS_EVENTS sets the number of events (a few
+// thousand by default) and CHAOS_SEED replays a run; a failure prints the
+// seed and the last events.
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -13,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -30,6 +37,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 #include <vector>
 
@@ -124,6 +132,9 @@ struct Coverage {
     long SettingsSaved = 0;
     long Restarts = 0;
     long NewGames = 0;
+    long RollerCloseBoxes = 0;
+    long RefusedSubmissions = 0;
+    long OptionsClosed = 0;
 };
 
 class ChaosPlayer {
@@ -238,13 +249,22 @@ private:
             nameAnswer_ = answer;
             return answer;
         };
+        // Whatever the question, a coin answers it; what a Yes means depends
+        // on the window that asks: the roller's question is about closing it,
+        // any other about clearing the top ten.
         prompts.AskYesNo = [this](const QString&) {
             const bool yes = Chance(2);
             Log(std::string("  question answered ") + (yes ? "Yes" : "No"));
-            cleared_ = cleared_ || yes;
+            if (turn_ && !modals_.empty() && modals_.back() == turn_->Roller)
+                rollerAnswer_ = yes;
+            else
+                cleared_ = cleared_ || yes;
             return yes;
         };
-        prompts.ShowMessage = [this](const QString& text) { Log("  message " + Quoted(text)); };
+        prompts.ShowMessage = [this](const QString& text) {
+            Log("  message " + Quoted(text));
+            ++messages_;
+        };
         prompts.PickColor = [this](Color) -> std::optional<Color> {
             if (Chance(4)) {
                 Log("  colour picker cancelled");
@@ -279,11 +299,14 @@ private:
         }
         // When the run is over, the window is closed as a player would.
         if (dialog.isVisible()) {
-            Perform("run over: close " + dialog.objectName().toStdString(), [&dialog] {
-                dialog.windowHandle()->close();
-                if (dialog.isVisible())
-                    dialog.reject();
-            });
+            Perform(
+                "run over: close " + dialog.objectName().toStdString(),
+                [&dialog] {
+                    dialog.windowHandle()->close();
+                    if (dialog.isVisible())
+                        dialog.reject();
+                },
+                &dialog);
         }
         modals_.pop_back();
         if (roller != nullptr)
@@ -306,7 +329,11 @@ private:
         return fault_.empty();
     }
 
-    void Perform(const std::string& what, const std::function<void()>& event)
+    // Sends one event and checks the books. closing is the window whose
+    // close box the event presses, if any: what may end a turn unscored or
+    // close the options unsaved.
+    void Perform(const std::string& what, const std::function<void()>& event,
+                 QWidget* closing = nullptr)
     {
         Log("#" + std::to_string(sent_) + " " + what);
         if (turn_) {
@@ -314,15 +341,21 @@ private:
             turn_->TextBefore = turn_->Roller->findChild<QComboBox*>(QStringLiteral("Combo1"))
                                     ->currentText();
         }
-        const int outerLevel = loopLevel_;
+        const auto outer = std::tuple(loopLevel_, closing_, rollerAnswer_, messages_, options_);
         loopLevel_ = QThread::currentThread()->loopLevel();
+        closing_ = closing;
+        rollerAnswer_.reset();
+        messages_ = 0;
+        options_ = ShownOptions();
         nestedLoop_.start();
         event();
         nestedLoop_.stop();
-        loopLevel_ = outerLevel;
         QCoreApplication::processEvents();
         if (fault_.empty())
             CheckBooks();
+        if (fault_.empty())
+            CheckOptionsClose();
+        std::tie(loopLevel_, closing_, rollerAnswer_, messages_, options_) = outer;
     }
 
     void PlayNestedLoop()
@@ -387,8 +420,9 @@ private:
             QWidget* closing = Chance(8) ? windows[Below(windows.size())] : windows.back();
             if (closing == window_.get() && !Chance(10))
                 return PressKey(target);
-            Perform("close box of " + Name(closing),
-                    [closing] { closing->windowHandle()->close(); });
+            Perform(
+                "close box of " + Name(closing), [closing] { closing->windowHandle()->close(); },
+                closing);
         }
     }
 
@@ -403,6 +437,15 @@ private:
                 choices.push_back(control);
         };
         if (window == window_.get()) {
+            // Now and then the options are changed, or a new game is begun
+            // over a game in progress.
+            if (Chance(10)) {
+                const bool inProgress = std::any_of(expected_.begin(), expected_.end(),
+                                                    [](const PlayerCard& card) {
+                                                        return !SameCells(card, FreshCard());
+                                                    });
+                return ChooseMenuItem(inProgress && Chance(2) ? "mnuNewGame" : "mnuOptions");
+            }
             for (int p = 0; p < MaxPlayers; ++p)
                 offer(window->findChild<QWidget*>(Indexed("cmdRoller", p)));
         } else if (auto* roller = qobject_cast<FrmRoller*>(window)) {
@@ -421,11 +464,37 @@ private:
                 if (Chance(3))
                     offer(roller->findChild<QWidget*>(Indexed("chkHold", i)));
             }
+        } else if (IsOptionsView(window)) {
+            // An option or two changed, then Close, which saves them. The
+            // player count bar is clicked anywhere along it: on an arrow or
+            // beside the slider it moves.
+            const std::optional<ShownOptionsView> shown = ShownOptions();
+            const bool changed = shown && shown->Bytes != shown->FileBefore;
+            auto* players = window->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+            if (changed && Chance(2)) {
+                offer(window->findChild<QWidget*>(QStringLiteral("cmdClose")));
+            } else if (Chance(2)) {
+                const QPoint along(Below(players->width()), players->height() / 2);
+                return ClickAt(window, players->mapTo(window, along), Qt::LeftButton);
+            } else {
+                for (const char* name : {"optHoldChecks", "optHoldButtons", "cmdDefaults",
+                                         "picColor(0)", "picColor(1)", "picColor(2)"})
+                    offer(window->findChild<QWidget*>(QLatin1String(name)));
+            }
         } else {
             for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
                 offer(button);
         }
         Move(window, choices);
+    }
+
+    // A menu item of the score table chosen, as a click on it does.
+    void ChooseMenuItem(const char* name)
+    {
+        QAction* action = window_->findChild<QAction*>(QLatin1String(name));
+        if (action == nullptr)
+            return Fail(std::string("the score table has no menu item ") + name);
+        Perform(std::string("choose ") + name, [action] { action->trigger(); });
     }
 
     void Move(QWidget* window, const std::vector<QWidget*>& choices)
@@ -673,6 +742,56 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
         CheckOptionsFile();
     }
 
+    // The options view on top, if it is: the top modal window with its
+    // option controls showing.
+    static bool IsOptionsView(const QWidget* window)
+    {
+        const auto* holds = window->findChild<const QWidget*>(QStringLiteral("optHoldChecks"));
+        return holds != nullptr && holds->isVisible();
+    }
+
+    // What the options view on top would save, and the window, before an event.
+    struct ShownOptionsView {
+        QPointer<QWidget> Window;
+        QByteArray Bytes;
+        QByteArray FileBefore;
+    };
+
+    std::optional<ShownOptionsView> ShownOptions() const
+    {
+        if (modals_.empty() || !IsOptionsView(modals_.back()))
+            return std::nullopt;
+        QWidget* window = modals_.back();
+        const auto* collective = window->findChild<QAbstractButton*>(QStringLiteral("optHoldChecks"));
+        const auto* players = window->findChild<QScrollBar*>(QStringLiteral("HScroll1"));
+        const Settings& options = state_->Options;
+        QFile file(folder_ + OptionsFileName);
+        const QByteArray before = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return ShownOptionsView{window,
+                                OptionsFileBytes(collective->isChecked(),
+                                                 static_cast<std::int16_t>(players->value()),
+                                                 options.NewMainColor, options.NewDiceColor,
+                                                 options.NewTextFGColor),
+                                before};
+    }
+
+    // The options view closed by this event: by its close box, System.txt is
+    // as it was; by its Close button, System.txt holds what the view showed.
+    void CheckOptionsClose()
+    {
+        if (!options_ || (options_->Window != nullptr && options_->Window->isVisible()))
+            return;
+        QFile file(folder_ + OptionsFileName);
+        const QByteArray now = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        const bool closeBox = closing_ != nullptr && closing_ == options_->Window;
+        const QByteArray& expected = closeBox ? options_->FileBefore : options_->Bytes;
+        ++covered_.OptionsClosed;
+        if (now != expected)
+            Fail(std::string("the options closed by ") + (closeBox ? "the close box" : "Close") +
+                 " left System.txt as " + Quoted(QString::fromLatin1(now)) + ", expected " +
+                 Quoted(QString::fromLatin1(expected)));
+    }
+
     // The card of the turn in progress against the dice submitted into it.
     void CheckTurn()
     {
@@ -702,7 +821,21 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             // A bonus at the Quintok cell's limit saves the turn but changes no cell.
             const bool cappedBonus = result.Outcome == SubmitOutcome::AcceptedBonusRoll;
             bonus = cappedBonus && turn.Roller->Roller().BonusRoll;
+            // Otherwise only the close box ends a turn unscored, and only when
+            // the player did not answer No to a question it asked.
+            if (!bonus && closing_ != turn.Roller)
+                return Fail("the roller closed unscored on an event other than its close box" +
+                            std::string(messages_ > 0 ? ", after a message" : ""));
+            if (!bonus && rollerAnswer_ == false)
+                return Fail("the roller closed although its question was answered No");
         }
+        if (!closed && !turn.Closed && closing_ == turn.Roller && rollerAnswer_ != false)
+            return Fail("the roller's close box left it open");
+        if (closing_ == turn.Roller && closed)
+            ++covered_.RollerCloseBoxes;
+        if (!closed && !scored && messages_ > 0 &&
+            result.Outcome == SubmitOutcome::Refused)
+            ++covered_.RefusedSubmissions;
         for (const std::int16_t die : turn.Roller->Roller().Dice) {
             if (die < 0 || die > 6)
                 return Fail("a die shows " + std::to_string(die));
@@ -895,6 +1028,13 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
     std::optional<QString> nameAnswer_;
     bool newGame_ = false;
     bool cleared_ = false;
+    // About the event being sent: the window whose close box it presses, the
+    // answer to the roller's question, the messages shown and the options
+    // view on top before it.
+    QPointer<QWidget> closing_;
+    std::optional<bool> rollerAnswer_;
+    int messages_ = 0;
+    std::optional<ShownOptionsView> options_;
     QByteArray optionsBytes_;  // System.txt as last checked
     QByteArray scoresBytes_;   // High Scores.txt and the table as last checked
     std::array<HighScoreEntry, Places> scoresRead_{};
@@ -981,8 +1121,10 @@ TEST(ChaosPlayer, RandomInputNeverBreaksTheCardsTotalsOrFiles)
               << " bonus rolls), " << covered.CardsFinished << " cards finished, "
               << covered.TopTenEntries << " top-ten entries, " << covered.Clearings
               << " clearings, " << covered.SettingsSaved << " settings saved, "
-              << covered.NewGames << " new games, " << covered.Restarts << " restarts"
-              << std::endl;
+              << covered.NewGames << " new games, " << covered.Restarts << " restarts, "
+              << covered.RollerCloseBoxes << " rollers closed by their close box, "
+              << covered.RefusedSubmissions << " refused submissions, " << covered.OptionsClosed
+              << " options views closed" << std::endl;
     EXPECT_EQ(player.Fault(), "") << player.Report();
 }
 
