@@ -199,6 +199,7 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushBut
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     PressOnEnter(this);
+    UseClearFocusMark(*this);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -231,7 +232,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.state |= QStyle::State_KeyboardFocusChange;
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        // Just inside the button's outline, clear of the caption at the bottom.
+        focus.rect = rect().adjusted(1, 1, -1, -1);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
@@ -259,11 +261,18 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     for (FileProblem& problem : state_.HighScores.TakeProblems())
         startupProblems_.push_back(std::move(problem));
     InitializeGame();
+    FollowScreenScale(*this, [this] { FitWindowToTable(); });
 
-    // Open centred on the screen.
+    // Open centred on the screen. On a screen too small for the table the
+    // window's top left corner, and so its title bar and menus, stays inside
+    // the screen's free area; the desktop lets the player move the window
+    // from there to reach the rest.
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        QPoint place = available.center() - QPoint(width() / 2, height() / 2);
+        place.setX(std::max(place.x(), available.left()));
+        place.setY(std::max(place.y(), available.top()));
+        move(place);
     }
 }
 
@@ -477,6 +486,11 @@ void FrmMain::MoveControls()
     Place(fraLower_, fraLowerPlace_);
     Place(fraRollButtons_, fraRollButtonsPlace_);
 
+    FitWindowToTable();
+}
+
+void FrmMain::FitWindowToTable()
+{
     // The outer size counts the desktop's frame and menu bar, which Qt leaves
     // to the desktop; size the client area below the menu bar instead.
     const int outerWidth = fraLowerPlace_.Left + fraLowerPlace_.Width + 360;

@@ -95,6 +95,8 @@ private:
     void CreateMenus();
     void CreateTable();
     void Place(QWidget* widget, const Twips& place) const;
+    // Gives the window the size that holds the table laid out by MoveControls.
+    void FitWindowToTable();
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
