@@ -58,8 +58,8 @@ bool DisplayNamed(const QCommandLineParser& parser)
     return false;
 }
 
-// A Wayland session without an X server beside it: the toolkit would try X
-// first and fail, so it is told to use Wayland.
+// A Wayland session without an X server beside it: the toolkit is told to use
+// Wayland at once, rather than try X first and complain about it.
 void PreferWaylandWhereOnlyItIsNamed(const QCommandLineParser& parser)
 {
     if (!NeedsNamedDisplay || parser.isSet(QStringLiteral("platform")) ||
