@@ -224,8 +224,28 @@ void PaintFocusRing(QPainter& painter, const QRect& rect)
 namespace {
 
 // The application's style with the focus frame drawn as the two-line ring.
+// Some styles mark a focused push button only by its outline colour; there
+// the ring is drawn over the button instead.
 class FocusMarkStyle final : public QProxyStyle {
 public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (element != CE_PushButton || button == nullptr || !(option->state & State_HasFocus) ||
+            !(option->state & State_KeyboardFocusChange)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionButton plain(*button);
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawControl(element, &plain, painter, widget);
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        PaintFocusRing(*painter, option->rect.adjusted(2, 2, -2, -2));
+        painter->restore();
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
     {

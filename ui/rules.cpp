@@ -366,10 +366,11 @@ protected:
         QScrollBar::paintEvent(event);
         if (!hasFocus())
             return;
-        // The ring the buttons show, just inside the edge: one of its two
-        // lines stands out whatever the palette and the program's colours.
+        // The ring the buttons show, inside the bar's edge line so that both
+        // of its lines lie on the bar's face: one of them stands out from it
+        // whatever the palette and the program's colours.
         QPainter painter(this);
-        PaintFocusRing(painter, rect());
+        PaintFocusRing(painter, rect().adjusted(1, 1, -1, -1));
     }
 };
 

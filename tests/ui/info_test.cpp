@@ -712,15 +712,16 @@ TEST_F(InfoWindowTest, ThePlayerCountBarMarksTheFocusOnAnyColours)
             const QImage focused = bar->grab().toImage();
             const int w = focused.width();
             const int h = focused.height();
-            // Both lines of the ring at the middle of each edge: dark outside,
-            // light inside, neither of them there without the focus.
+            // Both lines of the ring at the middle of each edge, inside the
+            // bar's edge line: dark outside, light inside, neither of them
+            // there without the focus.
             const QColor dark(0, 0, 0);
             const QColor light(255, 255, 255);
             for (const auto& [at, mark] :
-                 {std::pair{QPoint(0, h / 2), dark}, std::pair{QPoint(1, h / 2), light},
-                  std::pair{QPoint(w - 1, h / 2), dark}, std::pair{QPoint(w - 2, h / 2), light},
-                  std::pair{QPoint(w / 2, 0), dark}, std::pair{QPoint(w / 2, 1), light},
-                  std::pair{QPoint(w / 2, h - 1), dark}, std::pair{QPoint(w / 2, h - 2), light}}) {
+                 {std::pair{QPoint(1, h / 2), dark}, std::pair{QPoint(2, h / 2), light},
+                  std::pair{QPoint(w - 2, h / 2), dark}, std::pair{QPoint(w - 3, h / 2), light},
+                  std::pair{QPoint(w / 2, 1), dark}, std::pair{QPoint(w / 2, 2), light},
+                  std::pair{QPoint(w / 2, h - 2), dark}, std::pair{QPoint(w / 2, h - 3), light}}) {
                 EXPECT_EQ(focused.pixelColor(at), mark) << at.x() << "," << at.y();
                 EXPECT_NE(unfocused.pixelColor(at), mark) << at.x() << "," << at.y();
             }
