@@ -262,8 +262,11 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
         startupProblems_.push_back(std::move(problem));
     InitializeGame();
     FollowScreenScale(*this, [this] { FitWindowToTable(); });
+}
 
-    // Open centred on the screen. On a screen too small for the table the
+void FrmMain::PlaceOnScreen()
+{
+    // Centred on the screen. On a screen too small for the table the
     // window's top left corner, and so its title bar and menus, stays inside
     // the screen's free area; the desktop lets the player move the window
     // from there to reach the rest.
@@ -629,6 +632,11 @@ void FrmMain::OpenInformation(InfoModeValue mode)
 
 void FrmMain::showEvent(QShowEvent* event)
 {
+    // Placed as it first opens, on the screen it opens on.
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+    }
     QMainWindow::showEvent(event);
     // Told from the event loop, so that the message opens over the shown window.
     if (!startupProblems_.empty())

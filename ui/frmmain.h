@@ -97,6 +97,7 @@ private:
     void Place(QWidget* widget, const Twips& place) const;
     // Gives the window the size that holds the table laid out by MoveControls.
     void FitWindowToTable();
+    void PlaceOnScreen();
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
@@ -104,6 +105,7 @@ private:
 
     ProgramState& state_;
     std::vector<FileProblem> startupProblems_;  // told once the window is up
+    bool placed_ = false;                       // on the screen, at the first showing
 
     QWidget* client_ = nullptr;  // the client area below the menu bar
     QFrame* fraUpper_ = nullptr;

@@ -10,6 +10,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPalette>
 #include <QPushButton>
@@ -41,8 +42,10 @@ namespace {
 constexpr const char* DejaVuFolder = "/usr/share/fonts/truetype/dejavu";
 
 // Two monitors side by side: 1280 x 1024 at scale 1 on the left, and one of
-// the same logical size at scale 2 on the right.
+// the same logical size at scale 2 on the right. Beyond them a small one:
+// 800 x 600 at scale 1.5, lower than the score table.
 constexpr int ScreenWidth = 1280;
+constexpr int SmallScreenLeft = 2 * ScreenWidth;
 
 class UnusedRandom final : public RandomSource {
 public:
@@ -258,7 +261,6 @@ class MovedToAnotherScale : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(MovedToAnotherScale, LooksAsWhenStartedThere)
 {
     const MoveCase& c = GetParam();
-    ASSERT_EQ(QGuiApplication::screens().size(), 2);
     const int from = c.toTheRight ? 100 : ScreenWidth + 100;
     const int to = c.toTheRight ? ScreenWidth + 100 : 100;
 
@@ -270,6 +272,8 @@ TEST_P(MovedToAnotherScale, LooksAsWhenStartedThere)
         window->move(to, 100);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->move(to, 100);
+        QCoreApplication::processEvents();
         ASSERT_EQ(window->screen(), ScreenAt(to));
         started = window->size();
     }
@@ -280,7 +284,11 @@ TEST_P(MovedToAnotherScale, LooksAsWhenStartedThere)
     window->move(from, 100);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // The score table places itself as it opens; it is moved from there.
+    window->move(from, 100);
+    QCoreApplication::processEvents();
     ASSERT_EQ(window->screen(), ScreenAt(from));
+    ASSERT_EQ(window->size(), started);
     // The offscreen platform tells of the new screen as the window moves;
     // the window has reacted by the time the move returns.
     window->move(to, 100);
@@ -313,6 +321,52 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<MoveCase>& info) {
         return std::string(info.param.window.name) + (info.param.toTheRight ? "ToScale2" : "ToScale1");
     });
+
+// ----- a screen lower than the score table -----
+
+struct PlacingCase {
+    const char* name;
+    int screenAt;
+    bool taller;  // the table is taller than the screen
+};
+
+void PrintTo(const PlacingCase& c, std::ostream* out) { *out << c.name; }
+
+class ScoreTablePlaced : public ::testing::TestWithParam<PlacingCase> {};
+
+TEST_P(ScoreTablePlaced, OpensWithItsTitleBarInsideTheScreen)
+{
+    const PlacingCase& c = GetParam();
+    QScreen* screen = ScreenAt(c.screenAt);
+    ASSERT_NE(screen, nullptr);
+    Desktop desktop;
+    FrmMain table(desktop.state);
+    // Opened where the desktop puts a new window, on that screen.
+    table.move(screen->geometry().topLeft());
+    table.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+
+    const QRect available = screen->availableGeometry();
+    const QRect frame = table.frameGeometry();
+    ASSERT_EQ(frame.height() > available.height(), c.taller);
+    // The title bar and the menus from the top left corner on.
+    EXPECT_TRUE(available.contains(frame.topLeft())) << frame.x() << "," << frame.y();
+    EXPECT_TRUE(available.contains(table.mapToGlobal(table.menuBar()->geometry().topLeft())));
+    if (c.taller) {
+        EXPECT_EQ(frame.top(), available.top());
+    } else {
+        EXPECT_LE(std::abs(frame.center().y() - available.center().y()), 1);
+    }
+    EXPECT_LE(std::abs(frame.center().x() - available.center().x()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScoreTablePlaced,
+                         ::testing::Values(PlacingCase{"LargeScreen", 100, false},
+                                           PlacingCase{"SmallScreenAtScaleOneAndAHalf",
+                                                       SmallScreenLeft + 100, true}),
+                         [](const ::testing::TestParamInfo<PlacingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // ----- the focus mark under dark, light and default palettes -----
 
@@ -481,8 +535,11 @@ int main(int argc, char** argv)
                        "  {\"name\": \"LEFT\", \"x\": 0, \"y\": 0, \"width\": %1, \"height\": 1024,"
                        " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1},\n"
                        "  {\"name\": \"RIGHT\", \"x\": %1, \"y\": 0, \"width\": %1, \"height\": 1024,"
-                       " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 2}\n]}\n")
+                       " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 2},\n"
+                       "  {\"name\": \"SMALL\", \"x\": %2, \"y\": 0, \"width\": 533, \"height\": 400,"
+                       " \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1.5}\n]}\n")
                        .arg(quintok::ScreenWidth)
+                       .arg(quintok::SmallScreenLeft)
                        .toUtf8());
     }
     qputenv("FONTCONFIG_FILE", QFile::encodeName(fonts));
