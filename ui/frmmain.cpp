@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -630,12 +631,30 @@ void FrmMain::OpenInformation(InfoModeValue mode)
     OpenInfoWindow(state_, this);
 }
 
+void FrmMain::KeepTitleBarOnScreen()
+{
+    // The desktop frames the window only once it is shown and may then put
+    // the title bar of a window taller than the screen above the screen's
+    // top. Once the frame is known it is brought down, this once.
+    if (titleBarChecked_ || frameGeometry() == geometry())
+        return;
+    titleBarChecked_ = true;
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (frame.top() < available.top() || frame.left() < available.left())
+            move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    }
+}
+
 void FrmMain::showEvent(QShowEvent* event)
 {
     // Placed as it first opens, on the screen it opens on.
     if (!placed_) {
         placed_ = true;
         PlaceOnScreen();
+        // The frame is known some moments after the window is shown.
+        QTimer::singleShot(250, this, &FrmMain::KeepTitleBarOnScreen);
     }
     QMainWindow::showEvent(event);
     // Told from the event loop, so that the message opens over the shown window.
