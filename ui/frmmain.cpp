@@ -16,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -199,6 +200,7 @@ PictureButton::PictureButton(const QString& caption, QWidget* parent) : QPushBut
     setDefault(false);
     setFocusPolicy(Qt::StrongFocus);
     PressOnEnter(this);
+    UseClearFocusMark(*this);
 }
 
 void PictureButton::paintEvent(QPaintEvent*)
@@ -231,7 +233,8 @@ void PictureButton::paintEvent(QPaintEvent*)
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
         focus.state |= QStyle::State_KeyboardFocusChange;
-        focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+        // Just inside the button's outline, clear of the caption at the bottom.
+        focus.rect = rect().adjusted(1, 1, -1, -1);
         painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
 }
@@ -259,11 +262,21 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     for (FileProblem& problem : state_.HighScores.TakeProblems())
         startupProblems_.push_back(std::move(problem));
     InitializeGame();
+    FollowScreenScale(*this, [this] { FitWindowToTable(); });
+}
 
-    // Open centred on the screen.
+void FrmMain::PlaceOnScreen()
+{
+    // Centred on the screen. On a screen too small for the table the
+    // window's top left corner, and so its title bar and menus, stays inside
+    // the screen's free area; the desktop lets the player move the window
+    // from there to reach the rest.
     if (const QScreen* screen = this->screen()) {
         const QRect available = screen->availableGeometry();
-        move(available.center() - QPoint(width() / 2, height() / 2));
+        QPoint place = available.center() - QPoint(width() / 2, height() / 2);
+        place.setX(std::max(place.x(), available.left()));
+        place.setY(std::max(place.y(), available.top()));
+        move(place);
     }
 }
 
@@ -477,6 +490,11 @@ void FrmMain::MoveControls()
     Place(fraLower_, fraLowerPlace_);
     Place(fraRollButtons_, fraRollButtonsPlace_);
 
+    FitWindowToTable();
+}
+
+void FrmMain::FitWindowToTable()
+{
     // The outer size counts the desktop's frame and menu bar, which Qt leaves
     // to the desktop; size the client area below the menu bar instead.
     const int outerWidth = fraLowerPlace_.Left + fraLowerPlace_.Width + 360;
@@ -613,8 +631,31 @@ void FrmMain::OpenInformation(InfoModeValue mode)
     OpenInfoWindow(state_, this);
 }
 
+void FrmMain::KeepTitleBarOnScreen()
+{
+    // The desktop frames the window only once it is shown and may then put
+    // the title bar of a window taller than the screen above the screen's
+    // top. Once the frame is known it is brought down, this once.
+    if (titleBarChecked_ || frameGeometry() == geometry())
+        return;
+    titleBarChecked_ = true;
+    if (const QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        const QRect frame = frameGeometry();
+        if (frame.top() < available.top() || frame.left() < available.left())
+            move(std::max(frame.left(), available.left()), std::max(frame.top(), available.top()));
+    }
+}
+
 void FrmMain::showEvent(QShowEvent* event)
 {
+    // Placed as it first opens, on the screen it opens on.
+    if (!placed_) {
+        placed_ = true;
+        PlaceOnScreen();
+        // The frame is known some moments after the window is shown.
+        QTimer::singleShot(250, this, &FrmMain::KeepTitleBarOnScreen);
+    }
     QMainWindow::showEvent(event);
     // Told from the event loop, so that the message opens over the shown window.
     if (!startupProblems_.empty())

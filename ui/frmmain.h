@@ -95,6 +95,10 @@ private:
     void CreateMenus();
     void CreateTable();
     void Place(QWidget* widget, const Twips& place) const;
+    // Gives the window the size that holds the table laid out by MoveControls.
+    void FitWindowToTable();
+    void PlaceOnScreen();
+    void KeepTitleBarOnScreen();
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
@@ -102,6 +106,8 @@ private:
 
     ProgramState& state_;
     std::vector<FileProblem> startupProblems_;  // told once the window is up
+    bool placed_ = false;                       // on the screen, at the first showing
+    bool titleBarChecked_ = false;              // inside the screen, once framed
 
     QWidget* client_ = nullptr;  // the client area below the menu bar
     QFrame* fraUpper_ = nullptr;

@@ -56,6 +56,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name)
     button->setAutoDefault(false);
     button->setDefault(false);
     PressOnEnter(button);
+    UseClearFocusMark(*button);
     return button;
 }
 
@@ -82,6 +83,7 @@ FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
     // The client area; the desktop adds its own title bar and borders. The
     // window may be resized, but the controls keep their places.
     resize(TwipsToPixels(7590), TwipsToPixels(1800));
+    FollowScreenScale(*this, [this] { resize(TwipsToPixels(7590), TwipsToPixels(1800)); });
     CreateControls();
 
     roller_.StartTurn(state_.Options.RollCollectively);
@@ -117,6 +119,7 @@ void FrmRoller::CreateControls()
         hold->setBackgroundRole(QPalette::Window);
         hold->setForegroundRole(QPalette::WindowText);
         hold->setGeometry(TwipsRect(900 * i, 1080, 852, 372));
+        UseClearFocusMark(*hold);
         connect(hold, &QCheckBox::toggled, this, [this, i](bool held) { HoldChanged(i, held); });
         chkHold_[i] = hold;
     }

@@ -4,8 +4,12 @@
 #include <QColor>
 #include <QFont>
 #include <QRect>
+#include <functional>
 
 #include "storage/settings.h"
+
+class QPainter;
+class QWidget;
 
 namespace quintok {
 
@@ -31,5 +35,30 @@ QFont WindowFont(double pointSize, bool italic = false);
 // that menus, message boxes, the name prompt and the colour picker read like
 // the windows' own labels. Called once, after the application is made.
 void UseWindowFace();
+
+// Where the face the layout was measured with is missing, another face may
+// be wider or taller: the text of each label, button, check box and option
+// button of the window that would not fit its control is given a smaller
+// size of its face for that control, so no text is cut. A control keeps the
+// font the window gave it where its text fits. Call again after a text or a
+// control's font changes; cheap where nothing changed.
+void FitTexts(QWidget& window);
+
+// Lays the window out again whenever it comes onto a screen of another
+// scale (device pixel ratio or font resolution), as when it is dragged
+// between monitors of mixed scale: some desktops keep a window's size in
+// device pixels then, which would show only part of it. layOut gives the
+// window its design size for the new scale; FitTexts follows.
+void FollowScreenScale(QWidget& window, std::function<void()> layOut);
+
+// Gives a button, check box or option button a focus mark that shows under
+// any palette, dark or light: a ring of two one-pixel lines, dark outside and
+// light inside, one of which stands out against whatever lies around it.
+// The toolkit's own mark may be a faint tint that makes a button look
+// disabled under a dark palette.
+void UseClearFocusMark(QWidget& control);
+
+// Paints that ring just inside rect.
+void PaintFocusRing(QPainter& painter, const QRect& rect);
 
 }  // namespace quintok

@@ -366,13 +366,11 @@ protected:
         QScrollBar::paintEvent(event);
         if (!hasFocus())
             return;
-        // A two-pixel ring in the highlight colour just inside the edge: it
-        // lies on the bar's own standard shades, so it shows whatever the
-        // program's colours around the bar.
+        // The ring the buttons show, inside the bar's edge line so that both
+        // of its lines lie on the bar's face: one of them stands out from it
+        // whatever the palette and the program's colours.
         QPainter painter(this);
-        painter.setPen(palette().color(QPalette::Highlight));
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-        painter.drawRect(rect().adjusted(1, 1, -2, -2));
+        PaintFocusRing(painter, rect().adjusted(1, 1, -1, -1));
     }
 };
 
@@ -399,6 +397,7 @@ QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& cap
     button->setAutoDefault(false);
     button->setDefault(false);
     PressOnEnter(button);
+    UseClearFocusMark(*button);
     return button;
 }
 
@@ -420,6 +419,7 @@ Rules::Rules(ProgramState& state, QWidget* owner) : QDialog(owner), state_(state
     setModal(true);
     setFont(WindowFont(8.25));
     resize(TwipsToPixels(5805), TwipsToPixels(4680));
+    FollowScreenScale(*this, [this] { resize(TwipsToPixels(5805), TwipsToPixels(4680)); });
     CreateControls();
     SetFocusOrder();
 
@@ -483,9 +483,11 @@ void Rules::CreateControls()
     optHoldChecks_ = new QRadioButton(QStringLiteral("Roll Dice Collectively"), fraOptions_);
     optHoldChecks_->setObjectName(QStringLiteral("optHoldChecks"));
     optHoldChecks_->setGeometry(TwipsRect(240, 480, 2172, 252));
+    UseClearFocusMark(*optHoldChecks_);
     optHoldButtons_ = new QRadioButton(QStringLiteral("Roll Dice Individually"), fraOptions_);
     optHoldButtons_->setObjectName(QStringLiteral("optHoldButtons"));
     optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
+    UseClearFocusMark(*optHoldButtons_);
     MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), QStringLiteral("Number of Players"),
               TwipsRect(480, 960, 1812, 252));
     HScroll1_ = new PlayerCountBar(fraOptions_);

@@ -1,4 +1,5 @@
 // The built game, copied into a fresh folder and started as a process.
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -83,6 +84,98 @@ TEST_F(Game, TheToolkitsPlatformOptionStartsTheGameWithoutADisplay)
     ExpectStartWritingTheTopTen({QStringLiteral("-platform"), QStringLiteral("offscreen")},
                                 NoDisplay());
 }
+
+// ----- a display named only by a Wayland session or the command line -----
+
+// A display server of the test's own: a headless Wayland compositor, or a
+// virtual X server whose free display number it picks itself.
+class DisplayServer {
+public:
+    enum Kind { Wayland, X11 };
+
+    explicit DisplayServer(Kind kind)
+    {
+        if (kind == Wayland) {
+            name_ = QStringLiteral("quintok-test-%1").arg(QCoreApplication::applicationPid());
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+            server_.setProcessEnvironment(environment);
+            server_.start(QStringLiteral("weston"),
+                          {QStringLiteral("--backend=headless-backend.so"),
+                           QStringLiteral("--socket=") + name_, QStringLiteral("--idle-time=0")});
+            QDeadlineTimer deadline(20000);
+            while (!deadline.hasExpired() && server_.state() != QProcess::NotRunning &&
+                   !QFileInfo::exists(runtime_.filePath(name_)))
+                QThread::msleep(50);
+            ready_ = QFileInfo::exists(runtime_.filePath(name_));
+        } else {
+            // -displayfd 1: the server writes the number it took to its output.
+            server_.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                                   QStringLiteral("-screen"), QStringLiteral("0"),
+                                                   QStringLiteral("800x600x24"),
+                                                   QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+            QDeadlineTimer deadline(20000);
+            QByteArray number;
+            while (!deadline.hasExpired() && !number.endsWith('\n') &&
+                   server_.state() != QProcess::NotRunning) {
+                server_.waitForReadyRead(100);
+                number += server_.readAllStandardOutput();
+            }
+            name_ = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+            ready_ = number.endsWith('\n');
+        }
+    }
+
+    ~DisplayServer()
+    {
+        server_.kill();
+        server_.waitForFinished(10000);
+    }
+
+    bool Ready() const { return ready_; }
+    // The socket's name for WAYLAND_DISPLAY, or ":N" for an X display.
+    const QString& Name() const { return name_; }
+    const QString RuntimeFolder() const { return runtime_.path(); }
+
+private:
+    QTemporaryDir runtime_;
+    QProcess server_;
+    QString name_;
+    bool ready_ = false;
+};
+
+struct NamedDisplayCase {
+    const char* name;
+    DisplayServer::Kind server;
+    bool onCommandLine;  // -display NAME; otherwise WAYLAND_DISPLAY names it
+};
+
+void PrintTo(const NamedDisplayCase& c, std::ostream* out) { *out << c.name; }
+
+class NamedDisplay : public Game, public ::testing::WithParamInterface<NamedDisplayCase> {};
+
+TEST_P(NamedDisplay, StartsTheGameOnIt)
+{
+    const NamedDisplayCase& c = GetParam();
+    const DisplayServer server(c.server);
+    ASSERT_TRUE(server.Ready()) << "the display server did not start";
+
+    // Nothing else names a display, neither DISPLAY nor a platform.
+    QProcessEnvironment environment = NoDisplay();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), server.RuntimeFolder());
+    QStringList arguments;
+    if (c.onCommandLine)
+        arguments << QStringLiteral("-display") << server.Name();
+    else
+        environment.insert(QStringLiteral("WAYLAND_DISPLAY"), server.Name());
+    ExpectStartWritingTheTopTen(arguments, environment);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, NamedDisplay,
+    ::testing::Values(NamedDisplayCase{"WaylandSessionWithoutX", DisplayServer::Wayland, false},
+                      NamedDisplayCase{"DisplayOptionWithoutDISPLAY", DisplayServer::X11, true}),
+    [](const ::testing::TestParamInfo<NamedDisplayCase>& info) { return info.param.name; });
 
 // ----- the command line, and a start with no display -----
 

@@ -54,3 +54,10 @@ if(NOT QUINTOK_SANITIZE)
   quintok_add_gtest(package_tests CASE_TIMEOUT 300 TIMEOUT 600
     PROPERTIES FIXTURES_REQUIRED debian_package)
 endif()
+
+# The windows on other desktops: a font set with DejaVu only, two monitors of
+# mixed scale, dark and light palettes. The executable's own main sets up the
+# fonts and the screens before the application starts.
+add_executable(desktops_tests ${CMAKE_CURRENT_SOURCE_DIR}/desktops_test.cpp)
+target_link_libraries(desktops_tests PRIVATE quintok_ui Qt6::Test GTest::gtest)
+gtest_discover_tests(desktops_tests DISCOVERY_MODE PRE_TEST TIMEOUT 60)

@@ -16,10 +16,12 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "ui/look.h"
@@ -708,23 +710,29 @@ TEST_F(InfoWindowTest, ThePlayerCountBarMarksTheFocusOnAnyColours)
             const QImage unfocused = bar->grab().toImage();
             bar->setFocus(Qt::TabFocusReason);
             const QImage focused = bar->grab().toImage();
-            const QColor mark = bar->palette().color(QPalette::Highlight);
             const int w = focused.width();
             const int h = focused.height();
-            // Both rings of the mark, at the middle of each edge.
-            for (const QPoint at : {QPoint(0, h / 2), QPoint(1, h / 2), QPoint(w - 1, h / 2),
-                                    QPoint(w - 2, h / 2), QPoint(w / 2, 0), QPoint(w / 2, 1),
-                                    QPoint(w / 2, h - 1), QPoint(w / 2, h - 2)}) {
+            // Both lines of the ring at the middle of each edge, inside the
+            // bar's edge line: dark outside, light inside, neither of them
+            // there without the focus.
+            const QColor dark(0, 0, 0);
+            const QColor light(255, 255, 255);
+            for (const auto& [at, mark] :
+                 {std::pair{QPoint(1, h / 2), dark}, std::pair{QPoint(2, h / 2), light},
+                  std::pair{QPoint(w - 2, h / 2), dark}, std::pair{QPoint(w - 3, h / 2), light},
+                  std::pair{QPoint(w / 2, 1), dark}, std::pair{QPoint(w / 2, 2), light},
+                  std::pair{QPoint(w / 2, h - 2), dark}, std::pair{QPoint(w / 2, h - 3), light}}) {
                 EXPECT_EQ(focused.pixelColor(at), mark) << at.x() << "," << at.y();
                 EXPECT_NE(unfocused.pixelColor(at), mark) << at.x() << "," << at.y();
             }
-            // The inner ring lies on the bar's own face, which the settings
-            // do not colour, and stands out from it.
+            // The bar's own face, which the settings do not colour, lies
+            // inside the ring, and one of the ring's lines stands out from it.
             const QColor face = focused.pixelColor(w / 2, h / 2);
-            const int contrast = std::abs(face.red() - mark.red()) +
-                                 std::abs(face.green() - mark.green()) +
-                                 std::abs(face.blue() - mark.blue());
-            EXPECT_GT(contrast, 150);
+            const auto difference = [&face](const QColor& mark) {
+                return std::abs(face.red() - mark.red()) + std::abs(face.green() - mark.green()) +
+                       std::abs(face.blue() - mark.blue());
+            };
+            EXPECT_GT(std::max(difference(dark), difference(light)), 150);
             window.close();
         });
     }

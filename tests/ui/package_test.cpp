@@ -146,7 +146,9 @@ TEST_F(DebianPackage, ControlFieldsNameTheGameAndDependOnWhatTheProgramLinks)
     const QStringList depends =
         fields.value(QStringLiteral("Depends")).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     EXPECT_TRUE(depends.contains(QStringLiteral("fonts-liberation"))) << control.Output.toStdString();
-    EXPECT_EQ(fields.value(QStringLiteral("Recommends")), QStringLiteral("fonts-dejavu-core"));
+    // A Wayland session runs the game natively with Qt's Wayland support.
+    EXPECT_EQ(fields.value(QStringLiteral("Recommends")),
+              QStringLiteral("fonts-dejavu-core, qt6-wayland"));
     for (const char* library :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"}) {
         const QRegularExpression versioned(
