@@ -67,7 +67,7 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile)
                                        settings.TextFGColor),
                       bytes);
         }
-        ASSERT_EQ(folder.Entries(), QStringList{fileName});
+        ASSERT_EQ(folder.Entries(), QStringList{fileName}) << folder.Entries().join(", ").toStdString();
     }
     // The kills really landed between saves of both contents.
     EXPECT_GT(sawFirst, 0);

@@ -6,6 +6,9 @@
 //   save_loop FOLDER record NAME SCORE...
 //     loads the top ten as a start of the game does, says "ready", waits for
 //     a line on its input, then records each score under NAME.
+//   save_loop FOLDER hold FILE
+//     takes the lock of FILE as a save does, says "ready" and keeps it until
+//     it is killed: a copy suspended or on a slow disk in the middle of a save.
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
@@ -51,6 +54,15 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (std::strcmp(argv[2], "hold") == 0 && argc == 4) {
+        const quintok::FileLock lock(folder + QString::fromLocal8Bit(argv[3]));
+        if (!lock.Locked())
+            return 1;
+        std::puts("ready");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(60);
+    }
     if (std::strcmp(argv[2], "record") == 0)
         return argc >= 5 ? Record(folder, argc, argv) : 2;
     const bool scores = std::strcmp(argv[2], "scores") == 0;
