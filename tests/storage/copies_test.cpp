@@ -18,6 +18,9 @@
 #include <QThread>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <cstdio>
 #include <thread>
 #include <unistd.h>
 
@@ -246,6 +249,72 @@ TEST(CopiesAtOnce, AFreshEmptyLockFileIsLeftToTheCopyTakingItAndNeitherEntryIsLo
     EXPECT_EQ(reread.HighScores[1].Score, 120);
     EXPECT_EQ(reread.HighScores[1].PlayerName, FitName("Ann"));
     EXPECT_EQ(reread.HighScores[2].Score, 100);
+}
+
+// Runs the program at the raw path with args and the environment env;
+// what it printed.
+QByteArray RunRaw(const QByteArray& program, const std::vector<QByteArray>& args,
+                  const std::vector<QByteArray>& env)
+{
+    int output[2];
+    if (::pipe(output) != 0)
+        return {};
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(output[1], 1);
+        ::close(output[0]);
+        std::vector<char*> argv = {const_cast<char*>(program.constData())};
+        for (const QByteArray& arg : args)
+            argv.push_back(const_cast<char*>(arg.constData()));
+        argv.push_back(nullptr);
+        std::vector<char*> envp;
+        for (const QByteArray& variable : env)
+            envp.push_back(const_cast<char*>(variable.constData()));
+        envp.push_back(nullptr);
+        ::execve(program.constData(), argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(output[1]);
+    QByteArray printed;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(output[0], buffer, sizeof buffer)) > 0)
+        printed.append(buffer, qsizetype(count));
+    ::close(output[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return printed;
+}
+
+TEST(ProgramFolder, ANameThatIsNotUtf8SendsTheFilesToThePlayersFolderAndIsToldAndNeverToTheRoot)
+{
+    TempFolder place;
+    // Unpacked from an archive made elsewhere: a Latin-1 folder name.
+    const QByteArray folder = QFile::encodeName(place.Path()) + "Spi\xE9le";
+    ASSERT_EQ(::mkdir(folder.constData(), 0755), 0);
+    const QByteArray program = folder + "/save_loop";
+    {
+        QFile source(QStringLiteral(SAVE_LOOP_PATH));
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        const QByteArray bytes = source.readAll();
+        const int fd = ::open(program.constData(), O_WRONLY | O_CREAT | O_EXCL, 0755);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    }
+    const QString data = place.File("data");
+    const QByteArray printed =
+        RunRaw(program, {"-", "folder"},
+               {"HOME=" + QFile::encodeName(place.Path()), "XDG_DATA_HOME=" + QFile::encodeName(data),
+                "LANG=C.UTF-8", "PATH=/usr/bin:/bin"});
+    const QList<QByteArray> lines = printed.split('\n');
+    ASSERT_GE(lines.size(), 2) << printed.toStdString();
+    EXPECT_EQ(lines[0], QFile::encodeName(data) + "/quintok/");
+    EXPECT_TRUE(lines[1].startsWith("Quintok cannot use its program folder")) << printed.toStdString();
+    EXPECT_TRUE(lines[1].contains(QFile::encodeName(data) + "/quintok/")) << printed.toStdString();
+    EXPECT_TRUE(QFileInfo(data + "/quintok").isDir());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/High Scores.txt")));
 }
 
 }  // namespace
