@@ -171,6 +171,33 @@ TEST(NamePrompt, TheSessionEndingWhileItIsOpenRecordsTheEntryWithWhatWasTypedAnd
     EndWithTheSession();
 }
 
+TEST(Prompts, TheLockQuestionOffersRetryAndCancelUnderTheProgramsTitleAndEnterRetries)
+{
+    const Prompts prompts = DialogPrompts();
+    const QString question = LockRetryQuestion(QStringLiteral("/games/High Scores.txt"));
+    const struct {
+        Qt::Key key;
+        bool retry;
+    } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QString title, text;
+        QStringList buttons;
+        WhenOpens<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text().remove(QLatin1Char('&'));
+            Press(box, c.key);
+        });
+        EXPECT_EQ(prompts.AskRetry(question), c.retry);
+        EXPECT_EQ(title, ProgramTitle);
+        EXPECT_EQ(text, question);
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "Retry"}));
+    }
+}
+
 TEST(Prompts, EscapeStillCancelsEveryStandardDialog)
 {
     const Prompts prompts = DialogPrompts();
