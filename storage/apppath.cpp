@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 #include "storage/highscores.h"
 #include "storage/settings.h"
@@ -107,8 +107,12 @@ bool CanReplaceFilesIn(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return false;
-    QTemporaryFile probe(folder + QStringLiteral(".quintok-probe-XXXXXX"));
-    return probe.open();  // removed again as it goes
+    // The saves' own machinery makes its temporary file there; it is
+    // dropped unnamed.
+    QSaveFile probe(folder + QStringLiteral(".quintok-probe"));
+    const bool opened = probe.open(QIODevice::WriteOnly);
+    probe.cancelWriting();
+    return opened;
 }
 
 QString PlayerDataFolder()
