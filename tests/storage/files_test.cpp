@@ -522,6 +522,29 @@ TEST(RecordHighScore, NeverReplacesOrMovesAFileItCannotReadAndSaysWhy)
     EXPECT_EQ(folder.Entries(), QStringList{"High Scores.txt"});
 }
 
+TEST(SaveOptions, NeverReplacesOrMovesAFileItCannotReadAndSaysWhy)
+{
+    TempFolder folder;
+    const QString path = folder.File("System.txt");
+    ASSERT_TRUE(WriteBytes(path, "the player's own, unreadable"));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+    const QString folderPath = folder.Path();
+    EXPECT_TRUE(test::RunAsPlayer(folderPath, [&] {
+        Settings settings;
+        const auto loadProblem = settings.LoadOptionsFromFile(folderPath);
+        PLAYER_CHECK(loadProblem.has_value());
+        PLAYER_CHECK(loadProblem->What == FileProblem::Action::Read);
+        const auto problem = settings.SaveOptions(folderPath, false, 2);
+        PLAYER_CHECK(problem.has_value());
+        PLAYER_CHECK(problem->Path == path);
+        PLAYER_CHECK(problem->Reason.contains(QStringLiteral("cannot be read")));
+        return true;
+    }));
+    ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    EXPECT_EQ(ReadBytes(path), QByteArray("the player's own, unreadable"));
+    EXPECT_EQ(folder.Entries(), QStringList{"System.txt"});
+}
+
 TEST(RecordHighScore, StoresNamesOfAnyScriptInUtf8AndReadsEarlierLatin1FilesAsBefore)
 {
     TempFolder folder;

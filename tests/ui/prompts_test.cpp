@@ -171,6 +171,20 @@ TEST(NamePrompt, TheSessionEndingWhileItIsOpenRecordsTheEntryWithWhatWasTypedAnd
     EndWithTheSession();
 }
 
+TEST(Session, EndingWhileNoNamePromptIsOpenEndsTheProgramAtOnce)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::vector<int> ended;
+        EndWithTheSession([&ended](int number) { ended.push_back(number); });
+        std::raise(signal);
+        for (int wait = 0; wait < 200 && ended.empty(); ++wait)
+            QTest::qWait(10);
+        EndWithTheSession();
+        EXPECT_EQ(ended, std::vector<int>{signal});
+    }
+}
+
 TEST(Prompts, TheLockQuestionOffersRetryAndCancelUnderTheProgramsTitleAndEnterRetries)
 {
     const Prompts prompts = DialogPrompts();
