@@ -397,7 +397,8 @@ std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteA
     if (resolved.Refusal)
         return failure(*resolved.Refusal);
     const QString& target = resolved.Target;
-    if (const auto status = LinkStatus(target)) {
+    const auto status = LinkStatus(target);
+    if (status) {
         if (!S_ISREG(status->st_mode))
             return failure(NotRegularReason);
         // A file this program cannot read holds what it never saw: it is
@@ -440,6 +441,19 @@ std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteA
     }
     if (!file.commit())
         return failure(file.errorString());
+    // QSaveFile carries the mode over but not the group: in a folder a group
+    // shares without the set-group-ID bit, the new file would otherwise
+    // belong to this player's own group, and the group write in its mode
+    // would let no one else write it. Where the player may not give it that
+    // group, it keeps the one it has.
+    if (status) {
+        const QByteArray native = QFile::encodeName(target);
+        struct stat replaced {};
+        if (::stat(native.constData(), &replaced) == 0 && replaced.st_gid != status->st_gid) {
+            [[maybe_unused]] const int changed =
+                ::chown(native.constData(), uid_t(-1), status->st_gid);
+        }
+    }
     return std::nullopt;
 }
 

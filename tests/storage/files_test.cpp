@@ -105,6 +105,25 @@ TEST(Saves, KeepTheFilesModeWithGroupWriteWhateverTheUmask)
     ::umask(previous);
 }
 
+TEST(Saves, KeepTheFilesGroupInAFolderWithoutTheSetGroupIdBit)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "giving a file another account's group needs root";
+    for (const FileCase& c : BothFiles()) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const QString path = folder.File(c.name);
+        ASSERT_TRUE(WriteBytes(path, ValidContent(c.name)));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid_t(-1), test::NobodyId), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
+        EXPECT_EQ(c.save(folder.Path()), std::nullopt);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+        EXPECT_EQ(status.st_gid, test::NobodyId);
+        EXPECT_EQ(status.st_mode & 07777, 0664u);
+    }
+}
+
 TEST(Saves, KeepADamagedFileInPlaceAndAsideWhenTheReplacementFailsAfterTheCopyIsKept)
 {
     // The damaged file is kept before the one replacement: a save cut short
