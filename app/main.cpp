@@ -29,8 +29,12 @@ int main(int argc, char** argv)
     quintok::UseWindowFace();
 
     quintok::ClockRandomSource random;
-    quintok::ProgramState state(quintok::ChooseDataFolder(quintok::GetAppPath()), random,
-                                quintok::DialogPrompts());
+    std::optional<quintok::FileProblem> folderProblem;
+    quintok::ProgramState state(quintok::ChooseDataFolder(quintok::GetAppPath(), &folderProblem),
+                                random, quintok::DialogPrompts());
+    if (folderProblem)
+        state.StartupProblems.push_back(*folderProblem);
+    quintok::EndWithTheSession();
     quintok::FrmMain window(state);
     window.show();
     return QApplication::exec();

@@ -1,6 +1,6 @@
 // Fuzz target: any bytes as "High Scores.txt", of any size. The load starts
 // from the table the game's start-up starts from (a fresh table). It must not
-// crash, every name must stay fifteen characters without a zero character,
+// crash, every name must stay fifteen characters (code points) without a zero character,
 // the listing must be ten lines, and what was loaded must save and load back
 // unchanged, a damaged file being kept aside whole.
 #include <QByteArray>
@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     quintok::HighScoreTable loaded(path);
     loaded.LoadHighScores();
     for (const auto& entry : loaded.HighScores) {
-        if (entry.PlayerName.size() != quintok::NameLength || entry.PlayerName.contains(QChar(0)))
+        if (entry.PlayerName.toUcs4().size() != quintok::NameLength
+            || entry.PlayerName.contains(QChar(0)))
             std::abort();
     }
     if (loaded.ListHighScores(QString()).count(QStringLiteral("\r\n")) != quintok::Places)

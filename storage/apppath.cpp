@@ -5,19 +5,63 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
 #include "storage/highscores.h"
 #include "storage/settings.h"
+#include "storage/textfile.h"
+
+#ifdef Q_OS_UNIX
+#include <pwd.h>
+#include <unistd.h>
+#endif
 
 namespace quintok {
 
 namespace {
 
-// A seeded copy belongs to the player, whatever the installed file allowed.
-constexpr QFileDevice::Permissions SeededPermissions =
-    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-    | QFileDevice::ReadOther;
+// The player's home folder: HOME, or without it the account database's.
+QString HomeFolder()
+{
+#ifdef Q_OS_UNIX
+    if (qEnvironmentVariableIsEmpty("HOME")) {
+        if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir)
+            return QFile::decodeName(account->pw_dir);
+    }
+#endif
+    return QDir::homePath();
+}
+
+// The program's folder as the system holds it, with what is not valid UTF-8
+// shown as replacement characters: only for telling the player.
+QString ProgramFolderName()
+{
+#ifdef Q_OS_LINUX
+    char target[4096];
+    const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);
+    if (length > 0 && length < qsizetype(sizeof target)) {
+        QByteArray path(target, qsizetype(length));
+        path.truncate(path.lastIndexOf('/') + 1);
+        return QString::fromUtf8(path);
+    }
+#endif
+    return QStringLiteral("?");
+}
+
+// A copy of the program folder's file for the player's folder, when it is a
+// regular file within the size limit that can be read; a larger one is
+// damaged and not worth copying.
+std::optional<QByteArray> SeedBytes(const QString& source)
+{
+    QFile file(source);
+    if (OpenForReading(file) || file.size() > MaxFileSize)
+        return std::nullopt;
+    file.seek(0);
+    QByteArray bytes = file.read(MaxFileSize + 1);
+    if (bytes.size() > MaxFileSize || file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
+}
 
 void EndWithSeparator(QString& folder)
 {
@@ -51,6 +95,10 @@ QString GetAppPath()
     // The executable's own folder, never the current directory. It is not
     // trimmed: a folder name that ends in a space is the folder's real name.
     QString folder = QDir::toNativeSeparators(QCoreApplication::applicationDirPath());
+    // Qt gives no name for a folder whose name is not valid in the system's
+    // encoding; "/" must not stand in for it.
+    if (folder.isEmpty())
+        return folder;
     EndWithSeparator(folder);
     return folder;
 }
@@ -59,8 +107,12 @@ bool CanReplaceFilesIn(const QString& folder)
 {
     if (!QFileInfo(folder).isDir())
         return false;
-    QTemporaryFile probe(folder + QStringLiteral(".quintok-probe-XXXXXX"));
-    return probe.open();  // removed again as it goes
+    // The saves' own machinery makes its temporary file there; it is
+    // dropped unnamed.
+    QSaveFile probe(folder + QStringLiteral(".quintok-probe"));
+    const bool opened = probe.open(QIODevice::WriteOnly);
+    probe.cancelWriting();
+    return opened;
 }
 
 QString PlayerDataFolder()
@@ -69,7 +121,7 @@ QString PlayerDataFolder()
     // A relative XDG_DATA_HOME is invalid and ignored.
     if (base.isEmpty() || QDir::isRelativePath(base)) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-        base = QDir::homePath() + QStringLiteral("/.local/share");
+        base = HomeFolder() + QStringLiteral("/.local/share");
 #else
         base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
@@ -79,24 +131,34 @@ QString PlayerDataFolder()
     return folder;
 }
 
-QString ChooseDataFolder(const QString& programFolder)
+QString ChooseDataFolder(const QString& programFolder, std::optional<FileProblem>* why)
 {
-    return ChooseDataFolder(programFolder, PlayerDataFolder(), CanReplaceFilesIn);
+    return ChooseDataFolder(programFolder, PlayerDataFolder(), CanReplaceFilesIn, why);
 }
 
 QString ChooseDataFolder(const QString& programFolder, const QString& playerFolder,
-                         const std::function<bool(const QString& folder)>& canReplaceFiles)
+                         const std::function<bool(const QString& folder)>& canReplaceFiles,
+                         std::optional<FileProblem>* why)
 {
-    if (canReplaceFiles(programFolder))
+    if (programFolder.isEmpty()) {
+        if (why) {
+            *why = FileProblem{FileProblem::Action::Folder, ProgramFolderName(),
+                               QStringLiteral("its name is not valid in this system's encoding, "
+                                              "so the game keeps its files in \"%1\"")
+                                   .arg(playerFolder)};
+        }
+    } else if (canReplaceFiles(programFolder)) {
         return programFolder;
+    }
     if (QFileInfo(playerFolder).isDir())
         return playerFolder;
     if (!QDir().mkpath(playerFolder))
-        return programFolder;
+        return programFolder.isEmpty() ? playerFolder : programFolder;
+    if (programFolder.isEmpty())
+        return playerFolder;
     for (const QString& name : {OptionsFileName, HighScoresFileName}) {
-        const QString source = programFolder + name;
-        if (QFileInfo(source).isFile() && QFile::copy(source, playerFolder + name))
-            QFile::setPermissions(playerFolder + name, SeededPermissions);
+        if (const auto bytes = SeedBytes(programFolder + name))
+            ReplaceFileContents(playerFolder + name, *bytes);
     }
     return playerFolder;
 }

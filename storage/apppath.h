@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "storage/textfile.h"
 
 namespace quintok {
 
@@ -14,7 +17,8 @@ QString PathSeparator();
 void FixPath(QString& folder);
 
 // The folder of the running executable as the system names it (a name may
-// end in a space), ending in the separator.
+// end in a space), ending in the separator; empty when Qt cannot name it (a
+// folder name that is not valid in the system's encoding).
 QString GetAppPath();
 
 // True when files can be created and replaced in the folder: a probe file is
@@ -22,18 +26,22 @@ QString GetAppPath();
 bool CanReplaceFilesIn(const QString& folder);
 
 // The player's own folder for the game's files: $XDG_DATA_HOME/quintok/, by
-// default ~/.local/share/quintok/, ending in the separator.
+// default ~/.local/share/quintok/, ending in the separator. Without HOME the
+// home folder comes from the account database.
 QString PlayerDataFolder();
 
 // The folder the game keeps its two files in for the whole run: the program's
 // folder when files can be created and replaced there (a portable copy),
 // otherwise the player's own folder (an installed copy that players cannot
 // write), created when needed. When it is created, copies of the program
-// folder's "System.txt" and "High Scores.txt", where present, seed it. When
-// it cannot be created the program's folder is kept, and its saves say why
-// they fail. Both folders end in the separator.
-QString ChooseDataFolder(const QString& programFolder);
+// folder's "System.txt" and "High Scores.txt", where present and within the
+// size limit, seed it. When it cannot be created the program's folder is
+// kept, and its saves say why they fail. An empty programFolder (one Qt
+// cannot name) is never used: the player's folder is, and why is set to the
+// problem to tell. Both folders end in the separator.
+QString ChooseDataFolder(const QString& programFolder, std::optional<FileProblem>* why = nullptr);
 QString ChooseDataFolder(const QString& programFolder, const QString& playerFolder,
-                         const std::function<bool(const QString& folder)>& canReplaceFiles);
+                         const std::function<bool(const QString& folder)>& canReplaceFiles,
+                         std::optional<FileProblem>* why = nullptr);
 
 }  // namespace quintok

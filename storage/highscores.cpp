@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -20,6 +21,16 @@ std::optional<std::int16_t> ParseShort(const QByteArray& text)
         || *number > std::numeric_limits<std::int16_t>::max())
         return std::nullopt;
     return static_cast<std::int16_t>(*number);
+}
+
+// Names are written in UTF-8; files of earlier versions hold Latin-1. A
+// text that is valid UTF-8 is read as UTF-8, any other as Latin-1, so that
+// every earlier file reads as before.
+QString DecodeLine(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
 }
 
 // One line rank,score,"name". The name runs from the first double quote
@@ -44,7 +55,7 @@ std::optional<HighScoreEntry> ParseRecord(const QByteArray& line)
     if (!rank || !score)
         return std::nullopt;
     const QByteArray name = line.mid(openQuote + 1, closeQuote - openQuote - 1);
-    return HighScoreEntry{*rank, *score, FitName(QString::fromLatin1(name))};
+    return HighScoreEntry{*rank, *score, FitName(DecodeLine(name))};
 }
 
 // What a read of the file gives: each place takes its record as it is read;
@@ -62,7 +73,8 @@ ScoresFile ReadScoresFile(const QString& path)
 {
     ScoresFile result;
     QFile file(path);
-    if (!QFileInfo::exists(path))
+    const ResolvedFile resolved = ResolveFile(path);
+    if (!resolved.Refusal && !QFileInfo::exists(resolved.Target))
         return result;
     if (auto problem = OpenForReading(file)) {
         result.Whole = false;
@@ -103,14 +115,19 @@ std::vector<FileProblem> HighScoreTable::TakeProblems()
     return std::exchange(problems_, {});
 }
 
-void HighScoreTable::Reread(bool createMissing, const FileLock& lock)
+void HighScoreTable::Reread(bool createMissing)
 {
     const QString path = Path();
-    if (lock.MayWrite()) {
-        RemoveAbandonedTemporaries(path);
-        // A default file that cannot be written is not worth a word: the
-        // table holds the defaults all the same, and a save that fails says so.
-        if (createMissing && !QFileInfo::exists(path))
+    // A missing file is made only when its lock is free at once: start-up
+    // never waits for another copy, and the table holds the defaults all the
+    // same. Leftovers of a copy that was killed while saving are cleared
+    // with its lock. A default file that cannot be written is not worth a
+    // word: a save that fails says so.
+    if (createMissing) {
+        const FileLock lock(path, {}, 0);
+        if (lock.Locked())
+            RemoveAbandonedTemporaries(path);
+        if (!lock.Refusal() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
     }
     ScoresFile read = ReadScoresFile(path);
@@ -124,16 +141,17 @@ void HighScoreTable::Reread(bool createMissing, const FileLock& lock)
 void HighScoreTable::SaveLocked(const FileLock& lock)
 {
     const QString path = Path();
-    if (!lock.MayWrite()) {
-        problems_.push_back({FileProblem::Action::Save, path, FileLock::HeldElsewhereReason()});
+    if (lock.Refusal()) {
+        problems_.push_back({FileProblem::Action::Save, path, *lock.Refusal()});
         return;
     }
-    // A damaged file holds records the table never took in; it is kept
-    // beside the new one instead of being overwritten.
-    const bool damaged = QFileInfo(path).isFile() && !ReadScoresFile(path).Whole;
-    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores),
-                                           damaged ? folder_ + DamagedHighScoresFileName
-                                                   : QString()))
+    if (lock.Locked())
+        RemoveAbandonedTemporaries(path);
+    // A damaged file holds records the table never took in; its bytes are
+    // kept under a name of their own before the new file takes its place.
+    const ScoresFile current = ReadScoresFile(path);
+    const bool damaged = !current.Whole && !current.Problem;
+    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores), damaged))
         problems_.push_back(*problem);
 }
 
@@ -148,27 +166,24 @@ int HighScoreTable::PlaceFor(std::int16_t score) const
 
 void HighScoreTable::LoadHighScores()
 {
-    const FileLock lock(Path());
-    Reread(true, lock);
+    Reread(true);
 }
 
-void HighScoreTable::SaveHighScores()
+void HighScoreTable::SaveHighScores(const RetryPrompt& AskRetry)
 {
-    const FileLock lock(Path());
+    const FileLock lock(Path(), AskRetry);
     SaveLocked(lock);
 }
 
-bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText)
+bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText,
+                                     const RetryPrompt& AskRetry)
 {
     const auto score = static_cast<std::int16_t>(
         std::clamp<std::int32_t>(total, std::numeric_limits<std::int16_t>::min(),
                                  std::numeric_limits<std::int16_t>::max()));
     // Another copy of the game may have written the file since this one
     // read it: the total is weighed against what the file holds now.
-    {
-        const FileLock lock(Path());
-        Reread(false, lock);
-    }
+    Reread(false);
     if (PlaceFor(score) == Places)
         return false;
 
@@ -177,8 +192,9 @@ bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const 
         AskText ? AskText(HighScorePrompt(playerIndex), HighScoreTitle, HighScoreDefaultName)
                 : QString();
 
-    const FileLock lock(Path());
-    Reread(false, lock);
+    // Between the lock and the save nothing else writes the file.
+    const FileLock lock(Path(), AskRetry);
+    Reread(false);
     const int place = PlaceFor(score);
     if (place == Places)
         return false;  // filled by another copy while the name was asked for
@@ -216,7 +232,9 @@ bool HighScoreTable::ClearHighScores(const YesNoPrompt& AskYesNo,
     // not happen.
     if (removed)
         HighScores = DefaultHighScores();
-    Reread(true, lock);
+    if (removed && !QFileInfo::exists(path) && !lock.Refusal())
+        ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
+    Reread(false);
     return removed;
 }
 
@@ -248,29 +266,32 @@ QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table)
     QByteArray bytes;
     for (const HighScoreEntry& entry : table)
         bytes += QByteArray::number(entry.Rank) + ',' + QByteArray::number(entry.Score) + ",\""
-                 + FitName(entry.PlayerName).toLatin1() + "\"\r\n";
+                 + FitName(entry.PlayerName).toUtf8() + "\"\r\n";
     return bytes;
 }
 
 QString FitName(const QString& name)
 {
     // A letter typed as a base letter and a combining accent is stored as
-    // the one accented letter that Latin-1 holds.
+    // the one composed letter where Unicode has one.
     const QString composed = name.normalized(QString::NormalizationForm_C);
     QString fitted;
-    for (qsizetype i = 0; i < composed.size() && fitted.size() < NameLength; ++i) {
+    int characters = 0;
+    for (qsizetype i = 0; i < composed.size() && characters < NameLength; ++i, ++characters) {
         const QChar c = composed.at(i);
-        // A character beyond the 16-bit range is one "?", not two.
-        if (c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate())
-            ++i;
-        if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F))
-            fitted += u' ';  // control characters: some would break the file's lines
-        else if (c.unicode() > 0xFF)
-            fitted += u'?';  // not representable in Latin-1
-        else
+        if (c.isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate()) {
             fitted += c;
+            fitted += composed.at(++i);
+        } else if (c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F)
+                   || c.isSurrogate()) {
+            // Control characters would break the file's lines; an unpaired
+            // surrogate has no UTF-8 form.
+            fitted += u' ';
+        } else {
+            fitted += c;
+        }
     }
-    return fitted.leftJustified(NameLength, u' ');
+    return fitted + QString(NameLength - characters, u' ');
 }
 
 }  // namespace quintok

@@ -13,7 +13,8 @@
 namespace quintok {
 
 inline const QString HighScoresFileName = QStringLiteral("High Scores.txt");
-// Where a file that did not load whole is kept before the first rewrite.
+// Where a file that did not load whole is kept before the first rewrite;
+// later damaged versions are kept as "High Scores (damaged 2).txt" and on.
 inline const QString DamagedHighScoresFileName = QStringLiteral("High Scores (damaged).txt");
 inline constexpr int NameLength = 15;
 inline constexpr int Places = 10;
@@ -34,14 +35,16 @@ QString HighScorePrompt(int playerIndex);
 struct HighScoreEntry {
     std::int16_t Rank = 0;
     std::int16_t Score = 0;
-    QString PlayerName = QString(NameLength, QChar(0));  // always exactly 15 characters
+    // Always exactly 15 characters (Unicode code points, not bytes).
+    QString PlayerName = QString(NameLength, QChar(0));
 
     bool operator==(const HighScoreEntry&) const = default;
 };
 
 // The top ten kept in the given folder. HighScores[place - 1] is place 1..10.
-// Every read and rewrite of the file happens under the lock beside it, so
-// copies of the game sharing the folder keep each other's entries.
+// Every rewrite of the file happens under the lock beside it, against what
+// the file holds at that moment, so copies of the game sharing the folder
+// keep each other's entries. Reading needs no lock.
 class HighScoreTable {
 public:
     explicit HighScoreTable(QString folder);
@@ -57,13 +60,17 @@ public:
     // defaults and a problem, once per table.
     void LoadHighScores();
     // Rewrites the file from the table; a failure leaves the old file whole
-    // and adds a problem. A file that did not load whole is first kept aside
-    // as "High Scores (damaged).txt".
-    void SaveHighScores();
+    // and adds a problem. A file that did not load whole is first kept under
+    // a damaged copy's name of its own; a file that cannot be read is never
+    // replaced.
+    void SaveHighScores(const RetryPrompt& AskRetry = {});
     // Rereads the file, then inserts the total (a total above 32,767 as
     // 32,767) when it beats an entry of what the file holds now, after
-    // asking for the name, and saves; true when an entry was inserted.
-    bool RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText);
+    // asking for the name, and saves; true when an entry was inserted. When
+    // another copy keeps the file locked past the wait, AskRetry decides
+    // whether to wait again; the entry stays in the table meanwhile.
+    bool RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText,
+                         const RetryPrompt& AskRetry = {});
     // Asks, then deletes the file and reloads the defaults; true when cleared.
     // When the file cannot be deleted the table is reloaded from it as it
     // stands and the result is false.
@@ -79,8 +86,8 @@ public:
 
 private:
     QString Path() const;
-    // The load and the save, for a caller that holds the file's lock.
-    void Reread(bool createMissing, const FileLock& lock);
+    // The load; the save, for a caller that holds the file's lock.
+    void Reread(bool createMissing);
     void SaveLocked(const FileLock& lock);
     // The first place a score enters, or Places when it enters nowhere.
     int PlaceFor(std::int16_t score) const;
@@ -97,8 +104,8 @@ std::array<HighScoreEntry, Places> DefaultHighScores();
 QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table);
 
 // A name as it is stored: brought to its composed form, control characters
-// (C0, DEL and C1) made spaces, characters outside Latin-1 made "?", then
-// padded with spaces or cut to 15 characters.
+// (C0, DEL and C1) and unpaired surrogates made spaces, then padded with
+// spaces or cut to 15 characters (code points).
 QString FitName(const QString& name);
 
 }  // namespace quintok

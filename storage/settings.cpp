@@ -19,25 +19,74 @@ QByteArray RecordValue(const QByteArray& line)
     return comma < 0 ? QByteArray() : line.mid(comma + 1).trimmed();
 }
 
-void ReadBoolean(const QByteArray& value, bool& target)
+bool ReadBoolean(const QByteArray& value, bool& target)
 {
     if (value == "#TRUE#")
         target = true;
     else if (value == "#FALSE#")
         target = false;
+    else
+        return false;
+    return true;
 }
 
-void ReadPlayerCount(const QByteArray& value, std::int16_t& target)
-{
-    if (const auto number = ParseInteger(value))
-        target = static_cast<std::int16_t>(std::clamp<long long>(*number, 1, 4));
-}
-
-void ReadColor(const QByteArray& value, Color& target)
+bool ReadPlayerCount(const QByteArray& value, std::int16_t& target)
 {
     const auto number = ParseInteger(value);
-    if (number && *number >= 0 && *number <= 0xFFFFFF)
-        target = static_cast<Color>(*number);
+    if (!number)
+        return false;
+    target = static_cast<std::int16_t>(std::clamp<long long>(*number, 1, 4));
+    return *number == target;
+}
+
+bool ReadColor(const QByteArray& value, Color& target)
+{
+    const auto number = ParseInteger(value);
+    if (!number || *number < 0 || *number > 0xFFFFFF)
+        return false;
+    target = static_cast<Color>(*number);
+    return true;
+}
+
+// Reads the file at path into the active settings of target. True when it
+// loaded whole: five records that parse, within their ranges, and nothing
+// after them but blank lines, in a file no larger than any valid one. The
+// problem when the file is there but cannot be read.
+bool ReadOptionsFile(const QString& path, Settings& target, std::optional<FileProblem>& problem)
+{
+    QFile file(path);
+    problem = OpenForReading(file);
+    if (problem)
+        return false;
+    bool whole = file.size() <= MaxFileSize;
+    // A line longer than any record ends the reading: that record and the
+    // later ones keep their defaults.
+    bool readable = true;
+    const auto next = [&file, &readable, &whole] {
+        const auto line = readable ? ReadTextLine(file) : std::nullopt;
+        readable = line.has_value();
+        whole = whole && readable && line->contains(',');
+        return line ? RecordValue(*line) : QByteArray();
+    };
+    whole = ReadBoolean(next(), target.RollCollectively) && whole;
+    whole = ReadPlayerCount(next(), target.NumberOfPlayers) && whole;
+    whole = ReadColor(next(), target.MainColor) && whole;
+    whole = ReadColor(next(), target.DiceColor) && whole;
+    whole = ReadColor(next(), target.TextFGColor) && whole;
+    while (whole) {
+        const auto line = ReadTextLine(file);
+        if (!line || !line->trimmed().isEmpty())
+            whole = false;
+        else if (file.atEnd())
+            break;
+    }
+    return whole;
+}
+
+// True when something stands at path, a link that leads nowhere included.
+bool Exists(const QString& path)
+{
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
 }  // namespace
@@ -45,50 +94,55 @@ void ReadColor(const QByteArray& value, Color& target)
 std::optional<FileProblem> Settings::LoadOptionsFromFile(const QString& folder)
 {
     // Defaults first: a missing file, a missing record or a record that does
-    // not parse leaves its setting at the default.
+    // not parse leaves its setting at the default. No lock is needed: every
+    // rewrite replaces the file in one step.
     *this = Settings{};
     const QString path = folder + OptionsFileName;
     std::optional<FileProblem> problem;
     {
-        const FileLock lock(path);
-        if (lock.MayWrite())
+        // What a copy killed while saving left is cleared when nobody is
+        // saving; start-up never waits for another copy.
+        const FileLock lock(path, {}, 0);
+        if (lock.Locked())
             RemoveAbandonedTemporaries(path);
     }
-    if (QFileInfo::exists(path)) {
-        QFile file(path);
-        problem = OpenForReading(file);
-        if (!problem) {
-            // A line longer than any record ends the reading: that record
-            // and the later ones keep their defaults.
-            bool readable = true;
-            const auto next = [&file, &readable] {
-                const auto line = readable ? ReadTextLine(file) : std::nullopt;
-                readable = line.has_value();
-                return line ? RecordValue(*line) : QByteArray();
-            };
-            ReadBoolean(next(), RollCollectively);
-            ReadPlayerCount(next(), NumberOfPlayers);
-            ReadColor(next(), MainColor);
-            ReadColor(next(), DiceColor);
-            ReadColor(next(), TextFGColor);
-        }
-    }
+    if (Exists(path))
+        ReadOptionsFile(path, *this, problem);
     NewMainColor = MainColor;
     NewDiceColor = DiceColor;
     NewTextFGColor = TextFGColor;
     NewNumberOfPlayers = NumberOfPlayers;
+    NewRollCollectively = RollCollectively;
     return problem;
 }
 
 std::optional<FileProblem> Settings::SaveOptions(const QString& folder, bool rollMode,
-                                                 std::int16_t playerCount) const
+                                                 std::int16_t playerCount,
+                                                 const RetryPrompt& AskRetry)
 {
     const QString path = folder + OptionsFileName;
-    const FileLock lock(path);
-    if (!lock.MayWrite())
-        return FileProblem{FileProblem::Action::Save, path, FileLock::HeldElsewhereReason()};
-    return ReplaceFileContents(path, OptionsFileBytes(rollMode, playerCount, NewMainColor,
-                                                      NewDiceColor, NewTextFGColor));
+    const FileLock lock(path, AskRetry);
+    if (lock.Refusal())
+        return FileProblem{FileProblem::Action::Save, path, *lock.Refusal()};
+    if (lock.Locked())
+        RemoveAbandonedTemporaries(path);
+    // A file that does not load whole may be a player's own file of that
+    // name: its bytes are kept before it is replaced. One that cannot be
+    // read is refused by the replacement itself.
+    bool damaged = false;
+    if (Exists(path)) {
+        Settings probe;
+        std::optional<FileProblem> unreadable;
+        damaged = !ReadOptionsFile(path, probe, unreadable) && !unreadable;
+    }
+    auto problem = ReplaceFileContents(
+        path, OptionsFileBytes(rollMode, playerCount, NewMainColor, NewDiceColor, NewTextFGColor),
+        damaged);
+    if (!problem) {
+        NewRollCollectively = rollMode;
+        NewNumberOfPlayers = playerCount;
+    }
+    return problem;
 }
 
 QByteArray OptionsFileBytes(bool rollMode, std::int16_t playerCount, Color mainColor,

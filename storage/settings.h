@@ -33,6 +33,7 @@ struct Settings {
     Color NewDiceColor = DefaultDiceColor;
     Color NewTextFGColor = DefaultTextFGColor;
     std::int16_t NewNumberOfPlayers = DefaultNumberOfPlayers;
+    bool NewRollCollectively = true;
 
     // Reads folder + "System.txt" into the active and pending settings, or
     // sets the defaults when the file is absent. A damaged record keeps its
@@ -43,10 +44,15 @@ struct Settings {
     std::optional<FileProblem> LoadOptionsFromFile(const QString& folder);
 
     // Writes folder + "System.txt" from the given roll mode and player count
-    // and the pending colours, under the lock beside the file. A failure
-    // leaves the previous file whole and gives the problem.
+    // and the pending colours, under the lock beside the file; on success the
+    // pending roll mode and player count become the ones saved. A file that
+    // does not load whole (not five valid records) is first kept under a
+    // damaged copy's name of its own. A failure leaves the previous file
+    // whole and gives the problem. When another copy keeps the file locked
+    // past the wait, AskRetry decides whether to wait again.
     std::optional<FileProblem> SaveOptions(const QString& folder, bool rollMode,
-                                           std::int16_t playerCount) const;
+                                           std::int16_t playerCount,
+                                           const RetryPrompt& AskRetry = {});
 };
 
 // The file's bytes for these values.

@@ -252,6 +252,7 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     CreateMenus();
     CreateTable();
 
+    startupProblems_ = std::exchange(state_.StartupProblems, {});
     if (auto problem = state_.Options.LoadOptionsFromFile(state_.AppPath))
         startupProblems_.push_back(*problem);
     LoadColorScheme();
@@ -583,7 +584,8 @@ void FrmMain::RollerClicked(int index)
     if (finished) {
         const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
         const bool inserted =
-            state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText);
+            state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText,
+                                              state_.Dialogs.AskRetry);
         TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
         if (inserted)
             OpenInformation(ShowHighScores);

@@ -4,6 +4,7 @@
 #include <QString>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "game/card.h"
 #include "game/dice.h"
@@ -34,6 +35,8 @@ struct ProgramState {
     std::int32_t InfoMode = ShowRules;
     RandomSource& Random;
     Prompts Dialogs;            // the window-layer prompts; tests replace them
+    // Problems met before the score table existed, told once it is up.
+    std::vector<FileProblem> StartupProblems;
 };
 
 }  // namespace quintok

@@ -630,8 +630,8 @@ void Rules::ShowListing()
     lblText_->setText(state_.HighScores.ListHighScores(QString()));
 }
 
-// Starts from the roll mode in force but from the pending player count and
-// colours, so a second opening in the same run shows what was chosen before.
+// Starts from the pending roll mode, player count and colours, so a second
+// opening in the same run shows what the last Close saved.
 void Rules::LoadOptions()
 {
     setWindowTitle(QStringLiteral("Quintok! Options"));
@@ -639,7 +639,7 @@ void Rules::LoadOptions()
     fraAbout_->hide();
     lblText_->hide();
     fraOptions_->show();
-    if (state_.Options.RollCollectively)
+    if (state_.Options.NewRollCollectively)
         optHoldChecks_->setChecked(true);
     else
         optHoldButtons_->setChecked(true);
@@ -700,7 +700,8 @@ void Rules::CloseClicked()
 {
     if (state_.InfoMode == ShowOptions) {
         if (auto problem = state_.Options.SaveOptions(
-                appPath_, optHoldChecks_->isChecked(), static_cast<std::int16_t>(HScroll1_->value())))
+                appPath_, optHoldChecks_->isChecked(), static_cast<std::int16_t>(HScroll1_->value()),
+                state_.Dialogs.AskRetry))
             TellFileProblems(state_.Dialogs, {*problem});
     }
     accept();

@@ -126,16 +126,30 @@ TEST(ChooseDataFolder, SeedsTheNewPlayersFolderWithCopiesOfTheProgramsFiles)
 
 TEST(ChooseDataFolder, TakesThePlayersFolderForAProgramFolderWithoutWritePermission)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not bind root; the check's own test covers root";
-    test::TempFolder program;
-    test::TempFolder home;
-    ASSERT_TRUE(test::WriteBytes(program.File("System.txt"), ProgramOptions));
-    ASSERT_TRUE(test::WriteBytes(program.File("High Scores.txt"), ProgramScores));
-    ASSERT_TRUE(QFile::setPermissions(program.Path(), QFile::ReadOwner | QFile::ExeOwner));
-    ExpectSeededOnFirstUseOnly(program.Path(), home.File("quintok") + PathSeparator(),
-                               CanReplaceFilesIn);
-    QFile::setPermissions(program.Path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // Permission bits do not bind root: the check runs as an account they
+    // bind, with the same checks as the seeding test above.
+    test::TempFolder place;
+    const QString program = place.File("program") + PathSeparator();
+    const QString player = place.File("home") + PathSeparator() + "quintok" + PathSeparator();
+    ASSERT_TRUE(QDir().mkpath(program));
+    ASSERT_TRUE(QDir().mkpath(place.File("home")));
+    ASSERT_TRUE(test::WriteBytes(program + "System.txt", ProgramOptions));
+    ASSERT_TRUE(test::WriteBytes(program + "High Scores.txt", ProgramScores));
+    EXPECT_TRUE(test::RunAsPlayer(place.Path(), [&] {
+        PLAYER_CHECK(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+        PLAYER_CHECK(ChooseDataFolder(program, player, CanReplaceFilesIn) == player);
+        PLAYER_CHECK(test::ReadBytes(player + "System.txt") == ProgramOptions);
+        PLAYER_CHECK(test::ReadBytes(player + "High Scores.txt") == ProgramScores);
+        PLAYER_CHECK(QFileInfo(player + "High Scores.txt").isWritable());
+
+        PLAYER_CHECK(test::WriteBytes(player + "High Scores.txt", "the player's own"));
+        PLAYER_CHECK(QFile::remove(player + "System.txt"));
+        PLAYER_CHECK(ChooseDataFolder(program, player, CanReplaceFilesIn) == player);
+        PLAYER_CHECK(test::ReadBytes(player + "High Scores.txt") == "the player's own");
+        PLAYER_CHECK(!QFileInfo::exists(player + "System.txt"));
+        return QFile::setPermissions(program,
+                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }));
 }
 
 TEST(PlayerDataFolder, IsQuintokInXdgDataHomeOrElseInTheLocalShareFolder)

@@ -140,13 +140,14 @@ TEST(SaveHighScores, WritesEveryValueSoThatItReadsBackTheSame)
     table.SaveHighScores();
     ExpectTable(Reread(folder.Path()), table.HighScores);
 
-    // Names are stored as one Latin-1 byte per character.
+    // Names are stored in UTF-8.
     const QList<QByteArray> lines = ReadBytes(folder.File("High Scores.txt")).split('\n');
     ASSERT_GE(lines.size(), 5);
-    EXPECT_EQ(lines[4], QByteArray("5,77,\"Zo\xEB \xC6r\xF8 \xF1\xBF\xFF" "    \"\r"));
+    EXPECT_EQ(lines[4], QByteArray("5,77,\"Zo\xC3\xAB \xC3\x86r\xC3\xB8 \xC3\xB1\xC2\xBF\xC3\xBF"
+                                   "    \"\r"));
 }
 
-TEST(FitName, MakesControlCharactersSpacesAndForeignCharactersQuestionMarksThenFits)
+TEST(FitName, MakesControlCharactersSpacesThenFitsToFifteenCharactersOfAnyScript)
 {
     const struct {
         QString given;
@@ -158,18 +159,26 @@ TEST(FitName, MakesControlCharactersSpacesAndForeignCharactersQuestionMarksThenF
         {"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNO"},
         {"a\tb\r\nc", "a b  c         "},
         {QString::fromUtf8("Zoë"), QString::fromUtf8("Zoë            ")},
-        {QString::fromUtf8("Łódź"), QString::fromUtf8("?ód?           ")},
-        {QString::fromUtf8("\U0001F3B2 dice"), "? dice         "},
+        {QString::fromUtf8("Łódź"), QString::fromUtf8("Łódź           ")},
+        {QString::fromUtf8("Şükrü Ağaoğlu"), QString::fromUtf8("Şükrü Ağaoğlu  ")},
+        {QString::fromUtf8("山田 太郎"), QString::fromUtf8("山田 太郎          ")},
+        // A character beyond the 16-bit range counts as one.
+        {QString::fromUtf8("\U0001F3B2 dice"), QString::fromUtf8("\U0001F3B2 dice         ")},
         // DEL and the C1 controls are control characters too; a no-break
-        // space is a printable Latin-1 character.
+        // space is a printable character.
         {QString::fromUtf8("a\x7F" "b\u0085c\u009Fd\u00A0e"), QString::fromUtf8("a b c d\u00A0e      ")},
-        // A base letter and a combining accent become the one letter.
+        // A base letter and a combining accent become the one letter where
+        // Unicode has one; otherwise both are kept, as two characters.
         {QString::fromUtf8("Rene\u0301 A\u030Angstro\u0308m"), QString::fromUtf8("René Ångström  ")},
-        {QString::fromUtf8("q\u0301"), "q?             "},
+        {QString::fromUtf8("q\u0301"), QString::fromUtf8("q\u0301             ")},
         {QString::fromUtf8("\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2"
                            "\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2"
                            "\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2x"),
-         "???????????????"},
+         QString::fromUtf8("\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2"
+                           "\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2"
+                           "\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2\U0001F3B2")},
+        // An unpaired surrogate has no UTF-8 form.
+        {QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b"), "a b            "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given.toStdString());
@@ -271,7 +280,7 @@ TEST(RecordHighScore, StoresATypedNameSoThatTheFileReadsBackTheSameTable)
     // A line break in the name must not split the record.
     ASSERT_TRUE(table.RecordHighScore(0, 120, Answer(QString::fromUtf8("Ł\tó\r\ndź\U0001F3B2"))));
     ASSERT_TRUE(table.RecordHighScore(1, 90, Answer("say \"hi\", bye")));
-    EXPECT_EQ(table.HighScores[0].PlayerName.toStdString(), "? ó  d??       ");
+    EXPECT_EQ(table.HighScores[0].PlayerName.toStdString(), "Ł ó  dź\U0001F3B2       ");
     ExpectTable(Reread(folder.Path()), table.HighScores);
 }
 
@@ -618,14 +627,17 @@ TEST(SaveHighScores, KeepsAFileThatDidNotLoadWholeAsideBeforeTheFirstRewrite)
         for (const HighScoreEntry& entry : table.HighScores)
             EXPECT_FALSE(entry.PlayerName.contains(QChar(0)));
 
+        // An earlier damaged copy is kept too: this one takes the next name.
         ASSERT_TRUE(table.RecordHighScore(0, 700, Answer("Ann")));
-        EXPECT_EQ(ReadBytes(folder.File("High Scores (damaged).txt")), c.damaged);
+        EXPECT_EQ(ReadBytes(folder.File("High Scores (damaged).txt")), QByteArray("an older one"));
+        EXPECT_EQ(ReadBytes(folder.File("High Scores (damaged 2).txt")), c.damaged);
         ExpectTable(Reread(folder.Path()), table.HighScores);
         EXPECT_EQ(table.HighScores[0].Score, 700);
 
         // The rewritten file is whole: the next save keeps nothing aside.
         ASSERT_TRUE(table.RecordHighScore(0, 800, Answer("Bo")));
-        EXPECT_EQ(ReadBytes(folder.File("High Scores (damaged).txt")), c.damaged);
+        EXPECT_EQ(ReadBytes(folder.File("High Scores (damaged 2).txt")), c.damaged);
+        EXPECT_EQ(folder.Entries().size(), 3);
         EXPECT_TRUE(table.TakeProblems().empty());
     }
 

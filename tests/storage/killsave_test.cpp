@@ -35,7 +35,10 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile)
 
     TempFolder folder;
     std::mt19937 random(20261212);
-    std::uniform_int_distribution<int> pause(0, 4000);  // microseconds after "ready"
+    // Microseconds after "ready": saves follow one another without a break,
+    // so every moment falls inside one, and a save of a sanitizer build on a
+    // busy machine takes several milliseconds.
+    std::uniform_int_distribution<int> pause(0, 12000);
     int sawFirst = 0;
     int sawSecond = 0;
     const int kills = Kills();
@@ -67,7 +70,7 @@ TEST_P(KillDuringSave, LeavesTheOldOrTheNewFileWholeAndNoTemporaryFile)
                                        settings.TextFGColor),
                       bytes);
         }
-        ASSERT_EQ(folder.Entries(), QStringList{fileName});
+        ASSERT_EQ(folder.Entries(), QStringList{fileName}) << folder.Entries().join(", ").toStdString();
     }
     // The kills really landed between saves of both contents.
     EXPECT_GT(sawFirst, 0);

@@ -6,11 +6,19 @@
 //   save_loop FOLDER record NAME SCORE...
 //     loads the top ten as a start of the game does, says "ready", waits for
 //     a line on its input, then records each score under NAME.
+//   save_loop - folder
+//     prints the folder a start of the game keeps its files in, then the
+//     message that tells why, if there is one.
+//   save_loop FOLDER hold FILE
+//     takes the lock of FILE as a save does, says "ready" and keeps it until
+//     it is killed: a copy suspended or on a slow disk in the middle of a save.
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
+#include "storage/apppath.h"
 #include "storage/highscores.h"
 #include "storage/settings.h"
 #include "save_contents.h"
@@ -51,6 +59,22 @@ int main(int argc, char** argv)
     if (argc < 3)
         return 2;
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (std::strcmp(argv[2], "folder") == 0) {
+        std::optional<quintok::FileProblem> why;
+        std::puts(qPrintable(quintok::ChooseDataFolder(quintok::GetAppPath(), &why)));
+        if (why)
+            std::puts(qPrintable(quintok::FileProblemMessage(*why)));
+        return 0;
+    }
+    if (std::strcmp(argv[2], "hold") == 0 && argc == 4) {
+        const quintok::FileLock lock(folder + QString::fromLocal8Bit(argv[3]));
+        if (!lock.Locked())
+            return 1;
+        std::puts("ready");
+        std::fflush(stdout);
+        for (;;)
+            QThread::sleep(60);
+    }
     if (std::strcmp(argv[2], "record") == 0)
         return argc >= 5 ? Record(folder, argc, argv) : 2;
     const bool scores = std::strcmp(argv[2], "scores") == 0;

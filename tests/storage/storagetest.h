@@ -4,13 +4,18 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <csignal>
 #include <functional>
+#include <cstdio>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 #include <sys/resource.h>
 
@@ -90,5 +95,56 @@ private:
     rlimit previous_{};
     void (*previousHandler_)(int) = nullptr;
 };
+
+// The account permission bits bind: the tests' own, or "nobody" when the
+// tests run as root, whom they do not bind.
+inline constexpr uid_t NobodyId = 65534;
+
+// Runs body in a child process as an account that permission bits bind: the
+// tests' own, or nobody when they run as root, to whom folder and what is in
+// it are handed first. True when body returned true; body tells on stderr
+// what went wrong.
+inline bool RunAsPlayer(const QString& folder, const std::function<bool()>& body)
+{
+    const bool root = ::geteuid() == 0;
+    if (root) {
+        if (::chown(QFile::encodeName(folder).constData(), NobodyId, NobodyId) != 0)
+            return false;
+        QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System
+                                         | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            if (::lchown(QFile::encodeName(entries.next()).constData(), NobodyId, NobodyId) != 0)
+                return false;
+        }
+    }
+    std::fflush(nullptr);
+    const pid_t child = ::fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        if (root && (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0
+                     || ::setuid(NobodyId) != 0))
+            ::_exit(2);
+        const bool passed = body();
+        std::fflush(nullptr);
+        ::_exit(passed ? 0 : 1);
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child)
+        return false;
+    if (root)
+        ::chown(QFile::encodeName(folder).constData(), 0, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A check inside RunAsPlayer's body: says what failed and fails the body.
+#define PLAYER_CHECK(condition)                                                         \
+    do {                                                                                \
+        if (!(condition)) {                                                             \
+            std::fprintf(stderr, "%s:%d: %s is false\n", __FILE__, __LINE__, #condition); \
+            return false;                                                               \
+        }                                                                               \
+    } while (false)
 
 }  // namespace quintok::test

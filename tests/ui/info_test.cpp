@@ -375,7 +375,7 @@ TEST_F(InfoWindowTest, ColoursFollowTheActiveSettingsByKindOfControl)
     }
 }
 
-TEST_F(InfoWindowTest, OptionsViewStartsFromTheRollModeInForceAndThePendingCount)
+TEST_F(InfoWindowTest, OptionsViewStartsFromThePendingRollModeAndCount)
 {
     struct Case {
         bool rollCollectively;
@@ -384,7 +384,9 @@ TEST_F(InfoWindowTest, OptionsViewStartsFromTheRollModeInForceAndThePendingCount
     };
     for (const Case& c : {Case{true, 4, 1, "optHoldChecks"}, Case{false, 2, 3, "optHoldButtons"}}) {
         SCOPED_TRACE(c.selected);
-        state.Options.RollCollectively = c.rollCollectively;
+        // The roll mode in force is the other one: only the pending one shows.
+        state.Options.RollCollectively = !c.rollCollectively;
+        state.Options.NewRollCollectively = c.rollCollectively;
         state.Options.NumberOfPlayers = c.activeCount;
         state.Options.NewNumberOfPlayers = c.pendingCount;
         Open(ShowOptions, [&](Rules& window) {
@@ -400,6 +402,7 @@ TEST_F(InfoWindowTest, CloseSavesTheShownOptionsAndLeavesTheRunningSettingsAlone
 {
     Settings& options = state.Options;
     options.RollCollectively = false;
+    options.NewRollCollectively = false;
     options.NumberOfPlayers = 4;
     options.NewNumberOfPlayers = 4;
     options.NewMainColor = 0x010203;
@@ -427,7 +430,28 @@ TEST_F(InfoWindowTest, CloseSavesTheShownOptionsAndLeavesTheRunningSettingsAlone
     EXPECT_EQ(options.MainColor, before.MainColor);
     EXPECT_EQ(options.DiceColor, before.DiceColor);
     EXPECT_EQ(options.TextFGColor, before.TextFGColor);
-    EXPECT_EQ(options.NewNumberOfPlayers, before.NewNumberOfPlayers);
+    // What was saved is pending now: the next opening shows it, and its
+    // Close keeps it.
+    EXPECT_EQ(options.NewNumberOfPlayers, 2);
+    const QByteArray saved = ReadFile(File(OptionsFileName));
+    Open(ShowOptions, [&](Rules& window) {
+        EXPECT_TRUE(Child<QRadioButton>(window, "optHoldButtons")->isChecked());
+        EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), 2);
+        Click(window, "cmdClose");
+    });
+    EXPECT_EQ(ReadFile(File(OptionsFileName)), saved);
+
+    // A roll mode changed and saved is shown again the same way.
+    Open(ShowOptions, [&](Rules& window) {
+        Child<QRadioButton>(window, "optHoldChecks")->setChecked(true);
+        Click(window, "cmdClose");
+    });
+    Open(ShowOptions, [&](Rules& window) {
+        EXPECT_TRUE(Child<QRadioButton>(window, "optHoldChecks")->isChecked());
+        Click(window, "cmdClose");
+    });
+    EXPECT_TRUE(ReadFile(File(OptionsFileName)).startsWith("\"RollCollectively\",#TRUE#\r\n"));
+    EXPECT_EQ(options.RollCollectively, before.RollCollectively);
 }
 
 TEST_F(InfoWindowTest, CloseTellsWhenTheOptionsCannotBeSavedAndStillCloses)
@@ -458,6 +482,7 @@ TEST_F(InfoWindowTest, RestoreDefaultsThenTheCloseBoxWritesNothingButKeepsThePen
 {
     Settings& options = state.Options;
     options.RollCollectively = false;
+    options.NewRollCollectively = false;
     options.NewNumberOfPlayers = 2;
     options.NewMainColor = 0x112233;
     options.NewDiceColor = 0x445566;
@@ -481,7 +506,8 @@ TEST_F(InfoWindowTest, RestoreDefaultsThenTheCloseBoxWritesNothingButKeepsThePen
     EXPECT_EQ(options.NewDiceColor, 0x404000);
     EXPECT_EQ(options.NewTextFGColor, 0xFFFFFF);
 
-    // The next opening shows the defaults with the roll mode still in force.
+    // The next opening shows the defaults with the pending roll mode, which
+    // nothing saved.
     Open(ShowOptions, [&](Rules& window) {
         EXPECT_TRUE(Child<QRadioButton>(window, "optHoldButtons")->isChecked());
         EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), 4);

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -116,6 +117,100 @@ void Press(QWidget& dialog, Qt::Key key)
 }
 
 std::string Family(const QWidget& widget) { return QFontInfo(widget.font()).family().toStdString(); }
+
+TEST(NamePrompt, TheSessionEndingWhileItIsOpenRecordsTheEntryWithWhatWasTypedAndThenEnds)
+{
+    const struct {
+        int signal;
+        const char* typed;  // nullptr: the box is left as it opened
+        const char* stored;
+    } cases[] = {
+        {SIGTERM, "Zed", "Zed"},
+        {SIGHUP, nullptr, "-"},
+        {SIGTERM, "", "-"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.signal) + " " + (c.typed ? c.typed : "(untouched)"));
+        QTemporaryDir folder;
+        testing::ScriptedRandom random;
+        ProgramState state(folder.path() + QLatin1Char('/'), random, DialogPrompts());
+        state.HighScores.LoadHighScores();
+        std::vector<int> ended;
+        EndWithTheSession([&ended](int signal) { ended.push_back(signal); });
+
+        QTimer poll;
+        bool signalled = false;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            if (box == nullptr || signalled)
+                return;
+            signalled = true;
+            if (c.typed) {
+                auto* edit = box->findChild<QLineEdit*>();
+                edit->clear();
+                QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+            }
+            std::raise(c.signal);
+        });
+        poll.start(10);
+        const bool inserted = state.HighScores.RecordHighScore(0, 250, state.Dialogs.AskText);
+        poll.stop();
+
+        EXPECT_TRUE(signalled);
+        EXPECT_TRUE(inserted);
+        // Saved before the program ends.
+        EXPECT_TRUE(ended.empty());
+        QFile file(state.AppPath + QStringLiteral("High Scores.txt"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readLine().toStdString(),
+                  "1,250,\"" + FitName(QString::fromLatin1(c.stored)).toStdString() + "\"\r\n");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ended, std::vector<int>{c.signal});
+    }
+    // The session's end ends a test run as it ends the game.
+    EndWithTheSession();
+}
+
+TEST(Session, EndingWhileNoNamePromptIsOpenEndsTheProgramAtOnce)
+{
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::vector<int> ended;
+        EndWithTheSession([&ended](int number) { ended.push_back(number); });
+        std::raise(signal);
+        for (int wait = 0; wait < 200 && ended.empty(); ++wait)
+            QTest::qWait(10);
+        EndWithTheSession();
+        EXPECT_EQ(ended, std::vector<int>{signal});
+    }
+}
+
+TEST(Prompts, TheLockQuestionOffersRetryAndCancelUnderTheProgramsTitleAndEnterRetries)
+{
+    const Prompts prompts = DialogPrompts();
+    const QString question = LockRetryQuestion(QStringLiteral("/games/High Scores.txt"));
+    const struct {
+        Qt::Key key;
+        bool retry;
+    } cases[] = {{Qt::Key_Return, true}, {Qt::Key_Escape, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        QString title, text;
+        QStringList buttons;
+        WhenOpens<QMessageBox>([&](QMessageBox& box) {
+            title = box.windowTitle();
+            text = box.text();
+            for (QAbstractButton* button : box.buttons())
+                buttons << button->text().remove(QLatin1Char('&'));
+            Press(box, c.key);
+        });
+        EXPECT_EQ(prompts.AskRetry(question), c.retry);
+        EXPECT_EQ(title, ProgramTitle);
+        EXPECT_EQ(text, question);
+        buttons.sort();
+        EXPECT_EQ(buttons, (QStringList{"Cancel", "Retry"}));
+    }
+}
 
 TEST(Prompts, EscapeStillCancelsEveryStandardDialog)
 {
