@@ -18,10 +18,7 @@ int main(int argc, char** argv)
         return *status;
     const std::unique_ptr<QApplication> app = quintok::StartApplication(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintok"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(QUINTOK_VERSION_MAJOR)
-                                            .arg(QUINTOK_VERSION_MINOR)
-                                            .arg(QUINTOK_VERSION_PATCH));
+    QApplication::setApplicationVersion(QStringLiteral(QUINTOK_VERSION));
     // The desktop entry's name, which lets the desktop match the window to
     // its menu entry and icon.
     QApplication::setDesktopFileName(QStringLiteral(QUINTOK_DESKTOP_ID));

@@ -143,10 +143,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
     }
 
     if (error.isEmpty() && parser.isSet(version)) {
-        Print(stdout, QStringLiteral("quintok %1.%2.%3\n")
-                          .arg(QUINTOK_VERSION_MAJOR)
-                          .arg(QUINTOK_VERSION_MINOR)
-                          .arg(QUINTOK_VERSION_PATCH));
+        Print(stdout, QStringLiteral("quintok " QUINTOK_VERSION "\n"));
         return 0;
     }
     // The usage names the program as it was started, which the parser takes

@@ -51,9 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     quintok::Settings again;
     again.LoadOptionsFromFile(path);
-    if (!(again.RollCollectively == loaded.RollCollectively
-          && again.NumberOfPlayers == loaded.NumberOfPlayers && again.MainColor == loaded.MainColor
-          && again.DiceColor == loaded.DiceColor && again.TextFGColor == loaded.TextFGColor))
+    if (again != loaded)
         std::abort();
     return 0;
 }

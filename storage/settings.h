@@ -6,12 +6,10 @@
 #include <cstdint>
 #include <optional>
 
+#include "game/color.h"
 #include "storage/textfile.h"
 
 namespace quintok {
-
-// Colours are 0x00BBGGRR: red in the lowest byte.
-using Color = std::int32_t;
 
 inline constexpr Color DefaultMainColor = 0x404000;
 inline constexpr Color DefaultDiceColor = 0x404000;
@@ -34,6 +32,8 @@ struct Settings {
     Color NewTextFGColor = DefaultTextFGColor;
     std::int16_t NewNumberOfPlayers = DefaultNumberOfPlayers;
     bool NewRollCollectively = true;
+
+    bool operator==(const Settings&) const = default;
 
     // Reads folder + "System.txt" into the active and pending settings, or
     // sets the defaults when the file is absent. A damaged record keeps its

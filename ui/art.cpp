@@ -6,30 +6,14 @@
 #include <QPen>
 #include <QSize>
 #include <algorithm>
-#include <span>
 #include <utility>
 #include <vector>
+
+#include "ui/pips.h"
 
 namespace quintok {
 
 namespace {
-
-struct Pip {
-    double X;  // 0..1 across the face, left to right
-    double Y;  // 0..1 down the face, top to bottom
-};
-
-std::span<const Pip> FacePips(int value)
-{
-    static const Pip one[] = {{0.5, 0.5}};
-    static const Pip three[] = {{0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}};
-    static const Pip five[] = {{0.25, 0.25}, {0.75, 0.25}, {0.5, 0.5}, {0.25, 0.75}, {0.75, 0.75}};
-    switch (value) {
-    case 3: return three;
-    case 5: return five;
-    default: return one;
-    }
-}
 
 // One die seen from above, turned by angle degrees about its centre.
 void PaintArtDie(QPainter& painter, QPointF centre, double side, double angle, int value,
@@ -45,8 +29,10 @@ void PaintArtDie(QPainter& painter, QPointF centre, double side, double angle, i
     painter.setPen(Qt::NoPen);
     painter.setBrush(pipColor);
     const double radius = side * 0.1;
-    for (const Pip& pip : FacePips(value)) {
-        const QPointF at(body.left() + pip.X * side, body.top() + pip.Y * side);
+    // The icon's faces are mirrored: its three runs from top right to bottom left.
+    for (const PipSpot& pip : PipSpots(value)) {
+        const QPointF at(body.left() + (0.5 - 0.25 * pip.Column) * side,
+                         body.top() + (0.5 + 0.25 * pip.Row) * side);
         painter.drawEllipse(at, radius, radius);
     }
     painter.restore();

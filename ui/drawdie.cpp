@@ -4,41 +4,26 @@
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QPen>
-#include <array>
-#include <span>
 
 #include "ui/look.h"
+#include "ui/pips.h"
 
 namespace quintok {
 
 namespace {
 
+// A pip's centre in the face's own coordinates: x runs 0..100 from left to
+// right, y 0..100 from bottom to top, so (25, 75) is the upper left pip. The
+// five sets its corner pips closer to the middle.
 struct Pip {
     double x;
     double y;
 };
 
-// Pip centres of each face in drawing order, in the face's own coordinates:
-// x runs 0..100 from left to right, y 0..100 from bottom to top, so (25, 75)
-// is the upper left pip. The five sets its corner pips closer to the middle.
-constexpr std::array<Pip, 1> One{{{50, 50}}};
-constexpr std::array<Pip, 2> Two{{{25, 75}, {75, 25}}};
-constexpr std::array<Pip, 3> Three{{{50, 50}, {25, 75}, {75, 25}}};
-constexpr std::array<Pip, 4> Four{{{25, 75}, {75, 25}, {75, 75}, {25, 25}}};
-constexpr std::array<Pip, 5> Five{{{50, 50}, {30, 70}, {70, 30}, {70, 70}, {30, 30}}};
-constexpr std::array<Pip, 6> Six{{{25, 75}, {25, 25}, {25, 50}, {75, 25}, {75, 75}, {75, 50}}};
-
-std::span<const Pip> PipsOf(int value)
+Pip PipAt(const PipSpot& spot, int face)
 {
-    switch (value) {
-    case 1: return One;
-    case 2: return Two;
-    case 3: return Three;
-    case 4: return Four;
-    case 5: return Five;
-    case 6: return Six;
-    default: return {};
-    }
+    const double step = face == 5 ? 20 : 25;
+    return {50 + step * spot.Column, 50 - step * spot.Row};
 }
 
 constexpr double PipRadius = 10;  // in x units
@@ -74,7 +59,7 @@ void DiePicture::SetColors(Color diceColor, Color textColor)
 
 void DiePicture::SetValue(int value)
 {
-    const int shown = PipsOf(value).empty() ? 0 : value;
+    const int shown = PipSpots(value).empty() ? 0 : value;
     if (shown == value_)
         return;
     value_ = shown;
@@ -109,7 +94,7 @@ void DiePicture::paintEvent(QPaintEvent*)
     const QRectF area(FaceArea());
     painter.fillRect(area, diceColor);
 
-    const auto pips = PipsOf(value_);
+    const auto pips = PipSpots(value_);
     if (pips.empty())
         return;
 
@@ -126,8 +111,10 @@ void DiePicture::paintEvent(QPaintEvent*)
     const double radius = area.width() * PipRadius / 100.0;
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(textColor);
-    for (const Pip& pip : pips)
+    for (const PipSpot& spot : pips) {
+        const Pip pip = PipAt(spot, value_);
         painter.drawEllipse(at(pip.x, pip.y), radius, radius);
+    }
 
     QPen border(textColor, 2);
     border.setJoinStyle(Qt::MiterJoin);

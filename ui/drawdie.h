@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "storage/settings.h"
+#include "game/color.h"
 
 namespace quintok {
 

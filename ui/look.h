@@ -6,7 +6,7 @@
 #include <QRect>
 #include <functional>
 
-#include "storage/settings.h"
+#include "game/color.h"
 
 class QPainter;
 class QWidget;

@@ -22,6 +22,7 @@
 
 #include "ui/keys.h"
 #include "ui/look.h"
+#include "ui/pips.h"
 #include "ui/speech.h"
 
 namespace quintok {
@@ -68,14 +69,6 @@ const QString ValuesText = QStringLiteral(
 const QString EmailAddress = QStringLiteral("quintok@example.org");
 const QString WebSite1 = QStringLiteral("https://example.org/quintok");
 const QString WebSite2 = QStringLiteral("https://example.net/quintok");
-
-QString ProgramVersion()
-{
-    return QStringLiteral("%1.%2.%3")
-        .arg(QUINTOK_VERSION_MAJOR)
-        .arg(QUINTOK_VERSION_MINOR)
-        .arg(QUINTOK_VERSION_PATCH);
-}
 
 // Labels here treat "&" as an access-key marker: "&&" stands for one
 // ampersand and a lone marker is not shown. None of them has an access key.
@@ -166,19 +159,10 @@ void PaintDie(QPainter& painter, QPointF centre, qreal size, qreal angle, int fa
     painter.drawRoundedRect(body, radius, radius);
 
     const qreal d = size * 0.27;
-    const QPointF tl(-d, -d), tr(d, -d), ml(-d, 0), mr(d, 0), bl(-d, d), br(d, d), c(0, 0);
-    QList<QPointF> pips;
-    switch (face) {
-    case 1: pips = {c}; break;
-    case 2: pips = {tl, br}; break;
-    case 3: pips = {tl, c, br}; break;
-    case 4: pips = {tl, tr, bl, br}; break;
-    case 5: pips = {tl, tr, c, bl, br}; break;
-    default: pips = {tl, tr, ml, mr, bl, br}; break;
-    }
     painter.setPen(Qt::NoPen);
     const qreal pip = size * 0.09;
-    for (const QPointF& at : pips) {
+    for (const PipSpot& spot : PipSpots(face)) {
+        const QPointF at(d * spot.Column, d * spot.Row);
         QRadialGradient shade(at - QPointF(pip * 0.3, pip * 0.3), pip * 1.4);
         shade.setColorAt(0, QColor(70, 40, 60));
         shade.setColorAt(1, QColor(20, 10, 24));
@@ -574,24 +558,33 @@ void Rules::LoadColorScheme()
     SetBackground(this, options.MainColor);
 }
 
-void Rules::LoadRules()
-{
-    setWindowTitle(QStringLiteral("Quintok! Rules"));
-    SetCaption(lblTitle_, QStringLiteral("Rules for Quintok! by Orlethane"));
-    fraAbout_->hide();
-    lblText_->show();
-    SetCaption(lblText_, RulesText);
-    cmdClearScores_->hide();
-}
+void Rules::LoadRules() { LoadText(ShowRules); }
 
-void Rules::LoadValues()
+void Rules::LoadValues() { LoadText(ShowValues); }
+
+// The two views that show one text: its window title, its heading and the text.
+void Rules::LoadText(InfoModeValue mode)
 {
-    setWindowTitle(QStringLiteral("Quintok! Values"));
-    SetCaption(lblTitle_, QStringLiteral("Values for Quintok! by Orlethane"));
-    fraAbout_->hide();
-    lblText_->show();
-    SetCaption(lblText_, ValuesText);
-    cmdClearScores_->hide();
+    struct TextView {
+        InfoModeValue Mode;
+        const char* Title;
+        const char* Heading;
+        const QString& Text;
+    };
+    static const TextView views[] = {
+        {ShowRules, "Quintok! Rules", "Rules for Quintok! by Orlethane", RulesText},
+        {ShowValues, "Quintok! Values", "Values for Quintok! by Orlethane", ValuesText},
+    };
+    for (const TextView& view : views) {
+        if (view.Mode != mode)
+            continue;
+        setWindowTitle(QString::fromLatin1(view.Title));
+        SetCaption(lblTitle_, QString::fromLatin1(view.Heading));
+        fraAbout_->hide();
+        lblText_->show();
+        SetCaption(lblText_, view.Text);
+        cmdClearScores_->hide();
+    }
 }
 
 void Rules::LoadInfo()
@@ -604,7 +597,7 @@ void Rules::LoadInfo()
     cmdClearScores_->hide();
     lblVersion_->setFont(WindowFont(10, true));
     SetCaption(lblVersion_, QStringLiteral("Program Version: "));
-    SetCaption(lblVersion2_, ProgramVersion());
+    SetCaption(lblVersion2_, QStringLiteral(QUINTOK_VERSION));
 }
 
 void Rules::LoadScores()

@@ -43,6 +43,7 @@ protected:
 private:
     void CreateControls();
     void SetFocusOrder();
+    void LoadText(InfoModeValue mode);
     void CloseClicked();
     void ClearScoresClicked();
     void DefaultsClicked();

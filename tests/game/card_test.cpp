@@ -4,15 +4,12 @@
 
 #include <optional>
 #include <vector>
+#include "tests/support/fresh_card.h"
 
 namespace quintok {
 namespace {
 
-PlayerCard FreshCard() {
-    PlayerCard card;
-    InitializePlayer(card);
-    return card;
-}
+using test::FreshCard;
 
 PlayerCard UpperCard(const char* ones, const char* twos, const char* threes, const char* fours,
                      const char* fives, const char* sixes) {

@@ -6,15 +6,12 @@
 #include <ostream>
 #include <string>
 #include <vector>
+#include "tests/support/fresh_card.h"
 
 namespace quintok {
 namespace {
 
-PlayerCard FreshCard() {
-    PlayerCard card;
-    InitializePlayer(card);
-    return card;
-}
+using test::FreshCard;
 
 std::string Describe(const DiceValues& dice) {
     std::string text;

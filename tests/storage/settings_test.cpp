@@ -4,12 +4,23 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "storagetest.h"
 
 namespace quintok {
+
+// Every value, so that a failed comparison shows which one differs.
+void PrintTo(const Settings& s, std::ostream* out)
+{
+    *out << "{roll " << s.RollCollectively << ", players " << s.NumberOfPlayers << ", colours "
+         << s.MainColor << ' ' << s.DiceColor << ' ' << s.TextFGColor << "; pending colours "
+         << s.NewMainColor << ' ' << s.NewDiceColor << ' ' << s.NewTextFGColor << ", players "
+         << s.NewNumberOfPlayers << ", roll " << s.NewRollCollectively << '}';
+}
+
 namespace {
 
 using test::ReadBytes;
@@ -26,7 +37,7 @@ const QByteArray DefaultOptionsFile =
 // Settings as a load leaves them: every pending value equal to its active one.
 Settings Loaded(bool roll, std::int16_t players, Color main, Color dice, Color text)
 {
-    return {roll, players, main, dice, text, main, dice, text, players};
+    return {roll, players, main, dice, text, main, dice, text, players, roll};
 }
 
 const Settings Defaults = Loaded(true, 4, 0x404000, 0x404000, 0xFFFFFF);
@@ -34,20 +45,7 @@ const Settings Defaults = Loaded(true, 4, 0x404000, 0x404000, 0xFFFFFF);
 // Settings far from the defaults, to see that a load replaces every value.
 Settings Scrambled()
 {
-    return {false, 2, 1, 2, 3, 4, 5, 6, 3};
-}
-
-void ExpectSettings(const Settings& actual, const Settings& expected)
-{
-    EXPECT_EQ(actual.RollCollectively, expected.RollCollectively);
-    EXPECT_EQ(actual.NumberOfPlayers, expected.NumberOfPlayers);
-    EXPECT_EQ(actual.MainColor, expected.MainColor);
-    EXPECT_EQ(actual.DiceColor, expected.DiceColor);
-    EXPECT_EQ(actual.TextFGColor, expected.TextFGColor);
-    EXPECT_EQ(actual.NewMainColor, expected.NewMainColor);
-    EXPECT_EQ(actual.NewDiceColor, expected.NewDiceColor);
-    EXPECT_EQ(actual.NewTextFGColor, expected.NewTextFGColor);
-    EXPECT_EQ(actual.NewNumberOfPlayers, expected.NewNumberOfPlayers);
+    return {false, 2, 1, 2, 3, 4, 5, 6, 3, false};
 }
 
 TEST(LoadOptionsFromFile, PutsTheDefaultsInEffectAndCreatesNoFileWhenTheFileIsMissing)
@@ -55,7 +53,7 @@ TEST(LoadOptionsFromFile, PutsTheDefaultsInEffectAndCreatesNoFileWhenTheFileIsMi
     TempFolder folder;
     Settings settings = Scrambled();
     settings.LoadOptionsFromFile(folder.Path());
-    ExpectSettings(settings, Defaults);
+    EXPECT_EQ(settings, Defaults);
     EXPECT_TRUE(folder.Entries().isEmpty());
 }
 
@@ -69,7 +67,7 @@ TEST(SaveOptions, WritesTheDefaultFileByteForByteAndItReadsBackAsTheDefaults)
 
     Settings reread = Scrambled();
     reread.LoadOptionsFromFile(folder.Path());
-    ExpectSettings(reread, Defaults);
+    EXPECT_EQ(reread, Defaults);
 }
 
 TEST(SaveOptions, WritesTheGivenModeAndCountWithThePendingColoursAndTheyReadBack)
@@ -106,7 +104,7 @@ TEST(SaveOptions, WritesTheGivenModeAndCountWithThePendingColoursAndTheyReadBack
 
         Settings reread;
         reread.LoadOptionsFromFile(folder.Path());
-        ExpectSettings(reread, Loaded(c.roll, c.players, c.main, c.dice, c.text));
+        EXPECT_EQ(reread, Loaded(c.roll, c.players, c.main, c.dice, c.text));
     }
 }
 
@@ -126,7 +124,7 @@ TEST(LoadOptionsFromFile, TakesRecordsByPositionWhateverTheirKeys)
         ASSERT_TRUE(WriteBytes(folder.File("System.txt"), file));
         Settings settings;
         settings.LoadOptionsFromFile(folder.Path());
-        ExpectSettings(settings, Loaded(false, 2, 255, 65280, 16711680));
+        EXPECT_EQ(settings, Loaded(false, 2, 255, 65280, 16711680));
     }
 }
 
@@ -181,7 +179,7 @@ TEST(LoadOptionsFromFile, KeepsTheDefaultForEveryMissingOrDamagedRecordAndClamps
         ASSERT_TRUE(WriteBytes(folder.File("System.txt"), c.file));
         Settings settings = Scrambled();
         settings.LoadOptionsFromFile(folder.Path());
-        ExpectSettings(settings, c.expected);
+        EXPECT_EQ(settings, c.expected);
     }
 }
 
@@ -237,7 +235,7 @@ TEST(LoadOptionsFromFile, ClearsOnlyTheTemporaryFilesOfAKilledSaveOfItsOwnFile)
     Settings settings = Scrambled();
     settings.LoadOptionsFromFile(folder.Path());
 
-    ExpectSettings(settings, Defaults);
+    EXPECT_EQ(settings, Defaults);
     QStringList expected = lookAlikes;
     expected << QStringLiteral("System.txt") << QStringLiteral("System.txt.quintok-tmp-Folder");
     expected.sort();
@@ -271,7 +269,7 @@ TEST(LoadOptionsFromFile, SkipsAByteOrderMarkAndStopsAtALineLongerThanAnyRecord)
         ASSERT_TRUE(WriteBytes(folder.File("System.txt"), c.file));
         Settings settings = Scrambled();
         EXPECT_EQ(settings.LoadOptionsFromFile(folder.Path()), std::nullopt);
-        ExpectSettings(settings, c.expected);
+        EXPECT_EQ(settings, c.expected);
     }
 }
 
@@ -284,7 +282,7 @@ TEST(LoadOptionsFromFile, ReadsNothingButARegularFileAndGivesTheDefaultsAndThePr
         ASSERT_TRUE(c.make(path));
         Settings settings = Scrambled();
         const auto problem = settings.LoadOptionsFromFile(folder.Path());
-        ExpectSettings(settings, Defaults);
+        EXPECT_EQ(settings, Defaults);
         ASSERT_TRUE(problem.has_value());
         EXPECT_EQ(problem->What, FileProblem::Action::Read);
         EXPECT_EQ(problem->Path, path);

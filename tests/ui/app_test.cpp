@@ -197,11 +197,7 @@ void PrintTo(const CommandLineCase& c, std::ostream* out) { *out << c.name; }
 
 QByteArray Version()
 {
-    return QStringLiteral("quintok %1.%2.%3\n")
-        .arg(QUINTOK_VERSION_MAJOR)
-        .arg(QUINTOK_VERSION_MINOR)
-        .arg(QUINTOK_VERSION_PATCH)
-        .toUtf8();
+    return QByteArrayLiteral("quintok " QUINTOK_VERSION "\n");
 }
 
 class CommandLine : public Game, public ::testing::WithParamInterface<CommandLineCase> {};

@@ -52,6 +52,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/programstate.h"
+#include "tests/support/fresh_card.h"
 
 namespace quintok {
 namespace {
@@ -111,12 +112,7 @@ bool SameCells(const PlayerCard& a, const PlayerCard& b)
     return left == b;
 }
 
-PlayerCard FreshCard()
-{
-    PlayerCard card;
-    InitializePlayer(card);
-    return card;
-}
+using test::FreshCard;
 
 class ChaosPlayer;
 const ChaosPlayer* Crashing = nullptr;  // the run a fatal signal reports on

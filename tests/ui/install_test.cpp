@@ -273,10 +273,7 @@ TEST(PortableArchive, UnpacksToTheInstalledLayoutAndRunsWhereItIsUnpacked)
     // One folder named after the game and its version holds the tree.
     const QStringList top = QDir(unpacked).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_EQ(top.size(), 1);
-    EXPECT_TRUE(top.first().startsWith(QStringLiteral("quintok-%1.%2.%3")
-                                           .arg(QUINTOK_VERSION_MAJOR)
-                                           .arg(QUINTOK_VERSION_MINOR)
-                                           .arg(QUINTOK_VERSION_PATCH)))
+    EXPECT_TRUE(top.first().startsWith(QStringLiteral("quintok-" QUINTOK_VERSION)))
         << top.first().toStdString();
     const QString root = unpacked + QLatin1Char('/') + top.first();
     ExpectInstalledTree(root);
