@@ -27,6 +27,7 @@
 #include "game/card.h"
 #include "game/ranking.h"
 #include "ui/art.h"
+#include "ui/controls.h"
 #include "ui/frmroller.h"
 #include "ui/keys.h"
 #include "ui/look.h"
@@ -129,11 +130,6 @@ constexpr std::array<TableEdges, MaxPlayers> EdgesByPlayers = {{
     {3132, 6732, 2880},
     {3732, 7332, 3732},
 }};
-
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 QFrame* NewFrame(const char* name, QWidget* parent)
 {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "game/scoring.h"
+#include "ui/controls.h"
 #include "ui/drawdie.h"
 #include "ui/keys.h"
 #include "ui/look.h"
@@ -32,11 +33,6 @@ std::optional<Category> NamedCategory(const QString& text)
     return std::nullopt;
 }
 
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 // A hold box answers a click anywhere in its place under the die, not only
 // on its tick box and text, which sit in the middle of a taller box.
 class HoldBox : public QCheckBox {
@@ -46,27 +42,6 @@ public:
 protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
-
-// Push buttons in a dialog answer Enter by default; here no button is the
-// default, so Enter presses a button only while it has the focus.
-QPushButton* MakeButton(QWidget* parent, const QString& name)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    PressOnEnter(button);
-    UseClearFocusMark(*button);
-    return button;
-}
-
-void SetBackground(QWidget& widget, Color background)
-{
-    QPalette colours = widget.palette();
-    colours.setColor(QPalette::Window, ToQColor(background));
-    widget.setPalette(colours);
-    widget.setAutoFillBackground(true);
-}
 
 }  // namespace
 
@@ -141,9 +116,8 @@ void FrmRoller::CreateControls()
     // Enter in the box submits its text, as "Submit to Category" would.
     OnEnter(combo1_, [this] { SubmitClicked(); });
 
-    command4_ = MakeButton(fraRoller_, QStringLiteral("Command4"));
-    command4_->setText(QStringLiteral("Submit to Category"));
-    command4_->setGeometry(TwipsRect(5220, 1080, 1572, 372));
+    command4_ = MakeButton(fraRoller_, QStringLiteral("Command4"),
+                           QStringLiteral("Submit to Category"), TwipsRect(5220, 1080, 1572, 372));
     connect(command4_, &QPushButton::clicked, this, &FrmRoller::SubmitClicked);
 
     for (int i = 0; i < 5; ++i) {
@@ -234,13 +208,8 @@ void FrmRoller::ClearDicePics()
 void FrmRoller::LoadColorScheme()
 {
     const Settings& options = state_.Options;
-    for (QCheckBox* hold : chkHold_) {
-        QPalette colours = hold->palette();
-        colours.setColor(QPalette::Window, ToQColor(options.MainColor));
-        colours.setColor(QPalette::WindowText, ToQColor(options.TextFGColor));
-        hold->setPalette(colours);
-        hold->setAutoFillBackground(true);
-    }
+    for (QCheckBox* hold : chkHold_)
+        SetColors(*hold, options.MainColor, options.TextFGColor);
     for (DiePicture* picture : picDice_)
         picture->SetColors(options.DiceColor, options.TextFGColor);
     SetBackground(*this, options.MainColor);
@@ -381,14 +350,11 @@ void FrmRoller::closeEvent(QCloseEvent* event)
 }
 
 // No button here is a cancel button: Esc would close the window and cost the
-// turn, so it does nothing. An open drop-down list still closes on Esc; the
-// list takes the key before the window sees it.
+// turn, so it does nothing.
 void FrmRoller::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
+    if (TakeCancelKey(event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

@@ -51,4 +51,12 @@ void PressOnEnter(QAbstractButton* button)
     OnEnter(button, [button] { button->click(); });
 }
 
+bool TakeCancelKey(QKeyEvent* event)
+{
+    if (!event->matches(QKeySequence::Cancel))
+        return false;
+    event->accept();
+    return true;
+}
+
 }  // namespace quintok

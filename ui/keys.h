@@ -4,6 +4,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
 class QWidget;
 
 namespace quintok {
@@ -16,5 +17,11 @@ void OnEnter(QWidget* widget, std::function<void()> action);
 // keyboard focus, as it answers Space. The button does not become a default
 // button: with the focus elsewhere, Enter presses nothing.
 void PressOnEnter(QAbstractButton* button);
+
+// True, with the key taken, when the key is Esc. The windows with no cancel
+// button call it first in their key handlers: a dialog would otherwise close
+// on Esc. An open drop-down list still closes on Esc; the list takes the key
+// before the window sees it.
+bool TakeCancelKey(QKeyEvent* event);
 
 }  // namespace quintok

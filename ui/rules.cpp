@@ -20,6 +20,7 @@
 #include <functional>
 #include <utility>
 
+#include "ui/controls.h"
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/pips.h"
@@ -90,26 +91,6 @@ QString ShownCaption(const QString& caption)
 void SetCaption(QLabel* label, const QString& caption)
 {
     label->setText(ShownCaption(caption));
-}
-
-// Buttons fill their background from the Button role by default; an option
-// button here is filled like a label, from Window.
-void SetColors(QWidget* widget, Color background, Color text)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(background));
-    palette.setColor(QPalette::WindowText, ToQColor(text));
-    widget->setPalette(palette);
-    widget->setBackgroundRole(QPalette::Window);
-    widget->setAutoFillBackground(true);
-}
-
-void SetBackground(QWidget* widget, Color background)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, ToQColor(background));
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
 }
 
 // The top-ten listing pads its columns with spaces on the assumption that a
@@ -256,7 +237,7 @@ public:
     void SetColor(Color color)
     {
         color_ = color;
-        SetBackground(this, color);
+        SetBackground(*this, color);
         // A screen reader cannot see the box; it tells the colour in words,
         // and how to change it.
         const QColor shown = ToQColor(color);
@@ -370,19 +351,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setGeometry(place);
     SetCaption(label, caption);
     return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const QString& name, const QString& caption,
-                        const QRect& place)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    PressOnEnter(button);
-    UseClearFocusMark(*button);
-    return button;
 }
 
 QFrame* MakeFrame(QWidget* parent, const QString& name, const QRect& place)
@@ -547,15 +515,15 @@ void Rules::LoadColorScheme()
     const Settings& options = state_.Options;
     for (QWidget* control : findChildren<QWidget*>()) {
         if (qobject_cast<QRadioButton*>(control)) {
-            SetColors(control, options.MainColor, options.TextFGColor);
+            SetColors(*control, options.MainColor, options.TextFGColor);
         } else if (auto* label = qobject_cast<QLabel*>(control)) {
             if (label == lblTitle_ || label == lblText_)
-                SetColors(label, Black, BrightWhite);
+                SetColors(*label, Black, BrightWhite);
             else
-                SetColors(label, options.MainColor, options.TextFGColor);
+                SetColors(*label, options.MainColor, options.TextFGColor);
         }
     }
-    SetBackground(this, options.MainColor);
+    SetBackground(*this, options.MainColor);
 }
 
 void Rules::LoadRules() { LoadText(ShowRules); }
@@ -593,7 +561,7 @@ void Rules::LoadInfo()
     SetCaption(lblTitle_, QStringLiteral("Quintok! Written by Orlethane"));
     lblText_->hide();
     fraAbout_->show();
-    SetBackground(fraAbout_, state_.Options.MainColor);
+    SetBackground(*fraAbout_, state_.Options.MainColor);
     cmdClearScores_->hide();
     lblVersion_->setFont(WindowFont(10, true));
     SetCaption(lblVersion_, QStringLiteral("Program Version: "));
@@ -638,7 +606,7 @@ void Rules::LoadOptions()
         optHoldButtons_->setChecked(true);
     ShowPendingColors();
     HScroll1_->setValue(state_.Options.NewNumberOfPlayers);
-    SetBackground(fraOptions_, state_.Options.MainColor);
+    SetBackground(*fraOptions_, state_.Options.MainColor);
     cmdClearScores_->hide();
     PlayersChanged(HScroll1_->value());
 }
@@ -715,10 +683,8 @@ void Rules::ClearScoresClicked()
 // dialogs this window opens keep their own Esc.
 void Rules::keyPressEvent(QKeyEvent* event)
 {
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
+    if (TakeCancelKey(event))
         return;
-    }
     QDialog::keyPressEvent(event);
 }
 

@@ -49,6 +49,7 @@
 #include "game/scoring.h"
 #include "storage/highscores.h"
 #include "storage/settings.h"
+#include "ui/controls.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/programstate.h"
@@ -78,11 +79,6 @@ private:
     std::mt19937_64 engine_;
     double last_ = 0.5;
 };
-
-QString Indexed(const char* name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
 
 std::string Quoted(const QString& text)
 {
