@@ -31,7 +31,7 @@
 #include "ui/frmroller.h"
 #include "ui/keys.h"
 #include "ui/look.h"
-#include "ui/rules.h"
+#include "ui/infowindow.h"
 #include "ui/speech.h"
 
 namespace quintok {

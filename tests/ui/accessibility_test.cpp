@@ -21,7 +21,7 @@
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
-#include "ui/rules.h"
+#include "ui/infowindow.h"
 #include "ui/speech.h"
 
 namespace quintok {
@@ -266,7 +266,7 @@ TEST_F(Spoken, ColourBoxesAreNamedByTheColourTheySetAndTellIt)
     state->Options.NewDiceColor = 0x404000;
     state->Options.NewTextFGColor = 0xFFFFFF;
     state->InfoMode = ShowOptions;
-    Rules options(*state, window.get());
+    InfoWindow options(*state, window.get());
 
     struct Box {
         int Index;
@@ -509,7 +509,7 @@ TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
     for (const InfoModeValue mode : {ShowRules, ShowValues, ShowHighScores}) {
         SCOPED_TRACE(static_cast<int>(mode));
         state->InfoMode = mode;
-        Rules info(*state, window.get());
+        InfoWindow info(*state, window.get());
         info.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
         auto& text = Find<QLabel>(info, QStringLiteral("lblText"));

@@ -33,7 +33,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
-#include "ui/rules.h"
+#include "ui/infowindow.h"
 
 namespace quintok {
 namespace {
@@ -105,7 +105,7 @@ std::function<std::unique_ptr<QWidget>(ProgramState&)> Information(InfoModeValue
 {
     return [mode](ProgramState& state) -> std::unique_ptr<QWidget> {
         state.InfoMode = mode;
-        return std::make_unique<Rules>(state, nullptr);
+        return std::make_unique<InfoWindow>(state, nullptr);
     };
 }
 

@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "ui/look.h"
-#include "ui/rules.h"
+#include "ui/infowindow.h"
 
 namespace quintok {
 namespace {
@@ -125,13 +125,13 @@ protected:
 
     // Opens the window in a view and runs whileOpen on it, as the modal loop
     // would; the window is gone again when this returns.
-    void Open(std::int32_t mode, const std::function<void(Rules&)>& whileOpen)
+    void Open(std::int32_t mode, const std::function<void(InfoWindow&)>& whileOpen)
     {
         state.InfoMode = mode;
         bool opened = false;
         state.Dialogs.RunModal = [&](QDialog& dialog) {
             opened = true;
-            auto* window = qobject_cast<Rules*>(&dialog);
+            auto* window = qobject_cast<InfoWindow*>(&dialog);
             ASSERT_NE(window, nullptr);
             whileOpen(*window);
         };
@@ -140,7 +140,7 @@ protected:
     }
 
     template <typename T = QWidget>
-    static T* Child(Rules& window, const QString& name)
+    static T* Child(InfoWindow& window, const QString& name)
     {
         T* child = window.findChild<T*>(name);
         if (!child)
@@ -148,7 +148,7 @@ protected:
         return child;
     }
 
-    static void Click(Rules& window, const QString& name)
+    static void Click(InfoWindow& window, const QString& name)
     {
         if (auto* button = Child<QPushButton>(window, name))
             QTest::mouseClick(button, Qt::LeftButton);
@@ -157,7 +157,7 @@ protected:
     QString File(const QString& name) const { return folder.path() + QLatin1Char('/') + name; }
 
     // Shows the window as the active one, so that keys reach its focus.
-    static void Activate(Rules& window)
+    static void Activate(InfoWindow& window)
     {
         window.show();
         window.activateWindow();
@@ -203,7 +203,7 @@ TEST_F(InfoWindowTest, EachViewShowsItsCaptionTitleTextAndOnlyItsControls)
                                   "fraOptions", "cmdClearScores", "cmdClose"};
     for (const ViewCase& view : cases) {
         SCOPED_TRACE("InfoMode " + std::to_string(view.mode));
-        Open(view.mode, [&](Rules& window) {
+        Open(view.mode, [&](InfoWindow& window) {
             EXPECT_EQ(window.windowTitle(), view.caption);
             EXPECT_EQ(Child<QLabel>(window, "lblTitle")->text(), view.title);
             if (view.text) {
@@ -223,13 +223,13 @@ TEST_F(InfoWindowTest, EachViewShowsItsCaptionTitleTextAndOnlyItsControls)
 TEST_F(InfoWindowTest, TextViewsUseSmallItalicTypeAndTheTopTenUsesLargerUprightType)
 {
     for (std::int32_t mode : {ShowRules, ShowValues}) {
-        Open(mode, [&](Rules& window) {
+        Open(mode, [&](InfoWindow& window) {
             const QFont font = Child<QLabel>(window, "lblText")->font();
             EXPECT_TRUE(font.italic());
             EXPECT_DOUBLE_EQ(font.pointSizeF(), 8.0);
         });
     }
-    Open(ShowHighScores, [&](Rules& window) {
+    Open(ShowHighScores, [&](InfoWindow& window) {
         const QFont font = Child<QLabel>(window, "lblText")->font();
         EXPECT_FALSE(font.italic());
         EXPECT_DOUBLE_EQ(font.pointSizeF(), 10.0);
@@ -238,7 +238,7 @@ TEST_F(InfoWindowTest, TextViewsUseSmallItalicTypeAndTheTopTenUsesLargerUprightT
 
 TEST_F(InfoWindowTest, CreditsShowTheBuildVersionAndAddressesOnExampleDomains)
 {
-    Open(ShowCredits, [&](Rules& window) {
+    Open(ShowCredits, [&](InfoWindow& window) {
         auto* version = Child<QLabel>(window, "lblVersion");
         EXPECT_EQ(version->text(), "Program Version: ");
         EXPECT_TRUE(version->font().italic());
@@ -279,7 +279,7 @@ TEST_F(InfoWindowTest, ControlsStandAtTheirDesignPlaces)
         {"lblTextForeColor", 480, 2160, 2172, 252}, {"picColor(2)", 3120, 2160, 612, 252},
         {"cmdDefaults", 1680, 2640, 2172, 372},
     };
-    Open(ShowRules, [&](Rules& window) {
+    Open(ShowRules, [&](InfoWindow& window) {
         EXPECT_EQ(window.size(), QSize(TwipsToPixels(5805), TwipsToPixels(4680)));
         for (const Place& place : places) {
             if (QWidget* control = Child(window, place.name)) {
@@ -293,10 +293,10 @@ TEST_F(InfoWindowTest, ControlsStandAtTheirDesignPlaces)
 
 TEST_F(InfoWindowTest, TopTenListEndsAboveClearScoresAndTheRulesTextKeepsItsHeightLater)
 {
-    Open(ShowHighScores, [&](Rules& window) {
+    Open(ShowHighScores, [&](InfoWindow& window) {
         EXPECT_EQ(Child(window, "lblText")->geometry(), TwipsRect(120, 600, 5532, 2640));
     });
-    Open(ShowRules, [&](Rules& window) {
+    Open(ShowRules, [&](InfoWindow& window) {
         EXPECT_EQ(Child(window, "lblText")->geometry(), TwipsRect(120, 600, 5532, 3012));
     });
 }
@@ -308,7 +308,7 @@ TEST_F(InfoWindowTest, TopTenColumnsLineUpWhateverTheScoreWidths)
               "4,0,\"---------------\"\r\n5,0,\"---------------\"\r\n6,0,\"---------------\"\r\n"
               "7,0,\"---------------\"\r\n8,0,\"---------------\"\r\n9,0,\"---------------\"\r\n"
               "10,101,\"Dee            \"\r\n");
-    Open(ShowHighScores, [&](Rules& window) {
+    Open(ShowHighScores, [&](InfoWindow& window) {
         auto* list = Child<QLabel>(window, "lblText");
         const QFontMetricsF metrics(list->font());
         const QStringList lines = list->text().split("\r\n", Qt::SkipEmptyParts);
@@ -334,7 +334,7 @@ TEST_F(InfoWindowTest, ColoursFollowTheActiveSettingsByKindOfControl)
 
     for (std::int32_t mode : {ShowCredits, ShowOptions}) {
         SCOPED_TRACE("InfoMode " + std::to_string(mode));
-        Open(mode, [&](Rules& window) {
+        Open(mode, [&](InfoWindow& window) {
             EXPECT_EQ(Background(&window), main);
             for (const char* name : {"lblTitle", "lblText"}) {
                 EXPECT_EQ(Background(Child(window, name)), QColor(Qt::black)) << name;
@@ -389,7 +389,7 @@ TEST_F(InfoWindowTest, OptionsViewStartsFromThePendingRollModeAndCount)
         state.Options.NewRollCollectively = c.rollCollectively;
         state.Options.NumberOfPlayers = c.activeCount;
         state.Options.NewNumberOfPlayers = c.pendingCount;
-        Open(ShowOptions, [&](Rules& window) {
+        Open(ShowOptions, [&](InfoWindow& window) {
             EXPECT_TRUE(Child<QRadioButton>(window, c.selected)->isChecked());
             EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), c.pendingCount);
             EXPECT_EQ(Child<QLabel>(window, "lblPlayers")->text(),
@@ -410,7 +410,7 @@ TEST_F(InfoWindowTest, CloseSavesTheShownOptionsAndLeavesTheRunningSettingsAlone
     options.NewTextFGColor = 0xFFFFFF;
     const Settings before = options;
 
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         auto* players = Child<QScrollBar>(window, "HScroll1");
         players->setValue(2);
         EXPECT_EQ(Child<QLabel>(window, "lblPlayers")->text(), "2");
@@ -434,7 +434,7 @@ TEST_F(InfoWindowTest, CloseSavesTheShownOptionsAndLeavesTheRunningSettingsAlone
     // Close keeps it.
     EXPECT_EQ(options.NewNumberOfPlayers, 2);
     const QByteArray saved = ReadFile(File(OptionsFileName));
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         EXPECT_TRUE(Child<QRadioButton>(window, "optHoldButtons")->isChecked());
         EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), 2);
         Click(window, "cmdClose");
@@ -442,11 +442,11 @@ TEST_F(InfoWindowTest, CloseSavesTheShownOptionsAndLeavesTheRunningSettingsAlone
     EXPECT_EQ(ReadFile(File(OptionsFileName)), saved);
 
     // A roll mode changed and saved is shown again the same way.
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         Child<QRadioButton>(window, "optHoldChecks")->setChecked(true);
         Click(window, "cmdClose");
     });
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         EXPECT_TRUE(Child<QRadioButton>(window, "optHoldChecks")->isChecked());
         Click(window, "cmdClose");
     });
@@ -460,7 +460,7 @@ TEST_F(InfoWindowTest, CloseTellsWhenTheOptionsCannotBeSavedAndStillCloses)
     ASSERT_TRUE(QDir(folder.path()).mkdir(OptionsFileName));
     QStringList messages;
     state.Dialogs.ShowMessage = [&](const QString& message) { messages << message; };
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         Click(window, "cmdClose");
         EXPECT_TRUE(window.isHidden());
     });
@@ -473,7 +473,7 @@ TEST_F(InfoWindowTest, CloseTellsWhenTheOptionsCannotBeSavedAndStillCloses)
 TEST_F(InfoWindowTest, CloseWritesNoSettingsOutsideTheOptionsView)
 {
     for (std::int32_t mode : {ShowRules, ShowValues, ShowCredits, ShowHighScores}) {
-        Open(mode, [&](Rules& window) { Click(window, "cmdClose"); });
+        Open(mode, [&](InfoWindow& window) { Click(window, "cmdClose"); });
     }
     EXPECT_FALSE(QFile::exists(File(OptionsFileName)));
 }
@@ -488,7 +488,7 @@ TEST_F(InfoWindowTest, RestoreDefaultsThenTheCloseBoxWritesNothingButKeepsThePen
     options.NewDiceColor = 0x445566;
     options.NewTextFGColor = 0x778899;
 
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         Click(window, "cmdDefaults");
         EXPECT_TRUE(Child<QRadioButton>(window, "optHoldChecks")->isChecked());
         EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), 4);
@@ -508,7 +508,7 @@ TEST_F(InfoWindowTest, RestoreDefaultsThenTheCloseBoxWritesNothingButKeepsThePen
 
     // The next opening shows the defaults with the pending roll mode, which
     // nothing saved.
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         EXPECT_TRUE(Child<QRadioButton>(window, "optHoldButtons")->isChecked());
         EXPECT_EQ(Child<QScrollBar>(window, "HScroll1")->value(), 4);
         EXPECT_EQ(Background(Child(window, "picColor(1)")), ToQColor(0x404000));
@@ -532,7 +532,7 @@ TEST_F(InfoWindowTest, ACancelledOrUnchangedColourPickChangesNothing)
             given.push_back(old);
             return answer(old);
         };
-        Open(ShowOptions, [&](Rules& window) {
+        Open(ShowOptions, [&](InfoWindow& window) {
             QTest::mouseClick(Child(window, "picColor(1)"), Qt::LeftButton);
             EXPECT_EQ(Background(Child(window, "picColor(1)")), ToQColor(0x020202));
         });
@@ -561,7 +561,7 @@ TEST_F(InfoWindowTest, ANewColourSetsItsBoxAndOnlyItsPendingColourByMouseOrKeybo
             ++asked;
             return 0x00ABCDEF;
         };
-        Open(ShowOptions, [&](Rules& window) {
+        Open(ShowOptions, [&](InfoWindow& window) {
             QWidget* box = Child(window, QStringLiteral("picColor(%1)").arg(c.box));
             switch (c.how) {
             case How::Mouse: QTest::mouseClick(box, Qt::LeftButton); break;
@@ -587,7 +587,7 @@ TEST_F(InfoWindowTest, TopTenShowsAnAmpersandInANameAsTyped)
     for (int place = 1; place <= Places; ++place)
         table[place - 1] = {static_cast<std::int16_t>(place), 0, FitName("R&D && Co")};
     WriteFile(File(HighScoresFileName), HighScoresFileBytes(table));
-    Open(ShowHighScores, [&](Rules& window) {
+    Open(ShowHighScores, [&](InfoWindow& window) {
         const QString listing = Child<QLabel>(window, "lblText")->text();
         EXPECT_TRUE(listing.startsWith("1" + QString(20, ' ') + "0" + QString(20, ' ')
                                        + "R&D && Co      \r\n"))
@@ -603,7 +603,7 @@ TEST_F(InfoWindowTest, ClearScoresAnsweredNoLeavesFileTableAndListingAsTheyWere)
         questions << question;
         return false;
     };
-    Open(ShowHighScores, [&](Rules& window) {
+    Open(ShowHighScores, [&](InfoWindow& window) {
         auto* list = Child<QLabel>(window, "lblText");
         const QString listing = list->text();
         EXPECT_TRUE(listing.startsWith("1" + QString(20, ' ') + "250" + QString(16, ' ') +
@@ -624,7 +624,7 @@ TEST_F(InfoWindowTest, ClearScoresAnsweredYesLeavesTheDefaultFileAndListing)
         SCOPED_TRACE(removedMeanwhile ? "file removed while open" : "file present");
         WriteFile(File(HighScoresFileName), PlayedScoresFile);
         state.Dialogs.AskYesNo = [](const QString&) { return true; };
-        Open(ShowHighScores, [&](Rules& window) {
+        Open(ShowHighScores, [&](InfoWindow& window) {
             if (removedMeanwhile) {
                 ASSERT_TRUE(QFile::remove(File(HighScoresFileName)));
             }
@@ -651,7 +651,7 @@ TEST_F(InfoWindowTest, FocusStartsOnCloseAndTabSkipsWhatTheViewHides)
     };
     for (const auto& [mode, order] : cases) {
         SCOPED_TRACE("InfoMode " + std::to_string(mode));
-        Open(mode, [&](Rules& window) {
+        Open(mode, [&](InfoWindow& window) {
             window.show();
             EXPECT_EQ(window.focusWidget(), Child(window, "cmdClose"));
             // One round of the focus chain from Close, visible stops only.
@@ -670,7 +670,7 @@ TEST_F(InfoWindowTest, FocusStartsOnCloseAndTabSkipsWhatTheViewHides)
 
 TEST_F(InfoWindowTest, NoButtonIsADefaultButton)
 {
-    Open(ShowOptions, [&](Rules& window) {
+    Open(ShowOptions, [&](InfoWindow& window) {
         for (QPushButton* button : window.findChildren<QPushButton*>()) {
             EXPECT_FALSE(button->isDefault()) << button->objectName().toStdString();
             EXPECT_FALSE(button->autoDefault()) << button->objectName().toStdString();
@@ -683,7 +683,7 @@ TEST_F(InfoWindowTest, EscapeClosesNoView)
     for (const std::int32_t mode :
          {ShowRules, ShowValues, ShowCredits, ShowHighScores, ShowOptions}) {
         SCOPED_TRACE("InfoMode " + std::to_string(mode));
-        Open(mode, [&](Rules& window) {
+        Open(mode, [&](InfoWindow& window) {
             Activate(window);
             Press(Qt::Key_Escape);
             EXPECT_TRUE(window.isVisible());
@@ -710,7 +710,7 @@ TEST_F(InfoWindowTest, ArrowsHomeAndEndMoveThePlayerCountTheWayTheyPoint)
     for (const Case& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key).toString().toStdString());
         state.Options.NewNumberOfPlayers = static_cast<std::int16_t>(c.from);
-        Open(ShowOptions, [&](Rules& window) {
+        Open(ShowOptions, [&](InfoWindow& window) {
             Activate(window);
             auto* bar = Child<QScrollBar>(window, "HScroll1");
             bar->setFocus(Qt::TabFocusReason);
@@ -730,7 +730,7 @@ TEST_F(InfoWindowTest, ThePlayerCountBarMarksTheFocusOnAnyColours)
         SCOPED_TRACE(main);
         state.Options.MainColor = main;
         state.Options.TextFGColor = main == 0xF0F0F0 ? 0x000000 : 0xFFFFFF;
-        Open(ShowOptions, [&](Rules& window) {
+        Open(ShowOptions, [&](InfoWindow& window) {
             Activate(window);
             auto* bar = Child<QScrollBar>(window, "HScroll1");
             const QImage unfocused = bar->grab().toImage();
@@ -792,7 +792,7 @@ TEST_F(InfoWindowTest, EnterPressesTheFocusedButtonOnly)
             ++asked;
             return false;
         };
-        Open(c.mode, [&](Rules& window) {
+        Open(c.mode, [&](InfoWindow& window) {
             Activate(window);
             Child(window, QLatin1String(c.focus))->setFocus(Qt::TabFocusReason);
             Press(Qt::Key_Return);
@@ -816,9 +816,9 @@ TEST_F(InfoWindowTest, EnterPressesTheFocusedButtonOnly)
 TEST_F(InfoWindowTest, EachOpeningMakesAModalWindowOnItsOwnerAndDestroysItAfterwards)
 {
     QWidget owner;
-    QList<QPointer<Rules>> opened;
+    QList<QPointer<InfoWindow>> opened;
     state.Dialogs.RunModal = [&](QDialog& dialog) {
-        opened << qobject_cast<Rules*>(&dialog);
+        opened << qobject_cast<InfoWindow*>(&dialog);
         EXPECT_EQ(dialog.parentWidget(), &owner);
         EXPECT_TRUE(dialog.isModal());
         EXPECT_EQ(dialog.objectName(), "Rules");
@@ -828,7 +828,7 @@ TEST_F(InfoWindowTest, EachOpeningMakesAModalWindowOnItsOwnerAndDestroysItAfterw
     ASSERT_EQ(opened.size(), 2);
     EXPECT_TRUE(opened[0].isNull());
     EXPECT_TRUE(opened[1].isNull());
-    EXPECT_EQ(owner.findChild<Rules*>(), nullptr);
+    EXPECT_EQ(owner.findChild<InfoWindow*>(), nullptr);
 }
 
 }  // namespace

@@ -31,7 +31,7 @@
 #include "ui/frmroller.h"
 #include "ui/look.h"
 #include "ui/prompts.h"
-#include "ui/rules.h"
+#include "ui/infowindow.h"
 
 namespace quintok {
 namespace {

@@ -22,10 +22,10 @@ class PictureBox;
 // Built afresh for every opening in the view state.InfoMode names; the
 // options it edits are the pending settings in state.Options, and only its
 // Close button writes them to the settings file.
-class Rules : public QDialog {
+class InfoWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit Rules(ProgramState& state, QWidget* owner = nullptr);
+    explicit InfoWindow(ProgramState& state, QWidget* owner = nullptr);
 
     // Resets the window to its neutral state before a view is built.
     void ClearForm();

@@ -1,4 +1,4 @@
-#include "ui/rules.h"
+#include "ui/infowindow.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -364,8 +364,9 @@ QFrame* MakeFrame(QWidget* parent, const QString& name, const QRect& place)
 
 }  // namespace
 
-Rules::Rules(ProgramState& state, QWidget* owner) : QDialog(owner), state_(state)
+InfoWindow::InfoWindow(ProgramState& state, QWidget* owner) : QDialog(owner), state_(state)
 {
+    // Known by its form name, as the other windows are by theirs.
     setObjectName(QStringLiteral("Rules"));
     setWindowIcon(QApplication::windowIcon());
     setModal(true);
@@ -390,7 +391,7 @@ Rules::Rules(ProgramState& state, QWidget* owner) : QDialog(owner), state_(state
     cmdClose_->setFocus();
 }
 
-void Rules::CreateControls()
+void InfoWindow::CreateControls()
 {
     lblTitle_ = MakeLabel(this, QStringLiteral("lblTitle"),
                           QStringLiteral("Rules for Quintok! by Orlethane"),
@@ -450,7 +451,7 @@ void Rules::CreateControls()
     HScroll1_->setPageStep(1);
     HScroll1_->setValue(1);
     HScroll1_->setAccessibleName(QStringLiteral("Number of Players"));
-    connect(HScroll1_, &QScrollBar::valueChanged, this, &Rules::PlayersChanged);
+    connect(HScroll1_, &QScrollBar::valueChanged, this, &InfoWindow::PlayersChanged);
     lblPlayers_ = MakeLabel(fraOptions_, QStringLiteral("lblPlayers"), QStringLiteral("0"),
                             TwipsRect(4440, 960, 372, 252));
 
@@ -474,19 +475,19 @@ void Rules::CreateControls()
     }
     cmdDefaults_ = MakeButton(fraOptions_, QStringLiteral("cmdDefaults"),
                               QStringLiteral("Restore Defaults"), TwipsRect(1680, 2640, 2172, 372));
-    connect(cmdDefaults_, &QPushButton::clicked, this, &Rules::DefaultsClicked);
+    connect(cmdDefaults_, &QPushButton::clicked, this, &InfoWindow::DefaultsClicked);
 
     cmdClearScores_ = MakeButton(this, QStringLiteral("cmdClearScores"), QStringLiteral("Clear Scores"),
                                  TwipsRect(1800, ClearScoresTop, 2172, 372));
-    connect(cmdClearScores_, &QPushButton::clicked, this, &Rules::ClearScoresClicked);
+    connect(cmdClearScores_, &QPushButton::clicked, this, &InfoWindow::ClearScoresClicked);
     cmdClose_ = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
                            TwipsRect(1800, 3960, 2172, 372));
-    connect(cmdClose_, &QPushButton::clicked, this, &Rules::CloseClicked);
+    connect(cmdClose_, &QPushButton::clicked, this, &InfoWindow::CloseClicked);
 }
 
 // Close first, then the options from top to bottom, then Clear Scores;
 // hidden controls are skipped, so every view starts on Close.
-void Rules::SetFocusOrder()
+void InfoWindow::SetFocusOrder()
 {
     const QList<QWidget*> order = {cmdClose_,    optHoldChecks_, optHoldButtons_,
                                    HScroll1_,    picColor_[0],   picColor_[1],
@@ -495,7 +496,7 @@ void Rules::SetFocusOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
-void Rules::ClearForm()
+void InfoWindow::ClearForm()
 {
     setWindowTitle(QString());
     SetCaption(lblTitle_, QString());
@@ -510,7 +511,7 @@ void Rules::ClearForm()
 
 // The colours in force for this run, not the pending ones: the title and the
 // text stay white on black whatever the settings.
-void Rules::LoadColorScheme()
+void InfoWindow::LoadColorScheme()
 {
     const Settings& options = state_.Options;
     for (QWidget* control : findChildren<QWidget*>()) {
@@ -526,12 +527,12 @@ void Rules::LoadColorScheme()
     SetBackground(*this, options.MainColor);
 }
 
-void Rules::LoadRules() { LoadText(ShowRules); }
+void InfoWindow::LoadRules() { LoadText(ShowRules); }
 
-void Rules::LoadValues() { LoadText(ShowValues); }
+void InfoWindow::LoadValues() { LoadText(ShowValues); }
 
 // The two views that show one text: its window title, its heading and the text.
-void Rules::LoadText(InfoModeValue mode)
+void InfoWindow::LoadText(InfoModeValue mode)
 {
     struct TextView {
         InfoModeValue Mode;
@@ -555,7 +556,7 @@ void Rules::LoadText(InfoModeValue mode)
     }
 }
 
-void Rules::LoadInfo()
+void InfoWindow::LoadInfo()
 {
     setWindowTitle(QStringLiteral("Quintok! Credits"));
     SetCaption(lblTitle_, QStringLiteral("Quintok! Written by Orlethane"));
@@ -568,7 +569,7 @@ void Rules::LoadInfo()
     SetCaption(lblVersion2_, QStringLiteral(QUINTOK_VERSION));
 }
 
-void Rules::LoadScores()
+void InfoWindow::LoadScores()
 {
     setWindowTitle(QStringLiteral("Quintok! High Rollers"));
     SetCaption(lblTitle_, QStringLiteral("Quintok! Top 10 Rollers"));
@@ -586,14 +587,14 @@ void Rules::LoadScores()
 
 // The listing is shown as it stands: the names in it are what players typed,
 // so an "&" in a name is a letter, not an access-key marker.
-void Rules::ShowListing()
+void InfoWindow::ShowListing()
 {
     lblText_->setText(state_.HighScores.ListHighScores(QString()));
 }
 
 // Starts from the pending roll mode, player count and colours, so a second
 // opening in the same run shows what the last Close saved.
-void Rules::LoadOptions()
+void InfoWindow::LoadOptions()
 {
     setWindowTitle(QStringLiteral("Quintok! Options"));
     SetCaption(lblTitle_, QStringLiteral("Quintok! Options"));
@@ -611,13 +612,13 @@ void Rules::LoadOptions()
     PlayersChanged(HScroll1_->value());
 }
 
-void Rules::ShowPendingColors()
+void InfoWindow::ShowPendingColors()
 {
     for (int i = 0; i < 3; ++i)
         picColor_[i]->SetColor(PendingColor(i));
 }
 
-Color& Rules::PendingColor(int index)
+Color& InfoWindow::PendingColor(int index)
 {
     Settings& options = state_.Options;
     switch (index) {
@@ -629,12 +630,12 @@ Color& Rules::PendingColor(int index)
 
 // Only the count shown changes; the pending count keeps its value until
 // Restore Defaults, and Close saves what is shown.
-void Rules::PlayersChanged(int value)
+void InfoWindow::PlayersChanged(int value)
 {
     SetCaption(lblPlayers_, QString::number(value));
 }
 
-void Rules::ColorClicked(int index)
+void InfoWindow::ColorClicked(int index)
 {
     ColorBox* box = picColor_[index];
     const Color old = box->GetColor();
@@ -645,7 +646,7 @@ void Rules::ColorClicked(int index)
     PendingColor(index) = chosen;
 }
 
-void Rules::DefaultsClicked()
+void InfoWindow::DefaultsClicked()
 {
     optHoldChecks_->setChecked(true);
     Settings& options = state_.Options;
@@ -657,7 +658,7 @@ void Rules::DefaultsClicked()
     ShowPendingColors();
 }
 
-void Rules::CloseClicked()
+void InfoWindow::CloseClicked()
 {
     if (state_.InfoMode == ShowOptions) {
         if (auto problem = state_.Options.SaveOptions(
@@ -671,7 +672,7 @@ void Rules::CloseClicked()
 // Yes leaves the fresh default table, which is listed anew. The listing is
 // rebuilt after No too: the table is then as it was, so the text is the same,
 // and should the file have resisted deletion the table was reread from it.
-void Rules::ClearScoresClicked()
+void InfoWindow::ClearScoresClicked()
 {
     state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
@@ -681,7 +682,7 @@ void Rules::ClearScoresClicked()
 
 // No button here is a cancel button, so Esc does nothing; the standard
 // dialogs this window opens keep their own Esc.
-void Rules::keyPressEvent(QKeyEvent* event)
+void InfoWindow::keyPressEvent(QKeyEvent* event)
 {
     if (TakeCancelKey(event))
         return;
@@ -690,7 +691,7 @@ void Rules::keyPressEvent(QKeyEvent* event)
 
 void OpenInfoWindow(ProgramState& state, QWidget* owner)
 {
-    Rules window(state, owner);
+    InfoWindow window(state, owner);
     state.Dialogs.RunModal(window);
 }
 
