@@ -97,7 +97,9 @@ SubmitResult DiceRoller::Submit(std::string_view text, PlayerCard& card) {
     follow(DieRollsLeft);
     follow(HeldDice);
     // The dice are in order now; the scoring's own sort leaves them so.
-    return SubmitToCategory(text, Dice, card);
+    SubmitResult result = SubmitToCategory(text, Dice, card);
+    if (result.BonusRoll()) BonusRoll = true;
+    return result;
 }
 
 std::string DiceRoller::RollDiceCaption() const {

@@ -62,7 +62,8 @@ public:
     // Submits the dice to the category named by text, on card, as
     // SubmitToCategory does. The sort it begins with carries each die's hold
     // flag and roll allowance along with its value, so a value the player
-    // held stays held and every die keeps the rolls it had left.
+    // held stays held and every die keeps the rolls it had left. An extra
+    // five of a kind sets BonusRoll.
     SubmitResult Submit(std::string_view text, PlayerCard& card);
 
     std::string RollDiceCaption() const;

@@ -113,27 +113,27 @@ std::optional<Category> OfferedCategoryNamed(std::string_view text, const Player
 }
 
 SubmitResult Refused(std::string_view message) {
-    return SubmitResult{SubmitOutcome::Refused, std::string(message)};
+    return SubmitResult{SubmitOutcome::Refused, std::string(message), std::nullopt};
 }
 
 SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
     const bool fiveOfAKind = KindAt(dice, 1) == 5;
     if (fiveOfAKind && cell.empty()) {
         cell = "50";
-        return {SubmitOutcome::Accepted, {}};
+        return {SubmitOutcome::Accepted, {}, Category::Quintok};
     }
     if (fiveOfAKind) {
         // The cell is a 16-bit number: at its limit a further bonus still
         // saves the turn but adds no points.
         const std::int32_t raised = CellValue(cell) + 100;
         if (raised <= std::numeric_limits<std::int16_t>::max()) cell = std::to_string(raised);
-        return {SubmitOutcome::AcceptedBonusRoll, {}};
+        return {SubmitOutcome::AcceptedBonusRoll, {}, Category::Quintok};
     }
     if (CellValue(cell) > 0) return Refused(ZeroQuintokMessage);
     // Built apart and moved in: GCC 12 at -O3 takes an assignment from the
     // literal here for an overlapping copy (a false -Wrestrict).
     cell = std::string("0");
-    return {SubmitOutcome::Accepted, {}};
+    return {SubmitOutcome::Accepted, {}, Category::Quintok};
 }
 
 }  // namespace
@@ -179,7 +179,7 @@ SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCar
     if (*category == Category::Quintok) return SubmitQuintok(dice, cell);
 
     cell = std::to_string(Score(*category, dice));
-    return {SubmitOutcome::Accepted, {}};
+    return {SubmitOutcome::Accepted, {}, *category};
 }
 
 }  // namespace quintok

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,21 @@ enum class SubmitOutcome { Accepted, AcceptedBonusRoll, Refused };
 struct SubmitResult {
     SubmitOutcome Outcome = SubmitOutcome::Refused;
     std::string Message;  // set only when Outcome is Refused
+    // The category the dice went to; none when Outcome is Refused.
+    std::optional<Category> Scored;
+
+    // An extra five of a kind was added: the turn is not charged.
+    bool BonusRoll() const { return Outcome == SubmitOutcome::AcceptedBonusRoll; }
+};
+
+// How one turn ended, as the dice roller hands it to the score table: the
+// category scored (none when the roller was closed without a submission) and
+// whether the turn ended with a bonus roll, which costs no turn.
+struct TurnResult {
+    std::optional<Category> Scored;
+    bool BonusRoll = false;
+
+    bool operator==(const TurnResult&) const = default;
 };
 
 // Where each die of a sort came from: element i is the index that the value
@@ -57,7 +73,8 @@ DiceOrder SortDice(DiceValues& dice);
 std::vector<std::string> ListOpenCategories(const PlayerCard& card);
 
 // Sorts the dice, then scores them into the category named by text (exact
-// match) when that category is open on the card.
+// match) when that category is offered on the card. The result names the
+// category scored.
 SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCard& card);
 
 }  // namespace quintok

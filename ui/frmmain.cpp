@@ -568,15 +568,18 @@ void FrmMain::RollerClicked(int index)
 {
     if (!state_.Game.BeginTurn(index))
         return;
-    std::optional<Category> scored;
+    TurnResult turn;
     {
         FrmRoller roller(state_, this);
         state_.Dialogs.RunModal(roller);
-        scored = roller.ScoredCategory();
+        turn = roller.Result();
     }
+    // However the roller closed, the turn is charged once, unless it ended
+    // with a bonus roll, and goes back into the player's card.
+    state_.Game.ConsumeTurn(turn.BonusRoll);
     const bool finished = state_.Game.EndTurn(index);
     UpdateMainForm(index);
-    AnnounceTurn(index, scored);
+    AnnounceTurn(index, turn.Scored);
     if (finished) {
         const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
         const bool inserted =

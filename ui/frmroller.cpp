@@ -1,7 +1,6 @@
 #include "ui/frmroller.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -21,17 +20,6 @@ namespace quintok {
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// The category whose name the text is exactly, as the scoring matches it.
-std::optional<Category> NamedCategory(const QString& text)
-{
-    const std::string name = text.toStdString();
-    for (int c = 0; c < CategoryCount; ++c) {
-        if (CategoryNames[c] == name)
-            return static_cast<Category>(c);
-    }
-    return std::nullopt;
-}
 
 // A hold box answers a click anywhere in its place under the die, not only
 // on its tick box and text, which sit in the middle of a taller box.
@@ -303,12 +291,10 @@ void FrmRoller::SubmitClicked()
         roller_.Submit(combo1_->currentText().toStdString(), state_.Game.CurrentCard);
     switch (result.Outcome) {
     case SubmitOutcome::Accepted:
-        scored_ = NamedCategory(combo1_->currentText());
-        accept();
-        break;
     case SubmitOutcome::AcceptedBonusRoll:
-        roller_.BonusRoll = true;
-        scored_ = NamedCategory(combo1_->currentText());
+        // The rules have written the cell and, for an extra five of a kind,
+        // set the turn's bonus roll; the score table charges the turn.
+        scored_ = result.Scored;
         accept();
         break;
     case SubmitOutcome::Refused:
@@ -326,28 +312,7 @@ void FrmRoller::SubmitClicked()
     }
 }
 
-void FrmRoller::ChargeTurn()
-{
-    if (turnCharged_)
-        return;
-    turnCharged_ = true;
-    state_.Game.ConsumeTurn(roller_.BonusRoll);
-}
-
-void FrmRoller::done(int result)
-{
-    ChargeTurn();
-    QDialog::done(result);
-}
-
-void FrmRoller::closeEvent(QCloseEvent* event)
-{
-    // A visible dialog turns the close box into reject(), which charges the
-    // turn in done(); a close that bypasses done() is charged here.
-    QDialog::closeEvent(event);
-    if (event->isAccepted())
-        ChargeTurn();
-}
+TurnResult FrmRoller::Result() const { return {scored_, roller_.BonusRoll}; }
 
 // No button here is a cancel button: Esc would close the window and cost the
 // turn, so it does nothing.

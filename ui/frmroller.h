@@ -20,8 +20,9 @@ class DiePicture;
 
 // Opened by the score table for state.Game.CurrentPlayer once BeginTurn has
 // copied that player's card into CurrentCard. Rolls, holds and submits on
-// CurrentCard; as it closes (after an accepted submission or through the close
-// box) it charges the turn with ConsumeTurn.
+// CurrentCard, where an accepted submission writes its one cell; it closes
+// after an accepted submission or through the close box. The turn's Result
+// then goes to the score table, which charges the turn.
 class FrmRoller : public QDialog {
     Q_OBJECT
 public:
@@ -30,14 +31,11 @@ public:
     // The dice, hold flags and counters of this turn.
     const DiceRoller& Roller() const { return roller_; }
 
-    // The category an accepted submission scored; empty while none was.
-    std::optional<Category> ScoredCategory() const { return scored_; }
-
-    // Closes the window; the turn is charged exactly once, however it closes.
-    void done(int result) override;
+    // How the turn ended: the category an accepted submission scored (none
+    // while none was) and whether it ended with a bonus roll.
+    TurnResult Result() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -56,14 +54,12 @@ private:
     void HoldChanged(int index, bool held);
     void DieClicked(int index);
     void SubmitClicked();
-    void ChargeTurn();
     void NameRollControls();
     QString SpokenDice() const;
 
 
     ProgramState& state_;
     DiceRoller roller_;
-    bool turnCharged_ = false;
     std::optional<Category> scored_;
 
     QWidget* fraRoller_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <vector>
+
 #include "tests/support/fresh_card.h"
 
 namespace quintok {

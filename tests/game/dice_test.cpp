@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "tests/support/scripted_random.h"
@@ -335,6 +336,35 @@ TEST(DiceRoller, AcceptedSubmissionScoresTheSortedDiceLikeSubmitToCategory) {
     EXPECT_EQ(roller.Submit("FULL HOUSE", card).Outcome, SubmitOutcome::Accepted);
     EXPECT_EQ(card.FullHouse, "25");
     EXPECT_EQ(roller.Dice, (DiceValues{2, 2, 3, 3, 3}));
+}
+
+TEST(DiceRoller, OnlyAnExtraFiveOfAKindSetsTheTurnsBonusRoll) {
+    struct Case {
+        const char* quintokCell;
+        std::vector<int> faces;
+        SubmitOutcome outcome;
+        bool bonusRoll;
+    };
+    const Case cases[] = {
+        {"", {4, 4, 4, 4, 4}, SubmitOutcome::Accepted, false},
+        {"50", {4, 4, 4, 4, 4}, SubmitOutcome::AcceptedBonusRoll, true},
+        {"50", {4, 4, 4, 4, 5}, SubmitOutcome::Refused, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("QUINTOK \"") + c.quintokCell + "\", last face " +
+                     std::to_string(c.faces.back()));
+        ScriptedRandom random;
+        DiceRoller roller(random);
+        roller.StartTurn(true);
+        random.QueueFaces(c.faces);
+        roller.RollUnheldDice();
+        PlayerCard card;
+        InitializePlayer(card);
+        card.Quintok = c.quintokCell;
+
+        EXPECT_EQ(roller.Submit("QUINTOK", card).Outcome, c.outcome);
+        EXPECT_EQ(roller.BonusRoll, c.bonusRoll);
+    }
 }
 
 std::vector<double> Draws(RandomSource& source, int count) {

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
+
 #include "tests/support/fresh_card.h"
 
 namespace quintok {
@@ -250,6 +252,50 @@ TEST(SubmitToCategory, QuintokCellStopsAtItsSixteenBitLimitButStillGivesTheBonus
         DiceValues dice{5, 5, 5, 5, 5};
         EXPECT_EQ(SubmitToCategory("QUINTOK", dice, card).Outcome, SubmitOutcome::AcceptedBonusRoll);
         EXPECT_EQ(card.Quintok, c.after);
+    }
+}
+
+TEST(SubmitToCategory, OutcomeNamesTheCategoryScoredAndWhetherABonusRollFollows) {
+    struct Case {
+        const char* text;
+        DiceValues dice;
+        const char* quintokCell;
+        SubmitOutcome outcome;
+        std::optional<Category> scored;
+        bool bonusRoll;
+    };
+    const Case cases[] = {
+        {"FULL HOUSE", {3, 2, 3, 2, 3}, "", SubmitOutcome::Accepted, Category::FullHouse, false},
+        {"SIXES", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Sixes, false},
+        {"3 OF A KIND", {5, 5, 2, 5, 1}, "", SubmitOutcome::Accepted, Category::ThreeOfAKind, false},
+        {"CHANCE", {6, 6, 6, 5, 5}, "", SubmitOutcome::Accepted, Category::Chance, false},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "", SubmitOutcome::Accepted, Category::Quintok, false},
+        {"QUINTOK", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Quintok, false},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "50", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "0", SubmitOutcome::Refused, std::nullopt, false},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "32750", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true},
+        {"QUINTOK", {1, 2, 3, 4, 5}, "50", SubmitOutcome::Refused, std::nullopt, false},
+        {"ones", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false},
+        {"", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " on " + Describe(c.dice) + "with QUINTOK \"" +
+                     c.quintokCell + "\"");
+        PlayerCard card = FreshCard();
+        card.Quintok = c.quintokCell;
+        const PlayerCard before = card;
+        DiceValues dice = c.dice;
+        const SubmitResult result = SubmitToCategory(c.text, dice, card);
+        EXPECT_EQ(result.Outcome, c.outcome);
+        EXPECT_EQ(result.Scored, c.scored);
+        EXPECT_EQ(result.BonusRoll(), c.bonusRoll);
+        // No cell but the one named has changed.
+        for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
+            const auto category = static_cast<Category>(i);
+            if (category != c.scored) {
+                EXPECT_EQ(CellOf(card, category), CellOf(before, category)) << CategoryNames[i];
+            }
+        }
     }
 }
 

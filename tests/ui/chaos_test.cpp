@@ -193,6 +193,7 @@ private:
         DiceValues DiceBefore{};  // the dice and category text before the last event
         QString TextBefore;
         bool Closed = false;
+        std::int16_t TurnsAtStart = 0;  // the roller itself never changes the count
     };
     // A card that has just used its last turn, for the top-ten check.
     struct Finished {
@@ -701,7 +702,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             return Fail("a roller opened for a player with no turns left");
         if (state_->Game.CurrentCard != expected_[player])
             return Fail("the turn began from a card other than the player's");
-        turn_ = Turn{&roller, player, expected_[player], {}, {}, false};
+        turn_ = Turn{&roller, player, expected_[player], {}, {}, false, expected_[player].TurnsLeft};
         ++covered_.Turns;
     }
 
@@ -832,12 +833,14 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             if (die < 0 || die > 6)
                 return Fail("a die shows " + std::to_string(die));
         }
+        // The score table charges the turn once the roller has closed, and
+        // the check of the cards after the turn sees the charge.
+        if (now.TurnsLeft != turn.TurnsAtStart)
+            return Fail("the roller left " + std::to_string(now.TurnsLeft) +
+                        " turns, expected " + std::to_string(turn.TurnsAtStart));
         PlayerCard expected = scored ? ruled : turn.Card;
         if (closed && !bonus)
             --expected.TurnsLeft;
-        if (now.TurnsLeft != expected.TurnsLeft)
-            return Fail("the turn left " + std::to_string(now.TurnsLeft) + " turns, expected " +
-                        std::to_string(expected.TurnsLeft));
         turn.Card = expected;
     }
 

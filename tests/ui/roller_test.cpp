@@ -22,6 +22,13 @@
 #include "ui/look.h"
 
 namespace quintok {
+
+void PrintTo(const TurnResult& turn, std::ostream* out)
+{
+    *out << (turn.Scored ? CategoryNames[static_cast<std::size_t>(*turn.Scored)] : "nothing scored")
+         << (turn.BonusRoll ? ", bonus roll" : "");
+}
+
 namespace {
 
 using testing::ScriptedRandom;
@@ -466,7 +473,7 @@ TEST_F(Roller, EnterInTheCategoryBoxSubmitsItsText)
 
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    EXPECT_EQ(roller->Result(), (TurnResult{Category::FullHouse, false}));
     EXPECT_FALSE(roller->isVisible());
 }
 
@@ -609,7 +616,7 @@ TEST_F(Roller, EveryDieKeepsItsOwnRollsWhenARefusedSubmissionSortsThem)
     EXPECT_FALSE(Shown(RollOne(4)));
 }
 
-TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndChargesOneTurn)
+TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndHandsOnTheCategoryScored)
 {
     Open(true);
     random.QueueFaces({3, 2, 3, 2, 3});
@@ -618,7 +625,9 @@ TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndChargesOneTurn)
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
     EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    EXPECT_EQ(roller->Result(), (TurnResult{Category::FullHouse, false}));
+    // The score table charges the turn; the roller leaves the count alone.
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
     EXPECT_FALSE(roller->isVisible());
     EXPECT_EQ(roller->result(), QDialog::Accepted);
     EXPECT_TRUE(messages.empty());
@@ -635,6 +644,7 @@ TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 
     EXPECT_EQ(state.Game.CurrentCard.Quintok, "150");
     EXPECT_TRUE(roller->Roller().BonusRoll);
+    EXPECT_EQ(roller->Result(), (TurnResult{Category::Quintok, true}));
     EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
     EXPECT_FALSE(roller->isVisible());
 }
@@ -650,7 +660,7 @@ void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
 
 class RollerClosing : public Roller, public ::testing::WithParamInterface<CloseCase> {};
 
-TEST_P(RollerClosing, ChargesExactlyOneTurnHoweverTheWindowCloses)
+TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowCloses)
 {
     const CloseCase& c = GetParam();
     Open(true);
@@ -660,13 +670,15 @@ TEST_P(RollerClosing, ChargesExactlyOneTurnHoweverTheWindowCloses)
     }
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    EXPECT_EQ(roller->Result(), TurnResult{});
 
-    // Whatever else reaches the closed window, the turn is not charged twice.
+    // Whatever else reaches the closed window, the turn stays as it ended,
+    // and only the score table charges it.
     roller->close();
     roller->reject();
     roller->accept();
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    EXPECT_EQ(roller->Result(), TurnResult{});
+    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(

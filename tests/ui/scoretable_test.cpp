@@ -618,6 +618,45 @@ TEST_F(ScoreTable, ClosingTheRollerByItsCloseBoxCostsATurnAndScoresNothing)
     EXPECT_EQ(state->Game.Players[0].TurnsLeft, 12);
 }
 
+// Whatever closes the roller, and whatever reaches it once it is closed,
+// the turn is charged exactly once and nothing is scored.
+TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurn)
+{
+    struct Case {
+        const char* name;
+        bool rollFirst;
+        std::function<void(QDialog&)> close;
+    };
+    const Case cases[] = {
+        {"close box before rolling", false, [](QDialog& r) { r.close(); }},
+        {"close box after rolling", true, [](QDialog& r) { r.close(); }},
+        {"reject", true, [](QDialog& r) { r.reject(); }},
+        {"reject, then close and accept", true,
+         [](QDialog& r) {
+             r.reject();
+             r.close();
+             r.accept();
+         }},
+    };
+    Open(1);
+    int turnsLeft = 13;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.rollFirst)
+            random.QueueFaces({1, 2, 3, 4, 5});
+        PlayTurn(0, [&](QDialog& roller) {
+            if (c.rollFirst)
+                Roll(roller);
+            c.close(roller);
+        });
+        --turnsLeft;
+        QStringList expected = FreshColumn();
+        expected[16] = QString::number(turnsLeft);
+        EXPECT_EQ(Column(0), expected);
+        EXPECT_EQ(state->Game.Players[0].TurnsLeft, turnsLeft);
+    }
+}
+
 TEST_F(ScoreTable, AnExtraQuintokKeepsTheTurnAndAddsAHundred)
 {
     Open(1);
