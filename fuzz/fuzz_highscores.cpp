@@ -5,21 +5,15 @@
 // unchanged, a damaged file being kept aside whole.
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/input_file.h"
 #include "storage/highscores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir folder;
-    const QString path = folder.path() + QStringLiteral("/");
-    QFile file(path + quintok::HighScoresFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    file.close();
+    const QString path = WriteInputFile(quintok::HighScoresFileName, data, size);
 
     QFile::remove(path + quintok::DamagedHighScoresFileName);
 

@@ -4,10 +4,10 @@
 // aside whole.
 #include <QByteArray>
 #include <QFile>
-#include <QTemporaryDir>
 #include <cstdint>
 #include <cstdlib>
 
+#include "fuzz/input_file.h"
 #include "storage/settings.h"
 
 namespace {
@@ -26,13 +26,7 @@ bool Usable(const quintok::Settings& s)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static QTemporaryDir folder;
-    const QString path = folder.path() + QStringLiteral("/");
-    QFile file(path + quintok::OptionsFileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        std::abort();
-    file.write(reinterpret_cast<const char*>(data), static_cast<qint64>(size));
-    file.close();
+    const QString path = WriteInputFile(quintok::OptionsFileName, data, size);
     const QString damagedPath = path + QStringLiteral("System (damaged).txt");
     QFile::remove(damagedPath);
 
