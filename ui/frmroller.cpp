@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
+#include <algorithm>
 #include <string>
 
 #include "game/scoring.h"
@@ -69,6 +72,24 @@ void SetBackground(QWidget& widget, Color background)
 
 }  // namespace
 
+const QString CollectiveKeysHelp = QStringLiteral(
+    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, "
+    "F2 says where you stand.");
+const QString IndividualKeysHelp = QStringLiteral(
+    "Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.");
+
+QString CategoryForTyped(const QString& typed, const QStringList& openNames)
+{
+    QString wanted = typed.trimmed();
+    if (wanted.endsWith(QLatin1Char('!')))
+        wanted.chop(1);
+    for (const QString& name : openNames) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return typed;
+}
+
 FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
@@ -130,9 +151,12 @@ void FrmRoller::CreateControls()
     combo1_->setAccessibleName(QStringLiteral("Category"));
     KeepAccessibleName(*combo1_);
     combo1_->setEditable(true);
-    // The text goes to the scoring exactly as typed: no inline completion,
-    // and Enter adds nothing to the list.
-    combo1_->setCompleter(nullptr);
+    // What is typed is completed from the open categories as it is typed,
+    // whatever its case; Enter adds nothing to the list.
+    auto* completer = new QCompleter(combo1_->model(), combo1_);
+    completer->setCaseSensitivity(Qt::CaseInsensitive);
+    completer->setCompletionMode(QCompleter::InlineCompletion);
+    combo1_->setCompleter(completer);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
     combo1_->setGeometry(TwipsRect(4680, 720, 2652, 288));
     // Enter in the box submits its text, as "Submit to Category" would.
@@ -208,15 +232,31 @@ void FrmRoller::NameRollControls()
                 .arg(i + 1)
                 .arg(Counted(roller_.DieRollsLeft[i], QStringLiteral("roll left"),
                              QStringLiteral("rolls left"))));
+        cmdRoll_[i]->setAccessibleDescription(IndividualKeysHelp);
     }
+    cmdRollDice_->setAccessibleDescription(CollectiveKeysHelp);
 }
 
-// The five faces in words, die 1 first: "2, 3, 4, 6, 6".
+// The five faces in words, die 1 first: "2, 3, 4, 6, 6". While some dice
+// are not rolled yet, the rolled ones are named by their dice and the rest
+// said once: "6 on die 1, 4 on die 3, the rest not rolled".
 QString FrmRoller::SpokenDice() const
 {
     QStringList faces;
+    bool unrolled = false;
     for (const auto face : roller_.Dice)
-        faces << (face == 0 ? QStringLiteral("not rolled") : QString::number(face));
+        unrolled = unrolled || face == 0;
+    for (int i = 0; i < 5; ++i) {
+        const int face = roller_.Dice[i];
+        if (!unrolled)
+            faces << QString::number(face);
+        else if (face != 0)
+            faces << QStringLiteral("%1 on die %2").arg(face).arg(i + 1);
+    }
+    if (faces.isEmpty())
+        return QStringLiteral("none rolled");
+    if (unrolled)
+        faces << QStringLiteral("the rest not rolled");
     return faces.join(QStringLiteral(", "));
 }
 
@@ -324,24 +364,50 @@ void FrmRoller::DieClicked(int index)
         chkHold_[index]->click();
 }
 
+// The category box's text as the scoring takes it: an open category typed in
+// any case, with or without its "!", stands for its name in the list.
+QString FrmRoller::Typed() const
+{
+    QStringList open;
+    for (int i = 0; i < combo1_->count(); ++i)
+        open << combo1_->itemText(i);
+    return CategoryForTyped(combo1_->currentText(), open);
+}
+
+bool FrmRoller::AnyDieRolled() const
+{
+    return std::any_of(roller_.Dice.begin(), roller_.Dice.end(),
+                       [](std::int16_t face) { return face != 0; });
+}
+
 void FrmRoller::SubmitClicked()
 {
+    // Dice never rolled score nothing but zeros: a stray key must not cost
+    // the turn's category.
+    if (!AnyDieRolled()) {
+        if (state_.Dialogs.ShowMessage)
+            state_.Dialogs.ShowMessage(RollFirstMessage);
+        return;
+    }
+    const QString typed = Typed();
     const DiceValues before = roller_.Dice;
-    const SubmitResult result =
-        roller_.Submit(combo1_->currentText().toStdString(), state_.Game.CurrentCard);
+    const SubmitResult result = roller_.Submit(typed.toStdString(), state_.Game.CurrentCard);
     switch (result.Outcome) {
     case SubmitOutcome::Accepted:
-        scored_ = NamedCategory(combo1_->currentText());
+        scored_ = NamedCategory(typed);
         accept();
         break;
     case SubmitOutcome::AcceptedBonusRoll:
         roller_.BonusRoll = true;
-        scored_ = NamedCategory(combo1_->currentText());
+        scored_ = NamedCategory(typed);
         accept();
         break;
     case SubmitOutcome::Refused:
         if (state_.Dialogs.ShowMessage)
             state_.Dialogs.ShowMessage(ToQString(result.Message));
+        // The text is selected, so that what is typed next replaces it.
+        if (combo1_->lineEdit() != nullptr)
+            combo1_->lineEdit()->selectAll();
         // The scoring sorted the dice; the faces follow from the next paint
         // on, and the holds and roll buttons stay with their dice.
         ShowDice();
@@ -370,6 +436,13 @@ void FrmRoller::done(int result)
 
 void FrmRoller::closeEvent(QCloseEvent* event)
 {
+    // Closing costs the turn; the player is asked first and told how the
+    // turn can end instead. No keeps the window open.
+    if (!turnCharged_ && isVisible() && state_.Dialogs.AskYesNo &&
+        !state_.Dialogs.AskYesNo(EndTurnQuestion)) {
+        event->ignore();
+        return;
+    }
     // A visible dialog turns the close box into reject(), which charges the
     // turn in done(); a close that bypasses done() is charged here.
     QDialog::closeEvent(event);
@@ -380,14 +453,77 @@ void FrmRoller::closeEvent(QCloseEvent* event)
 // No button here is a cancel button: Esc would close the window and cost the
 // turn, so it does nothing. An open drop-down list still closes on Esc; the
 // list takes the key before the window sees it.
+//
+// The quick keys come here only when the focused control leaves them: the
+// category box's text keeps every key typed into it.
 void FrmRoller::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
         return;
     }
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (event->key() == StandingKey && modifiers == Qt::NoModifier) {
+        if (!event->isAutoRepeat())
+            SayStanding();
+        event->accept();
+        return;
+    }
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+        const int key = event->key();
+        if (key >= Qt::Key_1 && key <= Qt::Key_5 && modifiers == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                QuickKey(key - Qt::Key_1);
+            event->accept();
+            return;
+        }
+        if (key == RollKey) {
+            if (!event->isAutoRepeat() && roller_.HoldShown()) {
+                if (cmdRollDice_->isVisible())
+                    cmdRollDice_->click();
+                else
+                    announcer_->Announce(QStringLiteral("No rolls left."));
+            }
+            event->accept();
+            return;
+        }
+        // A letter starts the category: the box takes the focus and the key.
+        if (key >= Qt::Key_A && key <= Qt::Key_Z && combo1_->lineEdit() != nullptr) {
+            combo1_->setFocus(Qt::ShortcutFocusReason);
+            combo1_->lineEdit()->selectAll();
+            QKeyEvent again(QEvent::KeyPress, key, event->modifiers(), event->text());
+            QCoreApplication::sendEvent(combo1_->lineEdit(), &again);
+            event->accept();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
+
+// Key 1 to 5: the hold of that die, when the dice roll together; its roll
+// button, when each die rolls on its own.
+void FrmRoller::QuickKey(int die)
+{
+    if (roller_.HoldShown()) {
+        QCheckBox* hold = chkHold_[die];
+        hold->click();
+        announcer_->Announce(QStringLiteral("%1 die %2.")
+                                 .arg(hold->isChecked() ? QStringLiteral("Held")
+                                                        : QStringLiteral("Released"))
+                                 .arg(die + 1));
+    } else if (cmdRoll_[die]->isVisible()) {
+        cmdRoll_[die]->click();
+    } else {
+        announcer_->Announce(QStringLiteral("Die %1 has no rolls left.").arg(die + 1));
+    }
+}
+
+QString FrmRoller::Standing() const
+{
+    return SpokenStanding(state_.Game.CurrentPlayer, state_.Game.CurrentCard);
+}
+
+void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }
 
 void FrmRoller::showEvent(QShowEvent* event)
 {

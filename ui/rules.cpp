@@ -715,12 +715,15 @@ void Rules::ClearScoresClicked()
     ShowListing();
 }
 
-// No button here is a cancel button, so Esc does nothing; the standard
-// dialogs this window opens keep their own Esc.
+// Esc closes the views that only show something; in the options view,
+// where Close saves and the close box does not, it does nothing. The
+// standard dialogs this window opens keep their own Esc.
 void Rules::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Cancel)) {
         event->accept();
+        if (state_.InfoMode != ShowOptions)
+            reject();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -1,5 +1,7 @@
 #include "ui/speech.h"
 
+#include "game/scoring.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
@@ -322,6 +324,28 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
     if (watched == window() && event->type() == QEvent::WindowActivate && pending_)
         QMetaObject::invokeMethod(this, &Announcer::Say, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
+}
+
+QString SpokenStanding(int playerIndex, const PlayerCard& card)
+{
+    QStringList open;
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (CellOf(card, static_cast<Category>(c)).empty())
+            open << QString::fromUtf8(CategoryNames[c].data(),
+                                      static_cast<qsizetype>(CategoryNames[c].size()));
+    }
+    const CardTotals totals = CalculateTotals(card);
+    const std::int32_t shortfall = UpperBonusShortfall(card);
+    return QStringLiteral("Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.")
+        .arg(playerIndex + 1)
+        .arg(open.isEmpty() ? QStringLiteral("No category open")
+                            : QStringLiteral("Open: ") + open.join(QStringLiteral(", ")))
+        .arg(totals.UpperSubtotal)
+        .arg(shortfall == 0 ? QStringLiteral("bonus won")
+                            : QStringLiteral("%1 short of the bonus").arg(shortfall))
+        .arg(totals.LowerSubtotal)
+        .arg(totals.TotalScore)
+        .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left")));
 }
 
 QString Counted(int count, const QString& singular, const QString& plural)

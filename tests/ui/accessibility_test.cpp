@@ -88,7 +88,8 @@ protected:
     {
         Prompts prompts;
         prompts.AskText = [](const QString&, const QString&, const QString&) { return QString(); };
-        prompts.AskYesNo = [](const QString&) { return false; };
+        // Closing the roller is answered Yes; nothing else is asked.
+        prompts.AskYesNo = [](const QString& question) { return question == EndTurnQuestion; };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.PickColor = [](Color) -> std::optional<Color> { return std::nullopt; };
         prompts.RunModal = [this](QDialog& dialog) {
@@ -192,11 +193,12 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
 
     // Each roll button tells its player's standing.
     const auto roll = [this](int k) -> QWidget& { return Find(*window, Indexed("cmdRoller", k)); };
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left"));
-    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left"));
+    const QString keys = QStringLiteral(". ") + TableKeysHelp;
+    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left") + keys);
+    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left") + keys);
     card.TurnsLeft = 1;
     window->UpdateMainForm(1);
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left"));
+    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left") + keys);
 
     // A new game empties the card, and the names say so.
     window->InitializeGame();
@@ -358,14 +360,14 @@ TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
         {true, 0, {2, 3, 4, 6, 6}, "Dice: 2, 3, 4, 6, 6. 2 rolls left."},
         {true, 0, {1, 1, 5, 2, 6}, "Dice: 1, 1, 5, 2, 6. 1 roll left."},
         {true, 0, {6, 5, 4, 3, 2}, "Dice: 6, 5, 4, 3, 2. No rolls left."},
-        {false, 3, {4}, "Die 3 rolled 4, 2 rolls left. Dice: not rolled, not rolled, 4, not "
-                        "rolled, not rolled."},
-        {false, 1, {6}, "Die 1 rolled 6, 2 rolls left. Dice: 6, not rolled, 4, not rolled, not "
-                        "rolled."},
-        {false, 3, {2}, "Die 3 rolled 2, 1 roll left. Dice: 6, not rolled, 2, not rolled, not "
-                        "rolled."},
-        {false, 3, {5}, "Die 3 rolled 5, no rolls left. Dice: 6, not rolled, 5, not rolled, not "
-                        "rolled."},
+        // Dice not rolled yet are said once, not once each.
+        {false, 3, {4}, "Die 3 rolled 4, 2 rolls left. Dice: 4 on die 3, the rest not rolled."},
+        {false, 1, {6}, "Die 1 rolled 6, 2 rolls left. Dice: 6 on die 1, 4 on die 3, the rest "
+                        "not rolled."},
+        {false, 3, {2}, "Die 3 rolled 2, 1 roll left. Dice: 6 on die 1, 2 on die 3, the rest "
+                        "not rolled."},
+        {false, 3, {5}, "Die 3 rolled 5, no rolls left. Dice: 6 on die 1, 5 on die 3, the rest "
+                        "not rolled."},
     };
     for (const bool collective : {true, false}) {
         state->Options.RollCollectively = collective;
@@ -470,7 +472,8 @@ TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
         table.activateWindow();
         ASSERT_TRUE(heard.WaitFor(1));
         EXPECT_EQ(heard.Heard, std::vector<QString>{QLatin1String(c.Said)});
-        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Standing));
+        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Standing) + QStringLiteral(". ") +
+                                               TableKeysHelp);
         playModal = nullptr;
     }
 }

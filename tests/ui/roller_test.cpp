@@ -46,9 +46,9 @@ protected:
             ADD_FAILURE() << "the roller asked for a text";
             return QString();
         };
-        prompts.AskYesNo = [](const QString&) {
-            ADD_FAILURE() << "the roller asked a question";
-            return false;
+        prompts.AskYesNo = [this](const QString& question) {
+            questions.push_back(question);
+            return answerYes;
         };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.PickColor = [](Color) -> std::optional<Color> {
@@ -127,6 +127,8 @@ protected:
     QTemporaryDir folder;
     ScriptedRandom random;
     std::vector<QString> messages;
+    std::vector<QString> questions;
+    bool answerYes = true;  // the answer to the question before closing
     ProgramState state{folder.path() + QLatin1Char('/'), random, RecordingPrompts()};
     std::unique_ptr<FrmRoller> roller;
 };
@@ -526,8 +528,8 @@ TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
     QTest::mouseClick(&RollDice(), Qt::LeftButton);
     QTest::mouseClick(&Hold(0), Qt::LeftButton);
 
-    // Typed text is submitted as typed: nothing completes it, and the Enter
-    // that submits it adds nothing to the list.
+    // A text that names no open category is submitted as typed, and the
+    // Enter that submits it adds nothing to the list.
     const PlayerCard before = state.Game.CurrentCard;
     QTest::keyClicks(Categories().lineEdit(), c.typed);
     QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
@@ -546,8 +548,8 @@ TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RollerRefusal,
-    ::testing::Values(RefusalCase{"LowerCaseName", "", "ones", InvalidCategory},
-                      RefusalCase{"LeadingSpace", "", " CHANCE", InvalidCategory},
+    ::testing::Values(RefusalCase{"NoSuchName", "", "sevens", InvalidCategory},
+                      RefusalCase{"TwoBangs", "", "CHANCE!!", InvalidCategory},
                       RefusalCase{"SecondQuintokAsZero", "50", "QUINTOK", SecondZeroQuintok}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -560,7 +562,7 @@ TEST_F(Roller, HeldFoursStayHeldWhenARefusedSubmissionSortsThem)
     QTest::mouseClick(&RollDice(), Qt::LeftButton);
     QTest::mouseClick(&Hold(1), Qt::LeftButton);
     QTest::mouseClick(&Hold(3), Qt::LeftButton);
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fours"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fourteen"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
     ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
@@ -589,7 +591,7 @@ TEST_F(Roller, EveryDieKeepsItsOwnRollsWhenARefusedSubmissionSortsThem)
         }
     }
     ASSERT_EQ(Dice(), (std::vector<int>{2, 4, 1, 4, 6}));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fours"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fourteen"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
     ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
@@ -644,6 +646,7 @@ TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 struct CloseCase {
     const char* name;
     bool rollFirst;
+    bool asks;  // the close box asks first; reject() is the answer Yes itself
     std::function<void(FrmRoller&)> close;
 };
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
@@ -661,6 +664,7 @@ TEST_P(RollerClosing, ChargesExactlyOneTurnHoweverTheWindowCloses)
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
     EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    EXPECT_EQ(questions.size(), c.asks ? 1u : 0u);
 
     // Whatever else reaches the closed window, the turn is not charged twice.
     roller->close();
@@ -672,9 +676,9 @@ TEST_P(RollerClosing, ChargesExactlyOneTurnHoweverTheWindowCloses)
 INSTANTIATE_TEST_SUITE_P(
     AllWays, RollerClosing,
     ::testing::Values(
-        CloseCase{"CloseBoxBeforeRolling", false, [](FrmRoller& r) { r.close(); }},
-        CloseCase{"CloseBoxAfterRolling", true, [](FrmRoller& r) { r.close(); }},
-        CloseCase{"Reject", true, [](FrmRoller& r) { r.reject(); }}),
+        CloseCase{"CloseBoxBeforeRolling", false, true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"CloseBoxAfterRolling", true, true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"Reject", true, false, [](FrmRoller& r) { r.reject(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

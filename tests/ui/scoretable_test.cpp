@@ -35,6 +35,7 @@
 #include "tests/storage/storagetest.h"
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
+#include "ui/frmroller.h"
 #include "ui/look.h"
 
 // Readable geometry in failure messages.
@@ -108,9 +109,11 @@ protected:
             namePrompts.push_back({prompt, title, defaultText});
             return nameAnswer;
         };
-        prompts.AskYesNo = [](const QString&) {
-            ADD_FAILURE() << "a question was asked";
-            return false;
+        // Only the roller asks, before its close box costs the turn.
+        prompts.AskYesNo = [this](const QString& question) {
+            EXPECT_EQ(question, EndTurnQuestion);
+            ++endTurnQuestions;
+            return true;
         };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.PickColor = [](Color) -> std::optional<Color> {
@@ -216,6 +219,7 @@ protected:
     QString nameAnswer = QStringLiteral("Ann");
     std::vector<NamePrompt> namePrompts;
     std::vector<QString> messages;
+    int endTurnQuestions = 0;
     std::vector<Opened> opened;
 };
 
@@ -589,7 +593,7 @@ TEST_F(ScoreTable, ARefusedCategoryShowsItsMessageAndTheRollerStaysOpen)
     bool openAfterRefusal = false;
     PlayTurn(0, [&](QDialog& roller) {
         Roll(roller);
-        Type(roller, QStringLiteral("chance"));
+        Type(roller, QStringLiteral("chances"));
         Submit(roller);
         openAfterRefusal = roller.isVisible();
         Type(roller, QStringLiteral("CHANCE"));
@@ -616,6 +620,7 @@ TEST_F(ScoreTable, ClosingTheRollerByItsCloseBoxCostsATurnAndScoresNothing)
     expected[16] = "12";
     EXPECT_EQ(Column(0), expected);
     EXPECT_EQ(state->Game.Players[0].TurnsLeft, 12);
+    EXPECT_EQ(endTurnQuestions, 1);
 }
 
 TEST_F(ScoreTable, AnExtraQuintokKeepsTheTurnAndAddsAHundred)
