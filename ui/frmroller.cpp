@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/scoring.h"
 #include "ui/drawdie.h"
@@ -151,13 +151,12 @@ void FrmRoller::CreateControls()
     combo1_->setAccessibleName(QStringLiteral("Category"));
     KeepAccessibleName(*combo1_);
     combo1_->setEditable(true);
-    // What is typed is completed from the open categories as it is typed,
-    // whatever its case; Enter adds nothing to the list.
-    auto* completer = new QCompleter(combo1_->model(), combo1_);
-    completer->setCaseSensitivity(Qt::CaseInsensitive);
-    completer->setCompletionMode(QCompleter::InlineCompletion);
-    combo1_->setCompleter(completer);
+    // What is typed is completed from the open categories as it is typed;
+    // Enter adds nothing to the list.
+    combo1_->setCompleter(nullptr);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->lineEdit()->installEventFilter(this);
+    connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, &FrmRoller::CompleteCategory);
     combo1_->setGeometry(TwipsRect(4680, 720, 2652, 288));
     // Enter in the box submits its text, as "Submit to Category" would.
     OnEnter(combo1_, [this] { SubmitClicked(); });
@@ -362,6 +361,46 @@ void FrmRoller::DieClicked(int index)
 {
     if (roller_.HoldShown() && roller_.Dice[index] != 0)
         chkHold_[index]->click();
+}
+
+// Completes the typed beginning of an open category to its name, as the card
+// spells it, with the completed part selected so that typing on replaces it.
+// Qt's own completer keeps the letters typed in their case ("cHANCE"), which
+// a screen reader spells out; a deletion is left as it is.
+//
+// typed_ keeps the letters as the player typed them: a text that completes
+// nothing more is shown as typed, not in the case of a completion that was
+// offered on the way.
+void FrmRoller::CompleteCategory(const QString& text)
+{
+    QLineEdit* edit = combo1_->lineEdit();
+    const bool typedOn = text.size() > typed_.size() &&
+                         text.left(typed_.size()).compare(typed_, Qt::CaseInsensitive) == 0;
+    typed_ = typedOn ? typed_ + text.mid(typed_.size()) : text;
+    if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())
+        return;
+    for (int i = 0; i < combo1_->count(); ++i) {
+        const QString name = combo1_->itemText(i);
+        if (name.startsWith(typed_, Qt::CaseInsensitive)) {
+            edit->setText(name);
+            edit->setSelection(static_cast<int>(name.size()),
+                               -static_cast<int>(name.size() - typed_.size()));
+            return;
+        }
+    }
+    if (text != typed_)
+        edit->setText(typed_);
+}
+
+// Notes whether the key about to change the category text deletes, which
+// completes nothing.
+bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        deleting_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 // The category box's text as the scoring takes it: an open category typed in

@@ -69,6 +69,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -88,6 +89,7 @@ private:
     void DieClicked(int index);
     void SubmitClicked();
     void ChargeTurn();
+    void CompleteCategory(const QString& text);
     bool AnyDieRolled() const;
     void QuickKey(int die);
     void SayStanding();
@@ -99,6 +101,8 @@ private:
     ProgramState& state_;
     DiceRoller roller_;
     bool turnCharged_ = false;
+    QString typed_;          // the category text as the player typed it
+    bool deleting_ = false;  // the last key in the category text deletes
     std::optional<Category> scored_;
 
     QWidget* fraRoller_ = nullptr;

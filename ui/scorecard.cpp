@@ -43,7 +43,7 @@ public:
         if (!isValid())
             return {};
         if (t == QAccessible::Name)
-            return card_->CellText(row_, column_);
+            return card_->SpokenCell(row_, column_);
         return {};
     }
     void setText(QAccessible::Text, const QString&) override {}
@@ -239,6 +239,14 @@ QString ScoreCard::CellText(int row, int column) const
     return text.isEmpty() ? QStringLiteral("open") : text;
 }
 
+// "TWOS, Player 1, 4": screen readers read a focused cell by its name and
+// pass over its headers, so the name carries them.
+QString ScoreCard::SpokenCell(int row, int column) const
+{
+    return QStringLiteral("%1, %2, %3").arg(RowHeader(row), ColumnHeader(column),
+                                            CellText(row, column));
+}
+
 QString ScoreCard::RowHeader(int row) const { return rows_.at(row).Caption->text(); }
 
 QString ScoreCard::ColumnHeader(int column) const { return headers_.at(column)->text(); }
@@ -315,7 +323,9 @@ void ScoreCard::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
     update();
-    TellFocus();
+    // Qt tells of the card itself taking the focus after this handler; the
+    // cell follows it, so that the cell is what the screen reader ends on.
+    QMetaObject::invokeMethod(this, &ScoreCard::TellFocus, Qt::QueuedConnection);
 }
 
 void ScoreCard::focusOutEvent(QFocusEvent* event)

@@ -34,6 +34,8 @@ public:
 
     // A cell as it is read: its text, or "open" for an empty cell.
     QString CellText(int row, int column) const;
+    // The cell as it is spoken: its row, its column and its text.
+    QString SpokenCell(int row, int column) const;
     QString RowHeader(int row) const;
     QString ColumnHeader(int column) const;
     QLabel* RowHeaderLabel(int row) const { return rows_.at(row).Caption; }

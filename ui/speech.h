@@ -49,6 +49,7 @@ protected:
 private:
     void Say();
 
+    QWidget* owner_;  // the window whose messages these are
     bool pending_ = false;
 };
 

@@ -472,6 +472,180 @@ TEST_F(Roller, EnterInTheCategoryBoxSubmitsItsText)
     EXPECT_FALSE(roller->isVisible());
 }
 
+// Dice that were never rolled are not submitted: the stray keys Space, Down,
+// Return on the category box, where an individual roller opens, used to
+// score ONES 0.
+TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
+{
+    for (const bool collective : {true, false}) {
+        SCOPED_TRACE(collective ? "collective" : "individual");
+        messages.clear();
+        InitializePlayer(state.Game.CurrentCard);
+        OpenActive(collective);
+        Categories().setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
+        QTest::mouseClick(&Submit(), Qt::LeftButton);
+        EXPECT_EQ(messages, std::vector<QString>(3, RollFirstMessage));
+        EXPECT_TRUE(roller->isVisible());
+        EXPECT_EQ(state.Game.CurrentCard.Ones, "");
+        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+
+        // One die rolled is enough to submit.
+        random.QueueFaces(collective ? std::vector<int>{1, 1, 1, 1, 1} : std::vector<int>{1});
+        QTest::mouseClick(collective ? static_cast<QWidget*>(&RollDice()) : &RollOne(0),
+                          Qt::LeftButton);
+        Choose(QStringLiteral("ONES"));
+        QTest::mouseClick(&Submit(), Qt::LeftButton);
+        EXPECT_FALSE(roller->isVisible());
+        EXPECT_EQ(state.Game.CurrentCard.Ones, collective ? "5" : "1");
+        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 12);
+    }
+}
+
+// The close box asks whether to end the turn with nothing scored; No keeps
+// the window and the turn, Yes ends the turn as closing always has.
+TEST_F(Roller, TheCloseBoxAsksFirstAndNoKeepsTheWindowAndTheTurn)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        questions.clear();
+        answerYes = yes;
+        InitializePlayer(state.Game.CurrentCard);
+        Open(true);
+        roller->close();
+        EXPECT_EQ(questions, std::vector<QString>{EndTurnQuestion});
+        EXPECT_EQ(roller->isVisible(), !yes);
+        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, yes ? 12 : 13);
+    }
+    // The question says what closing costs and how the turn can end instead.
+    EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("costs the turn")));
+    EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("submit them to a category")));
+}
+
+// What the category box makes of a typed text: the open category it names
+// in any case, with or without its "!"; anything else stays as typed.
+TEST(CategoryForTyped, MatchesAnOpenNameIgnoringCaseAndOneTrailingBang)
+{
+    const QStringList open = {"ONES", "SIXES", "SMALL STRAIGHT", "QUINTOK", "CHANCE"};
+    const struct {
+        const char* Typed;
+        const char* Submitted;
+    } cases[] = {
+        {"small straight", "SMALL STRAIGHT"}, {"Sixes", "SIXES"}, {"QUINTOK!", "QUINTOK"},
+        {"quintok", "QUINTOK"},              {"CHANCE", "CHANCE"}, {"CHANCE!!", "CHANCE!!"},
+        {"TWOS", "TWOS"},                    {"sevens", "sevens"}, {"", ""},
+        {"SMALL", "SMALL"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CategoryForTyped(QLatin1String(c.Typed), open), QLatin1String(c.Submitted))
+            << c.Typed;
+}
+
+// Typing completes the open category as the card spells it, whatever the
+// case of the keys; the completed part is selected, so the next key
+// replaces it, and a text that names nothing stays as typed.
+TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
+{
+    state.Game.CurrentCard.Sixes = "18";
+    OpenActive(true);
+    const struct {
+        const char* Keys;
+        const char* Shown;
+    } cases[] = {
+        {"s", "SMALL STRAIGHT"}, {"sm", "SMALL STRAIGHT"}, {"c", "CHANCE"},
+        {"3", "3 OF A KIND"},    {"quintok!", "quintok!"}, {"sevens", "sevens"},
+        {"Six", "Six"},
+    };
+    for (const auto& c : cases) {
+        Categories().setFocus(Qt::TabFocusReason);
+        Categories().lineEdit()->clear();
+        QTest::keyClicks(Categories().lineEdit(), QLatin1String(c.Keys));
+        EXPECT_EQ(Categories().currentText(), QLatin1String(c.Shown)) << c.Keys;
+    }
+
+    random.QueueFaces({6, 2, 3, 4, 5});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    Categories().setFocus(Qt::TabFocusReason);
+    Categories().lineEdit()->clear();
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("small straight"));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.Game.CurrentCard.SmallStraight, "30");
+    EXPECT_EQ(roller->ScoredCategory(), Category::SmallStraight);
+}
+
+// After a refusal the box's text is selected: typing again replaces it
+// rather than running on from it ("QUINTOK!TWOS").
+TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
+{
+    OpenActive(true);
+    random.QueueFaces({2, 2, 3, 4, 5});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    Categories().setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("sevens"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
+    EXPECT_EQ(Categories().lineEdit()->selectedText(), QStringLiteral("sevens"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("twos"));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(state.Game.CurrentCard.Twos, "4");
+}
+
+// The quick keys, wherever the focus is but in the category box's text:
+// 1 to 5 hold the dice (or roll them, one by one), R rolls, and a letter
+// starts the category.
+TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
+{
+    OpenActive(true);
+    ASSERT_EQ(QApplication::focusWidget(), &Hold(0));
+    random.QueueFaces({3, 5, 3, 1, 2});
+    Press(Qt::Key_R);
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 5, 3, 1, 2}));
+    Press(Qt::Key_1);
+    Press(Qt::Key_3);
+    Press(Qt::Key_2);
+    Press(Qt::Key_2);  // released again
+    EXPECT_TRUE(Hold(0).isChecked());
+    EXPECT_FALSE(Hold(1).isChecked());
+    EXPECT_TRUE(Hold(2).isChecked());
+    random.QueueFaces({6, 3, 6, 3, 3});  // every die draws; the held ones keep their faces
+    Press(Qt::Key_R);
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 3, 3, 3, 3}));
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+
+    // In the box, the same keys are text.
+    Press(Qt::Key_T);
+    EXPECT_TRUE(Categories().hasFocus() || Categories().lineEdit()->hasFocus());
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("hr"));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("THREES"));
+    Categories().lineEdit()->clear();
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("r2"));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("r2"));
+    EXPECT_FALSE(Hold(1).isChecked());
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+    Categories().lineEdit()->clear();
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("q"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(state.Game.CurrentCard.Quintok, "50");
+
+    // Dice rolled one by one: the digit rolls its die.
+    InitializePlayer(state.Game.CurrentCard);
+    OpenActive(false);
+    Submit().setFocus(Qt::TabFocusReason);  // the box, where it opens, takes digits as text
+    random.QueueFaces({4, 6});
+    Press(Qt::Key_4);
+    Press(Qt::Key_4);
+    Press(Qt::Key_R);  // no collective roll here
+    EXPECT_EQ(Dice(), (std::vector<int>{0, 0, 0, 6, 0}));
+    EXPECT_EQ(RollOne(3).text(), QStringLiteral("Roll? (1)"));
+    EXPECT_EQ(random.Pending(), 0u);
+}
+
 TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
 {
     for (const bool collective : {true, false}) {
