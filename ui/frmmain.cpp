@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -452,7 +453,24 @@ void FrmMain::CreateScoreCard()
     card_ = new ScoreCard(std::move(rows), headers, client_);
     connect(card_, &ScoreCard::LeaveWanted, this,
             [this](int k) { columns_.at(k).cmdRoller->setFocus(Qt::OtherFocusReason); });
-    connect(card_, &ScoreCard::StandingWanted, this, &FrmMain::SayStanding);
+
+    // The standing key: the player of the focused roll button or card
+    // column, otherwise the player whose turn is next.
+    // Bound to the table's own controls: the dice roller, a window of this
+    // one, has its own.
+    auto* standing = new QShortcut(QKeySequence(StandingKey), client_);
+    standing->setContext(Qt::WidgetWithChildrenShortcut);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, [this] {
+        int player = nextPlayer_;
+        for (int k = 0; k < MaxPlayers; ++k) {
+            if (columns_[k].cmdRoller->hasFocus())
+                player = k;
+        }
+        if (card_->hasFocus())
+            player = card_->CurrentColumn();
+        SayStanding(player);
+    });
 }
 
 void FrmMain::SayStanding(int index)
@@ -460,8 +478,7 @@ void FrmMain::SayStanding(int index)
     announcer_->Announce(SpokenStanding(index, state_.Game.Players.at(index)));
 }
 
-// Up on a roll button enters the card at the foot of that player's column;
-// the standing key tells the player's standing.
+// Up on a roll button enters the card at the foot of that player's column.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
@@ -472,11 +489,6 @@ bool FrmMain::eventFilter(QObject* watched, QEvent* event)
                 continue;
             if (key->key() == Qt::Key_Up) {
                 card_->Enter(card_->RowCount() - 1, k);
-                return true;
-            }
-            if (key->key() == StandingKey) {
-                if (!key->isAutoRepeat())
-                    SayStanding(k);
                 return true;
             }
         }
@@ -495,7 +507,11 @@ bool FrmMain::event(QEvent* event)
 
 void FrmMain::RestoreFocus()
 {
-    if (!isActiveWindow() || QApplication::activePopupWidget() != nullptr ||
+    // Not while another window of the program is active: a dialog of this
+    // window shares its activation. With none active, the focus is put where
+    // the table's activation will find it.
+    const QWidget* active = QApplication::activeWindow();
+    if ((active != nullptr && active != this) || QApplication::activePopupWidget() != nullptr ||
         QApplication::activeModalWidget() != nullptr)
         return;
     QWidget* focused = QApplication::focusWidget();

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QShortcut>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
@@ -187,6 +188,11 @@ void FrmRoller::CreateControls()
         chain(roll);
 
     announcer_ = new Announcer(this);
+
+    // The standing key works wherever the focus is, in the category box too.
+    auto* standing = new QShortcut(QKeySequence(StandingKey), this);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, &FrmRoller::SayStanding);
 }
 
 void FrmRoller::InitializeCombo()
@@ -502,12 +508,6 @@ void FrmRoller::keyPressEvent(QKeyEvent* event)
         return;
     }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (event->key() == StandingKey && modifiers == Qt::NoModifier) {
-        if (!event->isAutoRepeat())
-            SayStanding();
-        event->accept();
-        return;
-    }
     if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
         const int key = event->key();
         if (key >= Qt::Key_1 && key <= Qt::Key_5 && modifiers == Qt::NoModifier) {

@@ -25,8 +25,8 @@ inline const QString RollFirstMessage =
 // Asked before the roller closes by its close box, Alt+F4 or the desktop
 // while the turn is still open; No, the default, keeps the turn.
 inline const QString EndTurnQuestion = QStringLiteral(
-    "End this turn with nothing scored? Closing the Dice Roller costs the turn.\n\n"
-    "To keep the turn, answer No, roll the dice and submit them to a category.");
+    "End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, "
+    "answer No, roll the dice and submit them to a category.");
 
 // The name a text typed into the category box stands for: the open name it
 // matches ignoring case and a trailing "!" ("small straight", "QUINTOK!");

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/frmroller.h"
 
 namespace quintok {
 
@@ -308,11 +307,6 @@ void ScoreCard::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Space: emit LeaveWanted(column_); break;
     default:
-        if (event->key() == StandingKey) {
-            if (!event->isAutoRepeat())
-                emit StandingWanted(column_);
-            break;
-        }
         QWidget::keyPressEvent(event);
         return;
     }

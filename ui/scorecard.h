@@ -49,8 +49,6 @@ public:
 signals:
     // Esc, Enter or Space: back to the roll button of that column.
     void LeaveWanted(int column);
-    // The standing key on a cell of that column.
-    void StandingWanted(int column);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -860,6 +860,31 @@ TEST_F(ScoreTable, EnterOrSpaceOnTheFocusedRollButtonPlaysTurnAfterTurn)
     EXPECT_EQ(table.focusWidget(), &RollButton(1));
 }
 
+// After a window of the menus has closed, the focus is back on the roll
+// button of the player whose turn is next, so Space plays on.
+TEST_F(ScoreTable, TheFocusComesBackToTheNextPlayersRollButtonAfterTheMenusWindows)
+{
+    FrmMain& table = Open(3);
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    PlayTurn(0, [](QDialog& roller) { roller.close(); });
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    ASSERT_TRUE(RollButton(1).hasFocus());
+
+    for (const char* entry : {"mnuOptions", "mnuRules", "mnuBestScores", "mnuAbout"}) {
+        SCOPED_TRACE(entry);
+        RollButton(1).clearFocus();
+        Action(entry).trigger();
+        // The desktop gives the activation back to the table.
+        table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &RollButton(1); }));
+    }
+
+    EXPECT_EQ(opened.size(), 5u);  // the roller and the four windows
+}
+
 TEST_F(ScoreTable, TheFocusMarkShowsOnTheNextPlayersButtonAfterAMouseTurn)
 {
     FrmMain& table = Open(2);
