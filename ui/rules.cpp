@@ -704,13 +704,16 @@ void Rules::CloseClicked()
     accept();
 }
 
-// Yes leaves the fresh default table, which is listed anew. The listing is
-// rebuilt after No too: the table is then as it was, so the text is the same,
-// and should the file have resisted deletion the table was reread from it.
+// Yes leaves the fresh default table, which is listed anew. After No the
+// table is as it was and the listing stays untouched, so that a screen
+// reader does not read it all again; should the file have resisted deletion
+// and the table been reread from it, the changed listing is shown.
 void Rules::ClearScoresClicked()
 {
     state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
+    if (state_.HighScores.ListHighScores(QString()) == lblText_->text())
+        return;
     SetCaption(lblText_, QString());
     ShowListing();
 }
