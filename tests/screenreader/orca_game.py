@@ -113,6 +113,8 @@ def play(orca):
             orca.hear(r"^Category editable combo box")
             type_text(category)
             keys += len(category)
+            # Orca echoes the keys after they went in; Return waits for the last.
+            orca.hear(r"^%s$" % category[-1])
         else:
             # The letters up to where the completion has the category.
             for length in range(1, len(category) + 1):
