@@ -23,12 +23,20 @@ void InitializePlayer(PlayerCard& card) {
     card.TurnsLeft = TurnsPerGame;
 }
 
-CardTotals CalculateTotals(const PlayerCard& card) {
-    constexpr std::int32_t bonusThreshold = 63;
-    constexpr std::int32_t bonus = 35;
+namespace {
 
-    std::int32_t upper = CellValue(card.Ones) + CellValue(card.Twos) + CellValue(card.Threes) +
-                         CellValue(card.Fours) + CellValue(card.Fives) + CellValue(card.Sixes);
+constexpr std::int32_t bonusThreshold = 63;
+constexpr std::int32_t bonus = 35;
+
+std::int32_t UpperSum(const PlayerCard& card) {
+    return CellValue(card.Ones) + CellValue(card.Twos) + CellValue(card.Threes) +
+           CellValue(card.Fours) + CellValue(card.Fives) + CellValue(card.Sixes);
+}
+
+}  // namespace
+
+CardTotals CalculateTotals(const PlayerCard& card) {
+    std::int32_t upper = UpperSum(card);
     if (upper >= bonusThreshold) upper += bonus;
 
     const std::int32_t lower = CellValue(card.SmallStraight) + CellValue(card.LargeStraight) +
@@ -37,6 +45,10 @@ CardTotals CalculateTotals(const PlayerCard& card) {
                                CellValue(card.Chance);
 
     return CardTotals{upper, lower, upper + lower};
+}
+
+std::int32_t UpperBonusShortfall(const PlayerCard& card) {
+    return std::max<std::int32_t>(0, bonusThreshold - UpperSum(card));
 }
 
 std::int16_t HighScoreTotal(const CardTotals& totals) {

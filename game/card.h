@@ -51,6 +51,10 @@ void InitializePlayer(PlayerCard& card);
 
 CardTotals CalculateTotals(const PlayerCard& card);
 
+// The points the six upper cells still lack for the upper bonus; 0 once
+// the bonus is won.
+std::int32_t UpperBonusShortfall(const PlayerCard& card);
+
 // The total as the top-ten table takes it: a 16-bit number, so a total above
 // 32,767 is handed on as 32,767.
 std::int16_t HighScoreTotal(const CardTotals& totals);

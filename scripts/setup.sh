@@ -16,7 +16,7 @@ packages=(
   desktop-file-utils appstream man-db
   dpkg-dev file lintian
   # the screen reader test's private desktop session and accessibility bus
-  xvfb dbus-daemon openbox at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  xvfb dbus-daemon openbox at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
   # a start in a Wayland session without X: a headless compositor and Qt's
   # Wayland support
   weston qt6-wayland

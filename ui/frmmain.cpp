@@ -6,12 +6,14 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
@@ -32,6 +34,7 @@
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/infowindow.h"
+#include "ui/scorecard.h"
 #include "ui/speech.h"
 
 namespace quintok {
@@ -293,6 +296,9 @@ void FrmMain::CreateMenus()
 
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    // A menu closed by Esc or by a click elsewhere leaves the focus nowhere
+    // unless it is put back.
+    connect(file, &QMenu::aboutToHide, this, &FrmMain::RestoreFocus, Qt::QueuedConnection);
     addAction(file, "mnuNewGame", QStringLiteral("&New Game"), [this] { InitializeGame(); });
     addSeparator(file, "mnuSeparator");
     addAction(file, "mnuBestScores", QStringLiteral("&High Scores"),
@@ -303,6 +309,7 @@ void FrmMain::CreateMenus()
 
     QMenu* help = bar->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
+    connect(help, &QMenu::aboutToHide, this, &FrmMain::RestoreFocus, Qt::QueuedConnection);
     addAction(help, "mnuRules", QStringLiteral("&Rules"), [this] { OpenInformation(ShowRules); });
     addAction(help, "mnuValues", QStringLiteral("&Values"),
               [this] { OpenInformation(ShowValues); });
@@ -411,6 +418,118 @@ void FrmMain::CreateTable()
         setTabOrder(columns_[k - 1].cmdRoller, columns_[k].cmdRoller);
 
     announcer_ = new Announcer(client_);
+    CreateScoreCard();
+}
+
+// The card's rows run down the table as a player reads it: the upper
+// section and its sum, the lower section and its sum, the total and the
+// turns left.
+void FrmMain::CreateScoreCard()
+{
+    const auto caption = [this](const char* name) {
+        return client_->findChild<QLabel*>(QLatin1String(name));
+    };
+    std::vector<ScoreCard::Row> rows;
+    const auto cellRow = [&](Category category) {
+        const int c = static_cast<int>(category);
+        ScoreCard::Row row{caption(CellRows[c].Caption), {}};
+        for (int k = 0; k < MaxPlayers; ++k)
+            row.Cells[k] = columns_[k].Cells[c];
+        rows.push_back(row);
+    };
+    const auto sumRow = [&](const char* name, QLabel* Column::*cell) {
+        ScoreCard::Row row{caption(name), {}};
+        for (int k = 0; k < MaxPlayers; ++k)
+            row.Cells[k] = columns_[k].*cell;
+        rows.push_back(row);
+    };
+    for (const Category category : {Category::Ones, Category::Twos, Category::Threes,
+                                     Category::Fours, Category::Fives, Category::Sixes})
+        cellRow(category);
+    sumRow("Label50", &Column::lblUpper);
+    for (const Category category :
+         {Category::SmallStraight, Category::LargeStraight, Category::FullHouse,
+          Category::ThreeOfAKind, Category::FourOfAKind, Category::Quintok, Category::Chance})
+        cellRow(category);
+    sumRow("Label53", &Column::lblLower);
+    sumRow("Label47", &Column::lblTotal);
+    sumRow("Label44", &Column::lblTurns);
+
+    std::array<QLabel*, MaxPlayers> headers{};
+    for (int k = 0; k < MaxPlayers; ++k) {
+        headers[k] = columns_[k].lblPlayerUpper;
+        columns_[k].cmdRoller->installEventFilter(this);
+    }
+    card_ = new ScoreCard(std::move(rows), headers, client_);
+    connect(card_, &ScoreCard::LeaveWanted, this,
+            [this](int k) { columns_.at(k).cmdRoller->setFocus(Qt::OtherFocusReason); });
+
+    // The standing key: the player of the focused roll button or card
+    // column, otherwise the player whose turn is next.
+    // Bound to the table's own controls: the dice roller, a window of this
+    // one, has its own.
+    auto* standing = new QShortcut(QKeySequence(StandingKey), client_);
+    standing->setContext(Qt::WidgetWithChildrenShortcut);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, [this] {
+        int player = nextPlayer_;
+        for (int k = 0; k < MaxPlayers; ++k) {
+            if (columns_[k].cmdRoller->hasFocus())
+                player = k;
+        }
+        if (card_->hasFocus())
+            player = card_->CurrentColumn();
+        SayStanding(player);
+    });
+}
+
+void FrmMain::SayStanding(int index)
+{
+    announcer_->Announce(SpokenStanding(index, state_.Game.Players.at(index)));
+}
+
+// Up on a roll button enters the card at the foot of that player's column.
+bool FrmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        for (int k = 0; k < MaxPlayers; ++k) {
+            if (watched != columns_[k].cmdRoller ||
+                (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+                continue;
+            if (key->key() == Qt::Key_Up) {
+                card_->Enter(card_->RowCount() - 1, k);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool FrmMain::event(QEvent* event)
+{
+    const bool handled = QMainWindow::event(event);
+    // Back from a modal window or a message, the window may hold no focus.
+    if (event->type() == QEvent::WindowActivate)
+        QMetaObject::invokeMethod(this, &FrmMain::RestoreFocus, Qt::QueuedConnection);
+    return handled;
+}
+
+void FrmMain::RestoreFocus()
+{
+    // Not while another window of the program is active: a dialog of this
+    // window shares its activation. With none active, the focus is put where
+    // the table's activation will find it.
+    const QWidget* active = QApplication::activeWindow();
+    if ((active != nullptr && active != this) || QApplication::activePopupWidget() != nullptr ||
+        QApplication::activeModalWidget() != nullptr)
+        return;
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != nullptr && focused->window() == this && focused->isVisible() &&
+        focused != menuBar() && !menuBar()->isAncestorOf(focused))
+        return;
+    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
+    columns_.at(std::clamp(nextPlayer_, 0, n - 1)).cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::Place(QWidget* widget, const Twips& place) const
@@ -486,6 +605,11 @@ void FrmMain::MoveControls()
     Place(fraTotal_, fraTotalPlace_);
     Place(fraLower_, fraLowerPlace_);
     Place(fraRollButtons_, fraRollButtonsPlace_);
+    // The card lies over the three blocks of the table.
+    card_->setGeometry(fraUpper_->geometry().united(fraLower_->geometry()).united(
+        fraTotal_->geometry()));
+    card_->SetColumnCount(n);
+    card_->raise();
 
     FitWindowToTable();
 }
@@ -549,11 +673,12 @@ void FrmMain::UpdateMainForm(int index)
     write(column.lblTotal, rowCaptions_.Total, QString::number(totals.TotalScore));
     write(column.lblTurns, rowCaptions_.Turns, QString::number(card.TurnsLeft));
 
-    // The roll button tells where its player stands.
+    // The roll button tells where its player stands, and the table's keys.
     column.cmdRoller->setAccessibleDescription(
-        QStringLiteral("Total %1, %2")
+        QStringLiteral("Total %1, %2. %3")
             .arg(totals.TotalScore)
-            .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left"))));
+            .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left")),
+                 TableKeysHelp));
 }
 
 void FrmMain::InitializeGame()
@@ -562,6 +687,7 @@ void FrmMain::InitializeGame()
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
+    nextPlayer_ = 0;
 }
 
 void FrmMain::RollerClicked(int index)
@@ -579,6 +705,9 @@ void FrmMain::RollerClicked(int index)
     state_.Game.ConsumeTurn(turn.BonusRoll);
     const bool finished = state_.Game.EndTurn(index);
     UpdateMainForm(index);
+    const std::optional<int> next =
+        state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers);
+    nextPlayer_ = next.value_or(index);
     AnnounceTurn(index, turn.Scored);
     if (finished) {
         const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
@@ -602,12 +731,13 @@ void FrmMain::RollerClicked(int index)
     // The focus goes on to the roll button of whoever plays next, so its mark
     // shows whose turn it is and Space plays it. With every card finished it
     // stays where it is.
-    if (const std::optional<int> next =
-            state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers))
+    if (next)
         columns_.at(*next).cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
-// "Player 2: SIXES 18. Total 98, 12 turns left."
+// "Player 2: SIXES 18. Total 98, 12 turns left." The total and the turns
+// left are left out when the focus comes back to the same player's roll
+// button, whose description says them already.
 void FrmMain::AnnounceTurn(int index, std::optional<Category> scored)
 {
     const PlayerCard& card = state_.Game.Players.at(index);
@@ -618,6 +748,10 @@ void FrmMain::AnnounceTurn(int index, std::optional<Category> scored)
                                        CategoryNames[static_cast<int>(*scored)].size()),
                      QString::fromStdString(CellOf(card, *scored)))
                : QStringLiteral("turn lost, nothing scored");
+    if (nextPlayer_ == index) {
+        announcer_->Announce(QStringLiteral("Player %1: %2.").arg(index + 1).arg(result));
+        return;
+    }
     announcer_->Announce(
         QStringLiteral("Player %1: %2. Total %3, %4.")
             .arg(index + 1)
@@ -630,6 +764,7 @@ void FrmMain::OpenInformation(InfoModeValue mode)
 {
     state_.InfoMode = mode;
     OpenInfoWindow(state_, this);
+    RestoreFocus();
 }
 
 void FrmMain::KeepTitleBarOnScreen()

@@ -17,6 +17,12 @@ class QLabel;
 namespace quintok {
 
 class Announcer;
+class ScoreCard;
+
+// The keys of the score table beyond Tab and Space: Up on a roll button
+// enters the card at that player's column, F2 tells the player's standing.
+inline const QString TableKeysHelp =
+    QStringLiteral("Up arrow reads the score card; F2 says where you stand.");
 
 // A rectangle outline with a one-pixel border and a transparent inside. It
 // lets every mouse event through to the labels it frames.
@@ -65,7 +71,13 @@ public:
     // Starts a new game and shows the fresh columns of the active players.
     void InitializeGame();
 
+    // Where the focus goes back to after a window, menu or message: the roll
+    // button of the player whose turn is next.
+    void RestoreFocus();
+
 protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     // The first showing tells the player what the start-up could not read.
     void showEvent(QShowEvent* event) override;
@@ -103,6 +115,8 @@ private:
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
     void AnnounceTurn(int index, std::optional<Category> scored);
+    void CreateScoreCard();
+    void SayStanding(int index);
 
     ProgramState& state_;
     std::vector<FileProblem> startupProblems_;  // told once the window is up
@@ -119,6 +133,8 @@ private:
     OutlineShape* shape3_ = nullptr;
     std::array<Column, MaxPlayers> columns_{};
     Announcer* announcer_ = nullptr;  // tells screen readers each turn's result
+    ScoreCard* card_ = nullptr;       // the table as screen readers read it
+    int nextPlayer_ = 0;              // whose roll button the focus returns to
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

@@ -1,12 +1,17 @@
 #include "ui/frmroller.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "game/scoring.h"
 #include "ui/controls.h"
@@ -32,6 +37,24 @@ protected:
 };
 
 }  // namespace
+
+const QString CollectiveKeysHelp = QStringLiteral(
+    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, "
+    "F2 says where you stand.");
+const QString IndividualKeysHelp = QStringLiteral(
+    "Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.");
+
+QString CategoryForTyped(const QString& typed, const QStringList& openNames)
+{
+    QString wanted = typed.trimmed();
+    if (wanted.endsWith(QLatin1Char('!')))
+        wanted.chop(1);
+    for (const QString& name : openNames) {
+        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+            return name;
+    }
+    return typed;
+}
 
 FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -96,10 +119,12 @@ void FrmRoller::CreateControls()
     combo1_->setAccessibleName(QStringLiteral("Category"));
     KeepAccessibleName(*combo1_);
     combo1_->setEditable(true);
-    // The text goes to the scoring exactly as typed: no inline completion,
-    // and Enter adds nothing to the list.
+    // What is typed is completed from the open categories as it is typed;
+    // Enter adds nothing to the list.
     combo1_->setCompleter(nullptr);
     combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->lineEdit()->installEventFilter(this);
+    connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, &FrmRoller::CompleteCategory);
     combo1_->setGeometry(TwipsRect(4680, 720, 2652, 288));
     // Enter in the box submits its text, as "Submit to Category" would.
     OnEnter(combo1_, [this] { SubmitClicked(); });
@@ -129,6 +154,11 @@ void FrmRoller::CreateControls()
         chain(roll);
 
     announcer_ = new Announcer(this);
+
+    // The standing key works wherever the focus is, in the category box too.
+    auto* standing = new QShortcut(QKeySequence(StandingKey), this);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, &FrmRoller::SayStanding);
 }
 
 void FrmRoller::InitializeCombo()
@@ -173,15 +203,31 @@ void FrmRoller::NameRollControls()
                 .arg(i + 1)
                 .arg(Counted(roller_.DieRollsLeft[i], QStringLiteral("roll left"),
                              QStringLiteral("rolls left"))));
+        cmdRoll_[i]->setAccessibleDescription(IndividualKeysHelp);
     }
+    cmdRollDice_->setAccessibleDescription(CollectiveKeysHelp);
 }
 
-// The five faces in words, die 1 first: "2, 3, 4, 6, 6".
+// The five faces in words, die 1 first: "2, 3, 4, 6, 6". While some dice
+// are not rolled yet, the rolled ones are named by their dice and the rest
+// said once: "6 on die 1, 4 on die 3, the rest not rolled".
 QString FrmRoller::SpokenDice() const
 {
     QStringList faces;
+    bool unrolled = false;
     for (const auto face : roller_.Dice)
-        faces << (face == 0 ? QStringLiteral("not rolled") : QString::number(face));
+        unrolled = unrolled || face == 0;
+    for (int i = 0; i < 5; ++i) {
+        const int face = roller_.Dice[i];
+        if (!unrolled)
+            faces << QString::number(face);
+        else if (face != 0)
+            faces << QStringLiteral("%1 on die %2").arg(face).arg(i + 1);
+    }
+    if (faces.isEmpty())
+        return QStringLiteral("none rolled");
+    if (unrolled)
+        faces << QStringLiteral("the rest not rolled");
     return faces.join(QStringLiteral(", "));
 }
 
@@ -284,11 +330,74 @@ void FrmRoller::DieClicked(int index)
         chkHold_[index]->click();
 }
 
+// Completes the typed beginning of an open category to its name, as the card
+// spells it, with the completed part selected so that typing on replaces it.
+// Qt's own completer keeps the letters typed in their case ("cHANCE"), which
+// a screen reader spells out; a deletion is left as it is.
+//
+// typed_ keeps the letters as the player typed them: a text that completes
+// nothing more is shown as typed, not in the case of a completion that was
+// offered on the way.
+void FrmRoller::CompleteCategory(const QString& text)
+{
+    QLineEdit* edit = combo1_->lineEdit();
+    const bool typedOn = text.size() > typed_.size() &&
+                         text.left(typed_.size()).compare(typed_, Qt::CaseInsensitive) == 0;
+    typed_ = typedOn ? typed_ + text.mid(typed_.size()) : text;
+    if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())
+        return;
+    for (int i = 0; i < combo1_->count(); ++i) {
+        const QString name = combo1_->itemText(i);
+        if (name.startsWith(typed_, Qt::CaseInsensitive)) {
+            edit->setText(name);
+            edit->setSelection(static_cast<int>(name.size()),
+                               -static_cast<int>(name.size() - typed_.size()));
+            return;
+        }
+    }
+    if (text != typed_)
+        edit->setText(typed_);
+}
+
+// Notes whether the key about to change the category text deletes, which
+// completes nothing.
+bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        deleting_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// The category box's text as the scoring takes it: an open category typed in
+// any case, with or without its "!", stands for its name in the list.
+QString FrmRoller::Typed() const
+{
+    QStringList open;
+    for (int i = 0; i < combo1_->count(); ++i)
+        open << combo1_->itemText(i);
+    return CategoryForTyped(combo1_->currentText(), open);
+}
+
+bool FrmRoller::AnyDieRolled() const
+{
+    return std::any_of(roller_.Dice.begin(), roller_.Dice.end(),
+                       [](std::int16_t face) { return face != 0; });
+}
+
 void FrmRoller::SubmitClicked()
 {
+    // Dice never rolled score nothing but zeros: a stray key must not cost
+    // the turn's category.
+    if (!AnyDieRolled()) {
+        if (state_.Dialogs.ShowMessage)
+            state_.Dialogs.ShowMessage(RollFirstMessage);
+        return;
+    }
+    const QString typed = Typed();
     const DiceValues before = roller_.Dice;
-    const SubmitResult result =
-        roller_.Submit(combo1_->currentText().toStdString(), state_.Game.CurrentCard);
+    const SubmitResult result = roller_.Submit(typed.toStdString(), state_.Game.CurrentCard);
     switch (result.Outcome) {
     case SubmitOutcome::Accepted:
     case SubmitOutcome::AcceptedBonusRoll:
@@ -300,6 +409,9 @@ void FrmRoller::SubmitClicked()
     case SubmitOutcome::Refused:
         if (state_.Dialogs.ShowMessage)
             state_.Dialogs.ShowMessage(ToQString(result.Message));
+        // The text is selected, so that what is typed next replaces it.
+        if (combo1_->lineEdit() != nullptr)
+            combo1_->lineEdit()->selectAll();
         // The scoring sorted the dice; the faces follow from the next paint
         // on, and the holds and roll buttons stay with their dice.
         ShowDice();
@@ -314,14 +426,83 @@ void FrmRoller::SubmitClicked()
 
 TurnResult FrmRoller::Result() const { return {scored_, roller_.BonusRoll}; }
 
+void FrmRoller::closeEvent(QCloseEvent* event)
+{
+    // Closing costs the turn; the player is asked first and told how the
+    // turn can end instead. No keeps the window open. A window already
+    // closed asks nothing.
+    if (isVisible() && state_.Dialogs.AskYesNo && !state_.Dialogs.AskYesNo(EndTurnQuestion)) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
 // No button here is a cancel button: Esc would close the window and cost the
 // turn, so it does nothing.
+//
+// The quick keys come here only when the focused control leaves them: the
+// category box's text keeps every key typed into it.
 void FrmRoller::keyPressEvent(QKeyEvent* event)
 {
     if (TakeCancelKey(event))
         return;
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
+        const int key = event->key();
+        if (key >= Qt::Key_1 && key <= Qt::Key_5 && modifiers == Qt::NoModifier) {
+            if (!event->isAutoRepeat())
+                QuickKey(key - Qt::Key_1);
+            event->accept();
+            return;
+        }
+        if (key == RollKey) {
+            if (!event->isAutoRepeat() && roller_.HoldShown()) {
+                if (cmdRollDice_->isVisible())
+                    cmdRollDice_->click();
+                else
+                    announcer_->Announce(QStringLiteral("No rolls left."));
+            }
+            event->accept();
+            return;
+        }
+        // A letter starts the category: the box takes the focus and the key.
+        if (key >= Qt::Key_A && key <= Qt::Key_Z && combo1_->lineEdit() != nullptr) {
+            combo1_->setFocus(Qt::ShortcutFocusReason);
+            combo1_->lineEdit()->selectAll();
+            QKeyEvent again(QEvent::KeyPress, key, event->modifiers(), event->text());
+            QCoreApplication::sendEvent(combo1_->lineEdit(), &again);
+            event->accept();
+            return;
+        }
+    }
     QDialog::keyPressEvent(event);
 }
+
+// Key 1 to 5: the hold of that die, when the dice roll together; its roll
+// button, when each die rolls on its own.
+void FrmRoller::QuickKey(int die)
+{
+    if (roller_.HoldShown()) {
+        QCheckBox* hold = chkHold_[die];
+        hold->click();
+        announcer_->Announce(QStringLiteral("%1 die %2.")
+                                 .arg(hold->isChecked() ? QStringLiteral("Held")
+                                                        : QStringLiteral("Released"))
+                                 .arg(die + 1));
+    } else if (cmdRoll_[die]->isVisible()) {
+        cmdRoll_[die]->click();
+    } else {
+        announcer_->Announce(QStringLiteral("Die %1 has no rolls left.").arg(die + 1));
+    }
+}
+
+QString FrmRoller::Standing() const
+{
+    return SpokenStanding(state_.Game.CurrentPlayer, state_.Game.CurrentCard);
+}
+
+void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }
 
 void FrmRoller::showEvent(QShowEvent* event)
 {

@@ -2,6 +2,7 @@
 // The modal dice roller: one player's turn.
 
 #include <QDialog>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -11,9 +12,36 @@
 class QCheckBox;
 class QComboBox;
 class QPushButton;
+
 class QWidget;
 
 namespace quintok {
+
+// Told when "Submit to Category" is pressed before any die of the turn has
+// been rolled; nothing is scored and the turn goes on.
+inline const QString RollFirstMessage =
+    QStringLiteral("Roll the dice before you submit them to a category.");
+
+// Asked before the roller closes by its close box, Alt+F4 or the desktop
+// while the turn is still open; No, the default, keeps the turn.
+inline const QString EndTurnQuestion = QStringLiteral(
+    "End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, "
+    "answer No, roll the dice and submit them to a category.");
+
+// The name a text typed into the category box stands for: the open name it
+// matches ignoring case and a trailing "!" ("small straight", "QUINTOK!");
+// a text that matches none is handed on as typed, for the scoring to refuse.
+QString CategoryForTyped(const QString& typed, const QStringList& openNames);
+
+// The roller's quick keys, outside the category box's text: 1 to 5 hold or
+// release dice 1 to 5 (roll them, when each die rolls on its own), R rolls
+// the unheld dice, F2 tells where the player stands, and any other letter
+// starts typing a category.
+inline constexpr int StandingKey = Qt::Key_F2;
+// The keys as the roll buttons' descriptions tell them, by roll mode.
+extern const QString CollectiveKeysHelp;
+extern const QString IndividualKeysHelp;
+inline constexpr int RollKey = Qt::Key_R;
 
 class Announcer;
 class DiePicture;
@@ -35,7 +63,12 @@ public:
     // while none was) and whether it ended with a bonus roll.
     TurnResult Result() const;
 
+    // What F2 says: the open categories and the figures of the card in play.
+    QString Standing() const;
+
 protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -54,12 +87,19 @@ private:
     void HoldChanged(int index, bool held);
     void DieClicked(int index);
     void SubmitClicked();
+    void CompleteCategory(const QString& text);
+    bool AnyDieRolled() const;
+    void QuickKey(int die);
+    void SayStanding();
+    QString Typed() const;
     void NameRollControls();
     QString SpokenDice() const;
 
 
     ProgramState& state_;
     DiceRoller roller_;
+    QString typed_;          // the category text as the player typed it
+    bool deleting_ = false;  // the last key in the category text deletes
     std::optional<Category> scored_;
 
     QWidget* fraRoller_ = nullptr;

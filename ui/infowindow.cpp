@@ -669,23 +669,30 @@ void InfoWindow::CloseClicked()
     accept();
 }
 
-// Yes leaves the fresh default table, which is listed anew. The listing is
-// rebuilt after No too: the table is then as it was, so the text is the same,
-// and should the file have resisted deletion the table was reread from it.
+// Yes leaves the fresh default table, which is listed anew. After No the
+// table is as it was and the listing stays untouched, so that a screen
+// reader does not read it all again; should the file have resisted deletion
+// and the table been reread from it, the changed listing is shown.
 void InfoWindow::ClearScoresClicked()
 {
     state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
+    if (state_.HighScores.ListHighScores(QString()) == lblText_->text())
+        return;
     SetCaption(lblText_, QString());
     ShowListing();
 }
 
-// No button here is a cancel button, so Esc does nothing; the standard
-// dialogs this window opens keep their own Esc.
+// Esc closes the views that only show something; in the options view,
+// where Close saves and the close box does not, it does nothing. The
+// standard dialogs this window opens keep their own Esc.
 void InfoWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (TakeCancelKey(event))
+    if (TakeCancelKey(event)) {
+        if (state_.InfoMode != ShowOptions)
+            reject();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 

@@ -108,9 +108,9 @@ Prompts DialogPrompts()
         // The box takes no more characters than a name keeps.
         if (auto* edit = dialog.findChild<QLineEdit*>())
             edit->setMaxLength(NameLength);
-        // A screen reader opening the box reads its description; the prompt,
-        // the label of the text field, it would otherwise pass over.
-        dialog.setAccessibleDescription(label);
+        // The prompt is the label of the text field, which a screen reader
+        // reads as the field takes the focus; told as the box's description
+        // too, it was heard twice.
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
     };
     prompts.AskYesNo = [](const QString& question) {

@@ -1,7 +1,10 @@
 #include "ui/speech.h"
 
+#include "game/scoring.h"
+
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -234,11 +237,28 @@ private:
     mutable std::vector<QAccessible::Id> lines_;
 };
 
-QAccessibleInterface* MakeInterface(const QString&, QObject* object)
+// A notification that screen readers take for the application's own: they
+// introduce a message from inside a window with that window's title and
+// role, every time, which doubled the words of every roll. It stays a child
+// widget, so that Qt tells of it coming into view.
+class NotificationAccessible final : public QAccessibleWidget, public OwnInterface {
+public:
+    explicit NotificationAccessible(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::Notification) {}
+
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(qApp);
+    }
+};
+
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new NotificationAccessible(widget);
     if (widget->property(LineByLineProperty).toBool()) {
         if (auto* label = qobject_cast<QLabel*>(widget))
             return new LinesAccessible(label);
@@ -285,22 +305,22 @@ void ReadLineByLine(QLabel& label)
 
 // ---------------------------------------------------------------------------
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent)
+Announcer::Announcer(QWidget* parent) : QWidget(parent), owner_(parent->window())
 {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    SetAccessibleRole(*this, QAccessible::Notification);
+    UseOwnInterface(*this);
     hide();
-    window()->installEventFilter(this);
+    owner_->installEventFilter(this);
 }
 
 void Announcer::Announce(const QString& message)
 {
     setAccessibleName(message);
     pending_ = true;
-    if (window()->isActiveWindow())
+    if (owner_->isActiveWindow())
         Say();
 }
 
@@ -310,8 +330,14 @@ void Announcer::Say()
     if (!pending_)
         return;
     pending_ = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 and later carry the message itself to the screen reader.
+    QAccessibleAnnouncementEvent event(owner_, accessibleName());
+    QAccessible::updateAccessibility(&event);
+#else
     hide();
     show();
+#endif
     emit Said(accessibleName());
 }
 
@@ -319,9 +345,31 @@ bool Announcer::eventFilter(QObject* watched, QEvent* event)
 {
     // Activation moves the focus, which the screen reader tells first; the
     // message follows once the activation has been handled.
-    if (watched == window() && event->type() == QEvent::WindowActivate && pending_)
+    if (watched == owner_ && event->type() == QEvent::WindowActivate && pending_)
         QMetaObject::invokeMethod(this, &Announcer::Say, Qt::QueuedConnection);
     return QWidget::eventFilter(watched, event);
+}
+
+QString SpokenStanding(int playerIndex, const PlayerCard& card)
+{
+    QStringList open;
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (CellOf(card, static_cast<Category>(c)).empty())
+            open << QString::fromUtf8(CategoryNames[c].data(),
+                                      static_cast<qsizetype>(CategoryNames[c].size()));
+    }
+    const CardTotals totals = CalculateTotals(card);
+    const std::int32_t shortfall = UpperBonusShortfall(card);
+    return QStringLiteral("Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.")
+        .arg(playerIndex + 1)
+        .arg(open.isEmpty() ? QStringLiteral("No category open")
+                            : QStringLiteral("Open: ") + open.join(QStringLiteral(", ")))
+        .arg(totals.UpperSubtotal)
+        .arg(shortfall == 0 ? QStringLiteral("bonus won")
+                            : QStringLiteral("%1 short of the bonus").arg(shortfall))
+        .arg(totals.LowerSubtotal)
+        .arg(totals.TotalScore)
+        .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left")));
 }
 
 QString Counted(int count, const QString& singular, const QString& plural)

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "game/card.h"
+
 class QComboBox;
 class QLabel;
 
@@ -47,8 +49,14 @@ protected:
 private:
     void Say();
 
+    QWidget* owner_;  // the window whose messages these are
     bool pending_ = false;
 };
+
+// Where a player stands, as the standing key says it: "Player 1. Open: ONES,
+// CHANCE. Upper subtotal 12, 51 short of the bonus. Lower subtotal 30.
+// Total 42. 2 turns left."
+QString SpokenStanding(int playerIndex, const PlayerCard& card);
 
 // "1 roll left", "2 rolls left": a count with its noun, singular for one.
 QString Counted(int count, const QString& singular, const QString& plural);

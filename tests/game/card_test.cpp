@@ -82,6 +82,27 @@ TEST(CalculateTotals, AddsTheBonusOnlyFromAnUpperSumOfSixtyThree) {
     }
 }
 
+TEST(UpperBonusShortfall, IsWhatTheUpperCellsLackOfSixtyThreeAndNothingOnceItIsReached) {
+    struct Case {
+        const char* name;
+        PlayerCard card;
+        std::int32_t shortfall;
+    };
+    const Case cases[] = {
+        {"fresh card", FreshCard(), 63},
+        {"upper 62", UpperCard("2", "6", "9", "12", "15", "18"), 1},
+        {"upper 63", UpperCard("3", "6", "9", "12", "15", "18"), 0},
+        {"upper 67", UpperCard("3", "8", "12", "16", "10", "18"), 0},
+        {"open cells count 0", UpperCard("", "", "", "", "", "18"), 45},
+        // The lower section does not count towards the bonus.
+        {"card in play", CardInPlay(), 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(UpperBonusShortfall(c.card), c.shortfall);
+    }
+}
+
 TEST(CalculateTotals, KeepsATotalBeyondSixteenBitsExact) {
     PlayerCard card = UpperCard("3", "6", "9", "12", "15", "18");
     card.Quintok = "32750";

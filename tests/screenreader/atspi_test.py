@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 """A whole one-player game played over the accessibility bus, the way a
-screen reader sees it: the tree of the score table, the names of the roll
-controls, the notifications that a screen reader speaks after every roll and
-every turn, the name prompt of the top ten and the top ten place by place.
+screen reader sees it: the tree of the score table, the score card read as a
+table (every cell with its row and column headers), the names of the roll
+controls, the roller's quick keys (R rolls, 1 to 5 hold, a letter types the
+category, Return submits), the notifications that a screen reader speaks
+after every roll, hold and turn, the name prompt of the top ten and the top
+ten place by place.
 
 Started by run_atspi_test.sh inside a private desktop session; the game is
 copied into a fresh folder, so it writes nothing beside the build.
@@ -28,6 +31,10 @@ ROW_CAPTIONS = dict(zip(CATEGORIES, CATEGORIES))
 ROW_CAPTIONS["QUINTOK"] = "QUINTOK!"
 ROWS = [ROW_CAPTIONS[c] for c in CATEGORIES] + [
     "TURNS LEFT", "UPPER SUBTOTAL", "LOWER SUBTOTAL", "TOTAL SCORE"]
+# The rows of the score card's table, top to bottom.
+CARD_ROWS = ([ROW_CAPTIONS[c] for c in CATEGORIES[:6]] + ["UPPER SUBTOTAL"]
+             + [ROW_CAPTIONS[c] for c in CATEGORIES[6:]]
+             + ["LOWER SUBTOTAL", "TOTAL SCORE", "TURNS LEFT"])
 
 DEADLINE = 30  # seconds for any one thing to happen
 
@@ -174,6 +181,39 @@ def the_score_table_is_read_through_plain_panels(table):
                       "TOTAL SCORE": "0"}.get(caption, "open")))
 
 
+def card_table(table):
+    card = only(table, pyatspi.ROLE_TABLE, "Score card")
+    grid = card.queryTable()
+    check(grid.nRows == len(CARD_ROWS) and grid.nColumns == 1,
+          "the card has %d rows and %d columns" % (grid.nRows, grid.nColumns))
+    return card, grid
+
+
+def card_cell(table, caption):
+    """What the card's table says of player 1's cell in the row: the cell's
+    value, after checking that the cell names its row and column and that
+    the table gives the same headers."""
+    card, grid = card_table(table)
+    row = CARD_ROWS.index(caption)
+    cell = grid.getAccessibleAt(row, 0)
+    check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "row %s holds no cell" % caption)
+    check(grid.getRowHeader(row).name == caption, "row %d is headed %r" % (row, grid.getRowHeader(row).name))
+    check(grid.getColumnHeader(0).name == "Player 1", "the column is headed %r" % grid.getColumnHeader(0).name)
+    index = cell.getIndexInParent()
+    check((grid.getRowAtIndex(index), grid.getColumnAtIndex(index)) == (row, 0),
+          "cell %s stands at index %d" % (caption, index))
+    prefix = "%s, Player 1, " % caption
+    check(cell.name.startswith(prefix), "the cell is named %r" % cell.name)
+    return cell.name[len(prefix):]
+
+
+def key(name):
+    """A key pressed on the keyboard of the session, as a player would, into
+    the active window."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+    time.sleep(0.1)
+
+
 def turns_left_text(count):
     return "1 turn left" if count == 1 else "%d turns left" % count
 
@@ -188,14 +228,17 @@ def play_turn(app, table, turn, category):
     total the table shows afterwards."""
     turns_left = 13 - turn
     roll = only(table, pyatspi.ROLE_PUSH_BUTTON, "Player 1 Roll")
-    check(roll.description == "Total %s, %s" % (cell(table, "TOTAL SCORE"), turns_left_text(turns_left)),
+    standing = "Total %s, %s. " % (card_cell(table, "TOTAL SCORE"), turns_left_text(turns_left))
+    check(roll.description.startswith(standing) and "F2" in roll.description,
           "the roll button tells %r" % roll.description)
     press(roll)
     roller = window(app, pyatspi.ROLE_DIALOG, "Quintok! - Dice Roller for Player 1")
+    wait_for("the first hold box to take the focus", lambda: find(
+        roller, pyatspi.ROLE_CHECK_BOX, "Hold die 1")[0].getState().contains(pyatspi.STATE_FOCUSED))
 
-    # The roll is said while the focus stays on the roll button.
+    # R rolls; the roll is said while the focus stays on the hold box.
     before = len(heard)
-    press(only(roller, pyatspi.ROLE_PUSH_BUTTON, "Roll Unheld Dice (3)"))
+    key("r")
     said = next_message(before, "the first roll to be said")
     match = re.fullmatch(r"Dice: ([1-6]), ([1-6]), ([1-6]), ([1-6]), ([1-6])\. 2 rolls left\.", said)
     check(match, "the roll was said as %r" % said)
@@ -204,23 +247,40 @@ def play_turn(app, table, turn, category):
         only(roller, pyatspi.ROLE_CHECK_BOX, "Hold die %d, showing %d" % (die, face))
         only(roller, pyatspi.ROLE_FILLER, "Die %d: %d" % (die, face))
 
-    # The category box keeps its name; the typed text is in its text field.
+    # 3 holds die 3, and says so once.
+    before = len(heard)
+    key("3")
+    check(next_message(before, "the hold to be said") == "Held die 3.", "the hold was said as %r" % heard[before])
+    wait_for("die 3 to be held", lambda: only(roller, pyatspi.ROLE_CHECK_BOX, pattern=r"Hold die 3.*")
+             .getState().contains(pyatspi.STATE_CHECKED))
+
+    # The category box keeps its name; a letter typed anywhere starts it,
+    # and what is typed is completed as the card spells it.
     box = only(roller, pyatspi.ROLE_COMBO_BOX, "Category")
     field = next(child for child in box if child.getRole() == pyatspi.ROLE_TEXT)
-    type_into(field, category)
+    if category[0].isalpha():
+        for letter in category.lower():
+            key("space" if letter == " " else letter)
+    else:
+        type_into(field, category)
     wait_for("the category to be typed", lambda: text_of(field) == category)
     check(box.name == "Category", "the category box is named %r" % box.name)
 
     before = len(heard)
-    press(only(roller, pyatspi.ROLE_PUSH_BUTTON, "Submit to Category"))
+    if category[0].isalpha():
+        key("Return")
+    else:
+        press(only(roller, pyatspi.ROLE_PUSH_BUTTON, "Submit to Category"))
     wait_for("the dice roller to close", lambda: gone(app, roller.name))
     if turns_left == 1:
         enter_the_top_ten(app)
     said = next_message(before, "the turn's result to be said")
-    score, total, left = cell(table, ROW_CAPTIONS[category]), cell(table, "TOTAL SCORE"), cell(
-        table, "TURNS LEFT")
-    expected = "Player 1: %s %s. Total %s, %s." % (category, score, total,
-                                                 turns_left_text(int(left)))
+    score, total, left = (card_cell(table, ROW_CAPTIONS[category]), card_cell(table, "TOTAL SCORE"),
+                          card_cell(table, "TURNS LEFT"))
+    check(score == cell(table, ROW_CAPTIONS[category]), "the card and the table differ")
+    # The focus comes back to the same roll button, which tells the total
+    # and the turns left: the result says only what was scored.
+    expected = "Player 1: %s %s." % (category, score)
     check(said == expected, "the turn was said as %r, not %r" % (said, expected))
     check(left == str(turns_left - 1), "the table shows %s turns left" % left)
     return int(total)

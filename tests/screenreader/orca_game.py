@@ -1,9 +1,12 @@
 #!/usr/bin/python3
 """Plays a whole one-player game with the keyboard alone while Orca runs,
-as a blind player would: the score table read whole (say all over the
-window, KP_Add twice) and line by line with Orca's review keys, thirteen turns (Tab to "Roll Unheld Dice", Space, Tab, the category typed,
-Tab, Space), the name prompt of the top ten and the top ten read line by
-line. Keys go in with xdotool; after each one the player waits, within a
+as a blind player would: the score card read cell by cell as a table (Up
+from the roll button, Home, Down, Esc back), thirteen turns with the quick
+keys (Space, R to roll, 3 to hold die 3, the category's letters, completed
+as typed, and Return; the two categories that begin with a digit are
+reached with Tab instead), the name prompt of the top ten and the top ten
+read line by line with Orca's review keys. The keys of each turn are
+counted and printed. Keys go in with xdotool; after each one the player waits, within a
 deadline, to hear what Orca says before going on.
 
 Started by orca_game.sh inside a private session with Orca running.
@@ -85,23 +88,44 @@ def review(orca, lines):
 
 def play(orca):
     orca.hear(r"^Player 1 Roll push button\.$")
-    orca.hear(r"^Total 0, 13 turns left\.$")
-    read_all(orca, r"^TOTAL SCORE Player 1, TOTAL SCORE, 0$")
-    review(orca, 16)
+    orca.hear(r"^Total 0, 13 turns left\. ")
+    # The card, cell by cell, each cell with its row and its player.
+    key(orca, "Up", r"^TURNS LEFT, Player 1, 13\.$")
+    key(orca, "Home", r"^ONES, Player 1, open\.$")
+    for row in ["TWOS", "THREES", "FOURS", "FIVES", "SIXES"]:
+        key(orca, "Down", r"^%s, Player 1, open\.$" % row)
+    key(orca, "Down", r"^UPPER SUBTOTAL, Player 1, 0\.$")
+    key(orca, "Escape", r"^Player 1 Roll push button\.$")
     for turn, category in enumerate(CATEGORIES):
-        key(orca, "space", r"^Hold die 1 check box")
-        for die in range(2, 6):
-            key(orca, "Tab", r"^Hold die %d check box" % die)
-        key(orca, "Tab", r"^Roll Unheld Dice \(3\) push button\.$")
-        print(key(orca, "space", r"^notification Dice: "))
-        key(orca, "Tab", r"^Category editable combo box")
-        type_text(category)
-        key(orca, "Tab", r"^Submit to Category push button\.$")
+        keys = 0
+
+        def press(name, pattern):
+            nonlocal keys
+            keys += 1
+            return key(orca, name, pattern)
+
+        press("space", r"^Hold die 1 check box")
+        print(press("r", r"^notification Dice: "))
+        print(press("3", r"^notification Held die 3\.$"))
+        if category[0].isdigit():
+            for _ in range(6):
+                press("Tab", r".")
+            orca.hear(r"^Category editable combo box")
+            type_text(category)
+            keys += len(category)
+            # Orca echoes the keys after they went in; Return waits for the last.
+            orca.hear(r"^%s$" % category[-1])
+        else:
+            # The letters up to where the completion has the category.
+            for length in range(1, len(category) + 1):
+                press(category[length - 1].lower(), r".")
+                if orca.hear(r"^[A-Z0-9 ]+\.?$").rstrip(".") == category:
+                    break
         submitted = orca.mark()
         if turn < len(CATEGORIES) - 1:
-            key(orca, "space", r"^Player 1 Roll push button\.$")
+            press("Return", r"^Player 1 Roll push button\.$")
         else:
-            print(key(orca, "space", r"^High Score dialog"))
+            print(press("Return", r"^High Score dialog"))
             type_text("Blind Player")
             key(orca, "Return", r"^Quintok! High Rollers dialog")
             orca.hear(r"^Close push button\.$")
@@ -111,6 +135,7 @@ def play(orca):
         orca.hear(r"^Total ")
         # The result may come before the name prompt of the top ten.
         print(orca.hear(r"^notification Player 1: ", since=submitted))
+        print("Turn %d, %s: %d keys" % (turn + 1, category, keys))
 
 
 def main():

@@ -51,9 +51,10 @@ heard() {
   if [ "$count" -lt "$3" ]; then status=1; fi
 }
 heard "roll said" "^notification Dice: [1-6], [1-6], [1-6], [1-6], [1-6]\. 2 rolls left\.$" 13
-heard "turn said" "^notification Player 1: [A-Z0-9 ]+ [0-9]+\. Total [0-9]+, ([0-9]+ turns|1 turn) left\.$" 13
-heard "roll button's standing" "^Total [0-9]+, ([0-9]+ turns|1 turn) left\.$" 13
-heard "score table row reviewed" "^ONES Player 1, ONES, open" 1
+heard "hold said" "^notification Held die 3\.$" 13
+heard "turn said" "^notification Player 1: [A-Z0-9 ]+ [0-9]+\.$" 13
+heard "roll button's standing" "^Total [0-9]+, ([0-9]+ turns|1 turn) left\. " 13
+heard "card cell with its headers" "^[A-Z0-9 ]+, Player 1, (open|[0-9]+)\.$" 8
 heard "top-ten place reviewed" "^(10|[2-9]) +0 +15 dash characters$" 9
 echo "Spoken lines: $out/speech.txt"
 exit "$status"

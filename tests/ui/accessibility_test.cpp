@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/infowindow.h"
+#include "ui/scorecard.h"
 #include "ui/speech.h"
 
 namespace quintok {
@@ -88,7 +90,8 @@ protected:
     {
         Prompts prompts;
         prompts.AskText = [](const QString&, const QString&, const QString&) { return QString(); };
-        prompts.AskYesNo = [](const QString&) { return false; };
+        // Closing the roller is answered Yes; nothing else is asked.
+        prompts.AskYesNo = [](const QString& question) { return question == EndTurnQuestion; };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.PickColor = [](Color) -> std::optional<Color> { return std::nullopt; };
         prompts.RunModal = [this](QDialog& dialog) {
@@ -192,11 +195,12 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
 
     // Each roll button tells its player's standing.
     const auto roll = [this](int k) -> QWidget& { return Find(*window, Indexed("cmdRoller", k)); };
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left"));
-    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left"));
+    const QString keys = QStringLiteral(". ") + TableKeysHelp;
+    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left") + keys);
+    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left") + keys);
     card.TurnsLeft = 1;
     window->UpdateMainForm(1);
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left"));
+    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left") + keys);
 
     // A new game empties the card, and the names say so.
     window->InitializeGame();
@@ -358,14 +362,14 @@ TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
         {true, 0, {2, 3, 4, 6, 6}, "Dice: 2, 3, 4, 6, 6. 2 rolls left."},
         {true, 0, {1, 1, 5, 2, 6}, "Dice: 1, 1, 5, 2, 6. 1 roll left."},
         {true, 0, {6, 5, 4, 3, 2}, "Dice: 6, 5, 4, 3, 2. No rolls left."},
-        {false, 3, {4}, "Die 3 rolled 4, 2 rolls left. Dice: not rolled, not rolled, 4, not "
-                        "rolled, not rolled."},
-        {false, 1, {6}, "Die 1 rolled 6, 2 rolls left. Dice: 6, not rolled, 4, not rolled, not "
-                        "rolled."},
-        {false, 3, {2}, "Die 3 rolled 2, 1 roll left. Dice: 6, not rolled, 2, not rolled, not "
-                        "rolled."},
-        {false, 3, {5}, "Die 3 rolled 5, no rolls left. Dice: 6, not rolled, 5, not rolled, not "
-                        "rolled."},
+        // Dice not rolled yet are said once, not once each.
+        {false, 3, {4}, "Die 3 rolled 4, 2 rolls left. Dice: 4 on die 3, the rest not rolled."},
+        {false, 1, {6}, "Die 1 rolled 6, 2 rolls left. Dice: 6 on die 1, 4 on die 3, the rest "
+                        "not rolled."},
+        {false, 3, {2}, "Die 3 rolled 2, 1 roll left. Dice: 6 on die 1, 2 on die 3, the rest "
+                        "not rolled."},
+        {false, 3, {5}, "Die 3 rolled 5, no rolls left. Dice: 6 on die 1, 5 on die 3, the rest "
+                        "not rolled."},
     };
     for (const bool collective : {true, false}) {
         state->Options.RollCollectively = collective;
@@ -470,7 +474,8 @@ TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
         table.activateWindow();
         ASSERT_TRUE(heard.WaitFor(1));
         EXPECT_EQ(heard.Heard, std::vector<QString>{QLatin1String(c.Said)});
-        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Standing));
+        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Standing) + QStringLiteral(". ") +
+                                               TableKeysHelp);
         playModal = nullptr;
     }
 }
@@ -545,6 +550,196 @@ TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
                 EXPECT_GE(lines.size(), paragraphs);
         }
         info.close();
+    }
+}
+
+// The score card reads as a table: a row for each category and sum, in the
+// order a player reads the card, a column for each player, and every cell
+// with its row and column headers.
+TEST_F(Spoken, TheScoreCardIsATableWhoseCellsCarryTheirHeaders)
+{
+    Open();
+    PlayerCard& card = state->Game.Players[1];
+    card.Twos = "4";
+    card.Chance = "22";
+    card.TurnsLeft = 11;
+    window->UpdateMainForm(1);
+
+    auto& scoreCard = Find<ScoreCard>(*window, QStringLiteral("scoreCard"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&scoreCard);
+    ASSERT_EQ(face->role(), QAccessible::Table);
+    QAccessibleTableInterface* table = face->tableInterface();
+    ASSERT_NE(table, nullptr);
+    const QStringList rows = {"ONES",           "TWOS",        "THREES",         "FOURS",
+                              "FIVES",          "SIXES",       "UPPER SUBTOTAL", "SMALL STRAIGHT",
+                              "LARGE STRAIGHT", "FULL HOUSE",  "3 OF A KIND",    "4 OF A KIND",
+                              "QUINTOK!",       "CHANCE",      "LOWER SUBTOTAL", "TOTAL SCORE",
+                              "TURNS LEFT"};
+    ASSERT_EQ(table->rowCount(), rows.size());
+    ASSERT_EQ(table->columnCount(), MaxPlayers);
+    EXPECT_EQ(face->childCount(), rows.size() * MaxPlayers);
+
+    const struct {
+        int Row;
+        int Column;
+        const char* Spoken;
+    } cells[] = {
+        {1, 1, "TWOS, Player 2, 4"},        {1, 0, "TWOS, Player 1, open"},
+        {6, 1, "UPPER SUBTOTAL, Player 2, 4"}, {13, 1, "CHANCE, Player 2, 22"},
+        {14, 1, "LOWER SUBTOTAL, Player 2, 22"}, {15, 1, "TOTAL SCORE, Player 2, 26"},
+        {16, 1, "TURNS LEFT, Player 2, 11"}, {16, 3, "TURNS LEFT, Player 4, 13"},
+    };
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.Spoken);
+        QAccessibleInterface* cell = table->cellAt(c.Row, c.Column);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::Cell);
+        EXPECT_EQ(cell->text(QAccessible::Name), QLatin1String(c.Spoken));
+        EXPECT_EQ(cell->parent(), face);
+        EXPECT_EQ(face->indexOfChild(cell), c.Row * MaxPlayers + c.Column);
+        EXPECT_EQ(face->child(c.Row * MaxPlayers + c.Column), cell);
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(place->rowIndex(), c.Row);
+        EXPECT_EQ(place->columnIndex(), c.Column);
+        ASSERT_EQ(place->rowHeaderCells().size(), 1);
+        EXPECT_EQ(place->rowHeaderCells()[0]->text(QAccessible::Name), rows[c.Row]);
+        ASSERT_EQ(place->columnHeaderCells().size(), 1);
+        EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name),
+                  QStringLiteral("Player %1").arg(c.Column + 1));
+        // Each cell is found where its label stands.
+        EXPECT_EQ(face->childAt(cell->rect().center().x(), cell->rect().center().y()), cell);
+    }
+    EXPECT_EQ(table->cellAt(rows.size(), 0), nullptr);
+    EXPECT_EQ(table->cellAt(0, MaxPlayers), nullptr);
+}
+
+// Up on a roll button enters the card at the foot of that player's column;
+// the arrows move from cell to cell and tell the screen reader which cell
+// has the focus; Esc goes back to the roll button. Tab keeps to the buttons.
+TEST_F(Spoken, TheArrowsWalkTheScoreCardAndEachCellTakesTheFocus)
+{
+    FrmMain& table = Open();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    auto& scoreCard = Find<ScoreCard>(*window, QStringLiteral("scoreCard"));
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&scoreCard);
+    auto& roll = Find(*window, QStringLiteral("cmdRoller(2)"));
+    roll.setFocus(Qt::TabFocusReason);
+
+    const struct {
+        Qt::Key Key;
+        const char* Focused;  // the cell with the focus afterwards
+    } steps[] = {
+        {Qt::Key_Up, "TURNS LEFT, Player 3, 13"},   {Qt::Key_Up, "TOTAL SCORE, Player 3, 0"},
+        {Qt::Key_Left, "TOTAL SCORE, Player 2, 0"}, {Qt::Key_Home, "ONES, Player 2, open"},
+        {Qt::Key_Up, "ONES, Player 2, open"},       {Qt::Key_Right, "ONES, Player 3, open"},
+        {Qt::Key_Down, "TWOS, Player 3, open"},     {Qt::Key_End, "TURNS LEFT, Player 3, 13"},
+        {Qt::Key_Right, "TURNS LEFT, Player 4, 13"}, {Qt::Key_Right, "TURNS LEFT, Player 4, 13"},
+    };
+    for (const auto& step : steps) {
+        QTest::keyClick(QApplication::focusWidget(), step.Key);
+        ASSERT_EQ(QApplication::focusWidget(), &scoreCard) << step.Focused;
+        QAccessibleInterface* focused = face->focusChild();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->text(QAccessible::Name), QLatin1String(step.Focused));
+        EXPECT_TRUE(focused->state().focused);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("cmdRoller(3)"));
+    EXPECT_EQ(face->focusChild(), nullptr);
+}
+
+// The standing key says where the player stands, on the score table for the
+// focused player and in the dice roller for the player of the turn.
+TEST_F(Spoken, TheStandingKeySaysTheOpenCategoriesTheSumsTheBonusAndTheTurnsLeft)
+{
+    FrmMain& table = Open();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    PlayerCard& second = state->Game.Players[1];
+    for (const Category c : {Category::Ones, Category::Twos, Category::Threes, Category::Fours,
+                             Category::Fives, Category::Sixes, Category::SmallStraight,
+                             Category::LargeStraight, Category::FullHouse,
+                             Category::ThreeOfAKind, Category::FourOfAKind})
+        CellOf(second, c) = "0";
+    second.Sixes = "24";
+    second.Fives = "20";
+    second.Fours = "20";
+    second.TurnsLeft = 2;
+    window->UpdateMainForm(1);
+    PlayerCard& third = state->Game.Players[2];
+    third.Ones = "3";
+    third.Chance = "17";
+    third.TurnsLeft = 11;
+    window->UpdateMainForm(2);
+
+    Announcements heard(table.centralWidget()->findChild<Announcer*>());
+    Find(*window, QStringLiteral("cmdRoller(1)")).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    Find(*window, QStringLiteral("cmdRoller(2)")).setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    // On the card, the player of the column.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+    ASSERT_TRUE(heard.WaitFor(3));
+    const QString second_ = QStringLiteral(
+        "Player 2. Open: QUINTOK, CHANCE. Upper subtotal 99, bonus won. Lower subtotal 0. "
+        "Total 99. 2 turns left.");
+    const QString third_ = QStringLiteral(
+        "Player 3. Open: TWOS, THREES, FOURS, FIVES, SIXES, SMALL STRAIGHT, LARGE STRAIGHT, "
+        "FULL HOUSE, 3 OF A KIND, 4 OF A KIND, QUINTOK. Upper subtotal 3, 60 short of the "
+        "bonus. Lower subtotal 17. Total 20. 11 turns left.");
+    EXPECT_EQ(heard.Heard, (std::vector<QString>{second_, third_, second_}));
+}
+
+// In the roller the standing key says where the player of the turn stands,
+// whatever has the focus, the category box's text too.
+TEST_F(Spoken, TheStandingKeyWorksInTheDiceRollerWhereverTheFocusIs)
+{
+    FrmMain& table = Open();
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    PlayerCard& third = state->Game.Players[2];
+    third.Ones = "3";
+    third.Chance = "17";
+    third.TurnsLeft = 11;
+    const QString third_ = QStringLiteral(
+        "Player 3. Open: TWOS, THREES, FOURS, FIVES, SIXES, SMALL STRAIGHT, LARGE STRAIGHT, "
+        "FULL HOUSE, 3 OF A KIND, 4 OF A KIND, QUINTOK. Upper subtotal 3, 60 short of the "
+        "bonus. Lower subtotal 17. Total 20. 11 turns left.");
+    std::vector<QString> heard;
+    playModal = [&heard](QDialog& roller) {
+        roller.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&roller));
+        Announcements inRoller(roller.findChild<Announcer*>());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        Find(roller, QStringLiteral("Combo1")).setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F2);
+        EXPECT_TRUE(inRoller.WaitFor(2));
+        heard = inRoller.Heard;
+        EXPECT_EQ(Find<QComboBox>(roller, QStringLiteral("Combo1")).currentText(), QString());
+        roller.close();
+    };
+    Find<QAbstractButton>(table, QStringLiteral("cmdRoller(2)")).click();
+    EXPECT_EQ(heard, (std::vector<QString>{third_, third_}));
+}
+
+// The roller's buttons tell its quick keys.
+TEST_F(Spoken, TheRollButtonsTellTheQuickKeys)
+{
+    Open();
+    for (const bool collective : {true, false}) {
+        state->Options.RollCollectively = collective;
+        ASSERT_TRUE(state->Game.BeginTurn(0));
+        FrmRoller roller(*state, window.get());
+        QWidget& button =
+            Find(roller, collective ? QStringLiteral("cmdRollDice") : QStringLiteral("cmdRoll(2)"));
+        const QString keys = SpokenDescription(button);
+        EXPECT_TRUE(keys.contains(QStringLiteral("F2"))) << keys.toStdString();
+        EXPECT_TRUE(keys.contains(QStringLiteral("1 to 5"))) << keys.toStdString();
+        EXPECT_EQ(keys.contains(QStringLiteral("R rolls")), collective) << keys.toStdString();
     }
 }
 

@@ -798,7 +798,17 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
 
         DiceValues dice = turn.DiceBefore;
         PlayerCard ruled = turn.Card;
-        const SubmitResult result = SubmitToCategory(turn.TextBefore.toStdString(), dice, ruled);
+        // The roller hands on an open category typed in any case, and
+        // refuses dice not rolled yet before the rules see them.
+        QStringList open;
+        for (const std::string& name : ListOpenCategories(turn.Card))
+            open << QString::fromStdString(name);
+        const bool rolled =
+            std::any_of(dice.begin(), dice.end(), [](std::int16_t die) { return die != 0; });
+        const SubmitResult result =
+            rolled ? SubmitToCategory(CategoryForTyped(turn.TextBefore, open).toStdString(), dice,
+                                      ruled)
+                   : SubmitResult{};
         bool bonus = false;
         if (scored) {
             if (result.Outcome == SubmitOutcome::Refused || !SameCells(ruled, now))

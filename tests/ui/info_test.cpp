@@ -678,17 +678,25 @@ TEST_F(InfoWindowTest, NoButtonIsADefaultButton)
     });
 }
 
-TEST_F(InfoWindowTest, EscapeClosesNoView)
+// Esc closes the views that only show something, and stays inert in the
+// options view, where only Close saves.
+TEST_F(InfoWindowTest, EscapeClosesTheViewsThatChangeNothingAndNotTheOptions)
 {
-    for (const std::int32_t mode :
-         {ShowRules, ShowValues, ShowCredits, ShowHighScores, ShowOptions}) {
-        SCOPED_TRACE("InfoMode " + std::to_string(mode));
-        Open(mode, [&](InfoWindow& window) {
+    struct EscCase {
+        std::int32_t Mode;
+        bool Closes;
+    };
+    for (const EscCase c : {EscCase{ShowRules, true}, EscCase{ShowValues, true},
+                            EscCase{ShowCredits, true}, EscCase{ShowHighScores, true},
+                            EscCase{ShowOptions, false}}) {
+        SCOPED_TRACE("InfoMode " + std::to_string(c.Mode));
+        Open(c.Mode, [&](InfoWindow& window) {
             Activate(window);
             Press(Qt::Key_Escape);
-            EXPECT_TRUE(window.isVisible());
+            EXPECT_EQ(window.isVisible(), !c.Closes);
             EXPECT_EQ(window.result(), 0);
-            window.close();
+            if (window.isVisible())
+                window.close();
         });
     }
     EXPECT_FALSE(QFile::exists(File(OptionsFileName)));

@@ -53,9 +53,9 @@ protected:
             ADD_FAILURE() << "the roller asked for a text";
             return QString();
         };
-        prompts.AskYesNo = [](const QString&) {
-            ADD_FAILURE() << "the roller asked a question";
-            return false;
+        prompts.AskYesNo = [this](const QString& question) {
+            questions.push_back(question);
+            return answerYes;
         };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.PickColor = [](Color) -> std::optional<Color> {
@@ -134,6 +134,8 @@ protected:
     QTemporaryDir folder;
     ScriptedRandom random;
     std::vector<QString> messages;
+    std::vector<QString> questions;
+    bool answerYes = true;  // the answer to the question before closing
     ProgramState state{folder.path() + QLatin1Char('/'), random, RecordingPrompts()};
     std::unique_ptr<FrmRoller> roller;
 };
@@ -477,6 +479,183 @@ TEST_F(Roller, EnterInTheCategoryBoxSubmitsItsText)
     EXPECT_FALSE(roller->isVisible());
 }
 
+// Dice that were never rolled are not submitted: the stray keys Space, Down,
+// Return on the category box, where an individual roller opens, used to
+// score ONES 0.
+TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
+{
+    for (const bool collective : {true, false}) {
+        SCOPED_TRACE(collective ? "collective" : "individual");
+        messages.clear();
+        InitializePlayer(state.Game.CurrentCard);
+        OpenActive(collective);
+        Categories().setFocus(Qt::TabFocusReason);
+        Press(Qt::Key_Space);
+        Press(Qt::Key_Down);
+        Press(Qt::Key_Return);
+        Press(Qt::Key_Return);
+        QTest::mouseClick(&Submit(), Qt::LeftButton);
+        EXPECT_EQ(messages, std::vector<QString>(3, RollFirstMessage));
+        EXPECT_TRUE(roller->isVisible());
+        EXPECT_EQ(state.Game.CurrentCard.Ones, "");
+        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+
+        // One die rolled is enough to submit.
+        random.QueueFaces(collective ? std::vector<int>{1, 1, 1, 1, 1} : std::vector<int>{1});
+        QTest::mouseClick(collective ? static_cast<QWidget*>(&RollDice()) : &RollOne(0),
+                          Qt::LeftButton);
+        Choose(QStringLiteral("ONES"));
+        QTest::mouseClick(&Submit(), Qt::LeftButton);
+        EXPECT_FALSE(roller->isVisible());
+        EXPECT_EQ(state.Game.CurrentCard.Ones, collective ? "5" : "1");
+        EXPECT_EQ(roller->Result(), (TurnResult{Category::Ones, false}));
+    }
+}
+
+// The close box asks whether to end the turn with nothing scored; No keeps
+// the window and the turn, Yes ends the turn as closing always has.
+TEST_F(Roller, TheCloseBoxAsksFirstAndNoKeepsTheWindowAndTheTurn)
+{
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        questions.clear();
+        answerYes = yes;
+        InitializePlayer(state.Game.CurrentCard);
+        Open(true);
+        roller->close();
+        EXPECT_EQ(questions, std::vector<QString>{EndTurnQuestion});
+        EXPECT_EQ(roller->isVisible(), !yes);
+        // The roller charges nothing itself; closed, it hands on a turn that
+        // scored nothing, which the score table charges.
+        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+        EXPECT_EQ(roller->Result(), TurnResult{});
+    }
+    // The question says what closing costs and how the turn can end instead.
+    EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("costs the turn")));
+    EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("submit them to a category")));
+}
+
+// What the category box makes of a typed text: the open category it names
+// in any case, with or without its "!"; anything else stays as typed.
+TEST(CategoryForTyped, MatchesAnOpenNameIgnoringCaseAndOneTrailingBang)
+{
+    const QStringList open = {"ONES", "SIXES", "SMALL STRAIGHT", "QUINTOK", "CHANCE"};
+    const struct {
+        const char* Typed;
+        const char* Submitted;
+    } cases[] = {
+        {"small straight", "SMALL STRAIGHT"}, {"Sixes", "SIXES"}, {"QUINTOK!", "QUINTOK"},
+        {"quintok", "QUINTOK"},              {"CHANCE", "CHANCE"}, {"CHANCE!!", "CHANCE!!"},
+        {"TWOS", "TWOS"},                    {"sevens", "sevens"}, {"", ""},
+        {"SMALL", "SMALL"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CategoryForTyped(QLatin1String(c.Typed), open), QLatin1String(c.Submitted))
+            << c.Typed;
+}
+
+// Typing completes the open category as the card spells it, whatever the
+// case of the keys; the completed part is selected, so the next key
+// replaces it, and a text that names nothing stays as typed.
+TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
+{
+    state.Game.CurrentCard.Sixes = "18";
+    OpenActive(true);
+    const struct {
+        const char* Keys;
+        const char* Shown;
+    } cases[] = {
+        {"s", "SMALL STRAIGHT"}, {"sm", "SMALL STRAIGHT"}, {"c", "CHANCE"},
+        {"3", "3 OF A KIND"},    {"quintok!", "quintok!"}, {"sevens", "sevens"},
+        {"Six", "Six"},
+    };
+    for (const auto& c : cases) {
+        Categories().setFocus(Qt::TabFocusReason);
+        Categories().lineEdit()->clear();
+        QTest::keyClicks(Categories().lineEdit(), QLatin1String(c.Keys));
+        EXPECT_EQ(Categories().currentText(), QLatin1String(c.Shown)) << c.Keys;
+    }
+
+    random.QueueFaces({6, 2, 3, 4, 5});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    Categories().setFocus(Qt::TabFocusReason);
+    Categories().lineEdit()->clear();
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("small straight"));
+    Press(Qt::Key_Return);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(state.Game.CurrentCard.SmallStraight, "30");
+    EXPECT_EQ(roller->Result().Scored, Category::SmallStraight);
+}
+
+// After a refusal the box's text is selected: typing again replaces it
+// rather than running on from it ("QUINTOK!TWOS").
+TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
+{
+    OpenActive(true);
+    random.QueueFaces({2, 2, 3, 4, 5});
+    QTest::mouseClick(&RollDice(), Qt::LeftButton);
+    Categories().setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("sevens"));
+    Press(Qt::Key_Return);
+    ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
+    EXPECT_EQ(Categories().lineEdit()->selectedText(), QStringLiteral("sevens"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("twos"));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(state.Game.CurrentCard.Twos, "4");
+}
+
+// The quick keys, wherever the focus is but in the category box's text:
+// 1 to 5 hold the dice (or roll them, one by one), R rolls, and a letter
+// starts the category.
+TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
+{
+    OpenActive(true);
+    ASSERT_EQ(QApplication::focusWidget(), &Hold(0));
+    random.QueueFaces({3, 5, 3, 1, 2});
+    Press(Qt::Key_R);
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 5, 3, 1, 2}));
+    Press(Qt::Key_1);
+    Press(Qt::Key_3);
+    Press(Qt::Key_2);
+    Press(Qt::Key_2);  // released again
+    EXPECT_TRUE(Hold(0).isChecked());
+    EXPECT_FALSE(Hold(1).isChecked());
+    EXPECT_TRUE(Hold(2).isChecked());
+    random.QueueFaces({6, 3, 6, 3, 3});  // every die draws; the held ones keep their faces
+    Press(Qt::Key_R);
+    EXPECT_EQ(Dice(), (std::vector<int>{3, 3, 3, 3, 3}));
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+
+    // In the box, the same keys are text.
+    Press(Qt::Key_T);
+    EXPECT_TRUE(Categories().hasFocus() || Categories().lineEdit()->hasFocus());
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("hr"));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("THREES"));
+    Categories().lineEdit()->clear();
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("r2"));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("r2"));
+    EXPECT_FALSE(Hold(1).isChecked());
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+    Categories().lineEdit()->clear();
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("q"));
+    Press(Qt::Key_Return);
+    EXPECT_EQ(state.Game.CurrentCard.Quintok, "50");
+
+    // Dice rolled one by one: the digit rolls its die.
+    InitializePlayer(state.Game.CurrentCard);
+    OpenActive(false);
+    Submit().setFocus(Qt::TabFocusReason);  // the box, where it opens, takes digits as text
+    random.QueueFaces({4, 6});
+    Press(Qt::Key_4);
+    Press(Qt::Key_4);
+    Press(Qt::Key_R);  // no collective roll here
+    EXPECT_EQ(Dice(), (std::vector<int>{0, 0, 0, 6, 0}));
+    EXPECT_EQ(RollOne(3).text(), QStringLiteral("Roll? (1)"));
+    EXPECT_EQ(random.Pending(), 0u);
+}
+
 TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
 {
     for (const bool collective : {true, false}) {
@@ -533,8 +712,8 @@ TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
     QTest::mouseClick(&RollDice(), Qt::LeftButton);
     QTest::mouseClick(&Hold(0), Qt::LeftButton);
 
-    // Typed text is submitted as typed: nothing completes it, and the Enter
-    // that submits it adds nothing to the list.
+    // A text that names no open category is submitted as typed, and the
+    // Enter that submits it adds nothing to the list.
     const PlayerCard before = state.Game.CurrentCard;
     QTest::keyClicks(Categories().lineEdit(), c.typed);
     QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
@@ -553,8 +732,8 @@ TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, RollerRefusal,
-    ::testing::Values(RefusalCase{"LowerCaseName", "", "ones", InvalidCategory},
-                      RefusalCase{"LeadingSpace", "", " CHANCE", InvalidCategory},
+    ::testing::Values(RefusalCase{"NoSuchName", "", "sevens", InvalidCategory},
+                      RefusalCase{"TwoBangs", "", "CHANCE!!", InvalidCategory},
                       RefusalCase{"SecondQuintokAsZero", "50", "QUINTOK", SecondZeroQuintok}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -567,7 +746,7 @@ TEST_F(Roller, HeldFoursStayHeldWhenARefusedSubmissionSortsThem)
     QTest::mouseClick(&RollDice(), Qt::LeftButton);
     QTest::mouseClick(&Hold(1), Qt::LeftButton);
     QTest::mouseClick(&Hold(3), Qt::LeftButton);
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fours"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fourteen"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
     ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
@@ -596,7 +775,7 @@ TEST_F(Roller, EveryDieKeepsItsOwnRollsWhenARefusedSubmissionSortsThem)
         }
     }
     ASSERT_EQ(Dice(), (std::vector<int>{2, 4, 1, 4, 6}));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fours"));
+    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("fourteen"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
     ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
@@ -654,6 +833,7 @@ TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 struct CloseCase {
     const char* name;
     bool rollFirst;
+    bool asks;  // the close box asks first; reject() is the answer Yes itself
     std::function<void(FrmRoller&)> close;
 };
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
@@ -671,6 +851,7 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
     EXPECT_EQ(roller->Result(), TurnResult{});
+    EXPECT_EQ(questions.size(), c.asks ? 1u : 0u);
 
     // Whatever else reaches the closed window, the turn stays as it ended,
     // and only the score table charges it.
@@ -684,9 +865,9 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
 INSTANTIATE_TEST_SUITE_P(
     AllWays, RollerClosing,
     ::testing::Values(
-        CloseCase{"CloseBoxBeforeRolling", false, [](FrmRoller& r) { r.close(); }},
-        CloseCase{"CloseBoxAfterRolling", true, [](FrmRoller& r) { r.close(); }},
-        CloseCase{"Reject", true, [](FrmRoller& r) { r.reject(); }}),
+        CloseCase{"CloseBoxBeforeRolling", false, true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"CloseBoxAfterRolling", true, true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"Reject", true, false, [](FrmRoller& r) { r.reject(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "tests/storage/storagetest.h"
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
+#include "ui/frmroller.h"
 #include "ui/look.h"
 
 // Readable geometry in failure messages.
@@ -108,9 +109,11 @@ protected:
             namePrompts.push_back({prompt, title, defaultText});
             return nameAnswer;
         };
-        prompts.AskYesNo = [](const QString&) {
-            ADD_FAILURE() << "a question was asked";
-            return false;
+        // Only the roller asks, before its close box costs the turn.
+        prompts.AskYesNo = [this](const QString& question) {
+            EXPECT_EQ(question, EndTurnQuestion);
+            ++endTurnQuestions;
+            return true;
         };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.PickColor = [](Color) -> std::optional<Color> {
@@ -216,6 +219,7 @@ protected:
     QString nameAnswer = QStringLiteral("Ann");
     std::vector<NamePrompt> namePrompts;
     std::vector<QString> messages;
+    int endTurnQuestions = 0;
     std::vector<Opened> opened;
 };
 
@@ -589,7 +593,7 @@ TEST_F(ScoreTable, ARefusedCategoryShowsItsMessageAndTheRollerStaysOpen)
     bool openAfterRefusal = false;
     PlayTurn(0, [&](QDialog& roller) {
         Roll(roller);
-        Type(roller, QStringLiteral("chance"));
+        Type(roller, QStringLiteral("chances"));
         Submit(roller);
         openAfterRefusal = roller.isVisible();
         Type(roller, QStringLiteral("CHANCE"));
@@ -616,6 +620,7 @@ TEST_F(ScoreTable, ClosingTheRollerByItsCloseBoxCostsATurnAndScoresNothing)
     expected[16] = "12";
     EXPECT_EQ(Column(0), expected);
     EXPECT_EQ(state->Game.Players[0].TurnsLeft, 12);
+    EXPECT_EQ(endTurnQuestions, 1);
 }
 
 // Whatever closes the roller, and whatever reaches it once it is closed,
@@ -892,6 +897,31 @@ TEST_F(ScoreTable, EnterOrSpaceOnTheFocusedRollButtonPlaysTurnAfterTurn)
     EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("11"));
     EXPECT_EQ(Text("lblTurns", 1), QStringLiteral("12"));
     EXPECT_EQ(table.focusWidget(), &RollButton(1));
+}
+
+// After a window of the menus has closed, the focus is back on the roll
+// button of the player whose turn is next, so Space plays on.
+TEST_F(ScoreTable, TheFocusComesBackToTheNextPlayersRollButtonAfterTheMenusWindows)
+{
+    FrmMain& table = Open(3);
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    PlayTurn(0, [](QDialog& roller) { roller.close(); });
+    table.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+    ASSERT_TRUE(RollButton(1).hasFocus());
+
+    for (const char* entry : {"mnuOptions", "mnuRules", "mnuBestScores", "mnuAbout"}) {
+        SCOPED_TRACE(entry);
+        RollButton(1).clearFocus();
+        Action(entry).trigger();
+        // The desktop gives the activation back to the table.
+        table.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == &RollButton(1); }));
+    }
+
+    EXPECT_EQ(opened.size(), 5u);  // the roller and the four windows
 }
 
 TEST_F(ScoreTable, TheFocusMarkShowsOnTheNextPlayersButtonAfterAMouseTurn)
