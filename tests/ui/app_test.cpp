@@ -168,6 +168,14 @@ TEST_P(NamedDisplay, StartsTheGameOnIt)
         arguments << QStringLiteral("-display") << server.Name();
     else
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), server.Name());
+    // Under AddressSanitizer: the X keyboard library copies names with
+    // strndup from buffers that end without a terminating zero, which strict
+    // string checks take for an overflow although no byte past n is read.
+    if (environment.contains(QStringLiteral("ASAN_OPTIONS"))) {
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                               QStringLiteral(":strict_string_checks=0"));
+    }
     ExpectStartWritingTheTopTen(arguments, environment);
 }
 
