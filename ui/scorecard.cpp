@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "ui/speech.h"
 
 namespace quintok {
 
@@ -18,25 +19,17 @@ namespace {
 
 // One cell of the card. Qt has no widget for it, so it is an interface of its
 // own, made on demand by the card's interface and kept in Qt's registry.
-class CellAccessible final : public QAccessibleInterface, public QAccessibleTableCellInterface {
+class CellAccessible final : public PartAccessible, public QAccessibleTableCellInterface {
 public:
-    CellAccessible(ScoreCard* card, int row, int column) : card_(card), row_(row), column_(column) {}
+    CellAccessible(ScoreCard* card, int row, int column)
+        : PartAccessible(card), card_(card), row_(row), column_(column)
+    {
+    }
 
     bool isValid() const override
     {
         return !card_.isNull() && row_ < card_->RowCount() && column_ < card_->ColumnCount();
     }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return card_ ? card_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(card_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         if (!isValid())
@@ -45,7 +38,6 @@ public:
             return card_->SpokenCell(row_, column_);
         return {};
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return isValid() ? card_->CellRect(row_, column_) : QRect(); }
     QAccessible::Role role() const override { return QAccessible::Cell; }
     QAccessible::State state() const override

@@ -126,30 +126,18 @@ std::vector<ShownLine> ShownLines(const QLabel& label)
 }
 
 // One shown line of a label read line by line.
-class LineAccessible final : public QAccessibleInterface, public OwnInterface {
+class LineAccessible final : public PartAccessible, public OwnInterface {
 public:
-    LineAccessible(QLabel* label, ShownLine line) : label_(label), line_(std::move(line)) {}
+    LineAccessible(QLabel* label, ShownLine line)
+        : PartAccessible(label), label_(label), line_(std::move(line))
+    {
+    }
 
     bool isValid() const override { return !label_.isNull(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override
-    {
-        return label_ ? label_->window()->windowHandle() : nullptr;
-    }
-    QAccessibleInterface* parent() const override
-    {
-        return QAccessible::queryAccessibleInterface(label_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
     QString text(QAccessible::Text t) const override
     {
         return t == QAccessible::Name ? line_.Text : QString();
     }
-    void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override
     {
         if (!label_)

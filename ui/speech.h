@@ -4,8 +4,10 @@
 // spoken announcements of what just happened.
 
 #include <QAccessible>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 
 #include "game/card.h"
 
@@ -22,6 +24,33 @@ void SetAccessibleRole(QWidget& control, QAccessible::Role role);
 // An editable combo box keeps the accessible name it was given; the text
 // typed or picked is its value. Qt otherwise names the box by its text.
 void KeepAccessibleName(QComboBox& box);
+
+// A part of a widget that screen readers read as an element of its own (a
+// cell of the card, a line of a label): it has no object and no children,
+// and its parent and window are those of the widget it is part of.
+class PartAccessible : public QAccessibleInterface {
+public:
+    explicit PartAccessible(QWidget* owner) : owner_(owner) {}
+
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override
+    {
+        return owner_ ? owner_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(owner_.data());
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    void setText(QAccessible::Text, const QString&) override {}
+
+private:
+    QPointer<QWidget> owner_;
+};
 
 // A multi-line label is read line by line: each line it shows, as it wraps
 // on the screen, is a text of its own at its own place.

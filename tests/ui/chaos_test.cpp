@@ -294,10 +294,14 @@ private:
         if (dialog.isVisible()) {
             Perform(
                 "run over: close " + dialog.objectName().toStdString(),
-                [&dialog] {
+                [this, &dialog] {
                     dialog.windowHandle()->close();
-                    if (dialog.isVisible())
+                    // Answered No, the roller stays; the run ends it anyway,
+                    // as a Yes would have.
+                    if (dialog.isVisible()) {
+                        rollerAnswer_.reset();
                         dialog.reject();
+                    }
                 },
                 &dialog);
         }
