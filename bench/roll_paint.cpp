@@ -77,7 +77,7 @@ int main(int argc, char** argv)
     samples.reserve(static_cast<std::size_t>(rolls));
     PaintWatch watch;
     while (static_cast<int>(samples.size()) < rolls) {
-        // Every window is a fresh turn on a fresh card; closing it charges the turn.
+        // Every window is a fresh turn on a fresh card, ended by closing it.
         quintok::InitializePlayer(state.Game.CurrentCard);
         quintok::FrmRoller roller(state, nullptr);
         roller.show();

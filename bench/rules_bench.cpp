@@ -144,8 +144,7 @@ void BM_FourPlayerGame(benchmark::State& state)
                     state.SkipWithError("a planned submission was refused");
                     return;
                 }
-                roller.BonusRoll = result.Outcome == SubmitOutcome::AcceptedBonusRoll;
-                game.ConsumeTurn(roller.BonusRoll);
+                game.ConsumeTurn(result.BonusRoll());
                 game.EndTurn(p);
                 ++visits;
             }
