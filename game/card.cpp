@@ -51,11 +51,13 @@ std::int32_t UpperBonusShortfall(const PlayerCard& card) {
     return std::max<std::int32_t>(0, bonusThreshold - UpperSum(card));
 }
 
-std::int16_t HighScoreTotal(const CardTotals& totals) {
+std::int16_t HighScoreTotal(std::int32_t total) {
     constexpr std::int32_t low = std::numeric_limits<std::int16_t>::min();
     constexpr std::int32_t high = std::numeric_limits<std::int16_t>::max();
-    return static_cast<std::int16_t>(std::clamp(totals.TotalScore, low, high));
+    return static_cast<std::int16_t>(std::clamp(total, low, high));
 }
+
+std::int16_t HighScoreTotal(const CardTotals& totals) { return HighScoreTotal(totals.TotalScore); }
 
 namespace {
 

@@ -57,6 +57,7 @@ std::int32_t UpperBonusShortfall(const PlayerCard& card);
 
 // The total as the top-ten table takes it: a 16-bit number, so a total above
 // 32,767 is handed on as 32,767.
+std::int16_t HighScoreTotal(std::int32_t total);
 std::int16_t HighScoreTotal(const CardTotals& totals);
 
 // The game state of the whole run: the four cards and the turn in progress.

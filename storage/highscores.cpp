@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+#include "game/card.h"
 #include "storage/textfile.h"
 
 namespace quintok {
@@ -178,9 +179,7 @@ void HighScoreTable::SaveHighScores(const RetryPrompt& AskRetry)
 bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText,
                                      const RetryPrompt& AskRetry)
 {
-    const auto score = static_cast<std::int16_t>(
-        std::clamp<std::int32_t>(total, std::numeric_limits<std::int16_t>::min(),
-                                 std::numeric_limits<std::int16_t>::max()));
+    const std::int16_t score = HighScoreTotal(total);
     // Another copy of the game may have written the file since this one
     // read it: the total is weighed against what the file holds now.
     Reread(false);
