@@ -1,4 +1,5 @@
 #include "game/card.h"
+#include "tests/game/fresh_card.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +8,6 @@
 
 namespace quintok {
 namespace {
-
-PlayerCard FreshCard() {
-    PlayerCard card;
-    InitializePlayer(card);
-    return card;
-}
 
 PlayerCard UpperCard(const char* ones, const char* twos, const char* threes, const char* fours,
                      const char* fives, const char* sixes) {

@@ -1,4 +1,5 @@
 #include "game/scoring.h"
+#include "tests/game/fresh_card.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +10,6 @@
 
 namespace quintok {
 namespace {
-
-PlayerCard FreshCard() {
-    PlayerCard card;
-    InitializePlayer(card);
-    return card;
-}
 
 std::string Describe(const DiceValues& dice) {
     std::string text;
