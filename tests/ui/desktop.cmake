@@ -14,6 +14,7 @@ add_executable(scaled_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/scaled_main.cpp
 )
 target_link_libraries(scaled_tests PRIVATE quintok_ui Qt6::Test GTest::gtest)
+quintok_pch(quintok_ui_test_main USERS scaled_tests)
 quintok_add_gtest(scaled_tests CASE_TIMEOUT 60 TIMEOUT 300)
 
 # The build installed into a fresh prefix and packed into an archive, then
@@ -21,7 +22,8 @@ quintok_add_gtest(scaled_tests CASE_TIMEOUT 60 TIMEOUT 300)
 # these tests take turns.
 add_executable(install_tests ${CMAKE_CURRENT_SOURCE_DIR}/install_test.cpp
   $<TARGET_OBJECTS:quintok_ui_test_main>)
-target_link_libraries(install_tests PRIVATE quintok_ui Qt6::Svg GTest::gtest)
+target_link_libraries(install_tests PRIVATE quintok_ui Qt6::Svg Qt6::Test GTest::gtest)
+quintok_pch(quintok_ui_test_main USERS install_tests)
 target_compile_definitions(install_tests PRIVATE
   QUINTOK_CMAKE_COMMAND="${CMAKE_COMMAND}"
   QUINTOK_CPACK_COMMAND="${CMAKE_CPACK_COMMAND}"
@@ -41,7 +43,8 @@ if(NOT QUINTOK_SANITIZE)
   set(QUINTOK_PACKAGE_DIR ${PROJECT_BINARY_DIR}/debian-package)
   add_executable(package_tests ${CMAKE_CURRENT_SOURCE_DIR}/package_test.cpp
     $<TARGET_OBJECTS:quintok_ui_test_main>)
-  target_link_libraries(package_tests PRIVATE Qt6::Widgets GTest::gtest)
+  target_link_libraries(package_tests PRIVATE quintok_ui Qt6::Test GTest::gtest)
+  quintok_pch(quintok_ui_test_main USERS package_tests)
   target_compile_definitions(package_tests PRIVATE
     QUINTOK_PACKAGE_DIR="${QUINTOK_PACKAGE_DIR}"
     QUINTOK_VERSION="${PROJECT_VERSION}"
