@@ -22,6 +22,7 @@
 namespace quintok {
 namespace {
 
+using test::Answer;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
@@ -29,11 +30,6 @@ using test::WriteBytes;
 const QByteArray OptionsFile =
     "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",255\r\n"
     "\"DiceColor\",65280\r\n\"TextFGColor\",0\r\n";
-
-TextPrompt Answer(const QString& name)
-{
-    return [name](const QString&, const QString&, const QString&) { return name; };
-}
 
 // A top ten whose first place is name with score.
 QByteArray ScoresWithFirst(int score, const QString& name)

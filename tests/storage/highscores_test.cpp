@@ -13,6 +13,7 @@
 namespace quintok {
 namespace {
 
+using test::Answer;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
@@ -72,11 +73,6 @@ Table Reread(const QString& folder)
     HighScoreTable fresh(folder);
     fresh.LoadHighScores();
     return fresh.HighScores;
-}
-
-TextPrompt Answer(const QString& name)
-{
-    return [name](const QString&, const QString&, const QString&) { return name; };
 }
 
 TEST(HighScoreTable, HoldsZeroEntriesBeforeTheFirstLoad)

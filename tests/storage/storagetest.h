@@ -2,6 +2,8 @@
 // Shared fixtures of the storage tests: a scratch folder, raw file access and
 // a way to make writes fail even when the tests run as root.
 
+#include "storage/highscores.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +22,12 @@
 #include <sys/resource.h>
 
 namespace quintok::test {
+
+// A name prompt that answers name, whatever it is asked.
+inline TextPrompt Answer(const QString& name)
+{
+    return [name](const QString&, const QString&, const QString&) { return name; };
+}
 
 // An empty folder that is removed afterwards. Path() ends in the separator,
 // as the program's folder does.
