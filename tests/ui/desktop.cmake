@@ -62,5 +62,6 @@ endif()
 # mixed scale, dark and light palettes. The executable's own main sets up the
 # fonts and the screens before the application starts.
 add_executable(desktops_tests ${CMAKE_CURRENT_SOURCE_DIR}/desktops_test.cpp)
-target_link_libraries(desktops_tests PRIVATE quintok_ui Qt6::Test GTest::gtest)
-gtest_discover_tests(desktops_tests DISCOVERY_MODE PRE_TEST TIMEOUT 60)
+target_link_libraries(desktops_tests PRIVATE quintok_ui Qt6::Test GTest::gtest GTest::gmock)
+quintok_pch(quintok_ui_test_main USERS desktops_tests)
+quintok_add_gtest(desktops_tests CASE_TIMEOUT 60 TIMEOUT 300)
