@@ -100,13 +100,7 @@ void PaintDicePair(QPainter& painter, const QRectF& area)
     painter.restore();
 }
 
-// QIcon takes ownership of the engines.
-QIcon ProgramIcon()
-{
-    // The sizes a desktop usually asks for, the installed ones included.
-    return QIcon(new DicePairIconEngine(Squares({16, 22, 24, 32, 48, 64, 128, 256})));
-}
-
+// QIcon takes ownership of the engine.
 QIcon WindowIcon()
 {
     // Title bar, task bar and window list sizes. On X11 a window sends every

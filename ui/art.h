@@ -16,13 +16,11 @@ namespace quintok {
 // can be recorded as a vector drawing.
 void PaintDicePair(QPainter& painter, const QRectF& area);
 
-// The program's icon. Each pixmap is painted at the exact size and pixel
-// ratio asked for, never scaled from another size, and kept for the next time
-// that size is asked for.
-QIcon ProgramIcon();
-
-// The same icon for the windows, offering only the small sizes a window's
-// frame and the task bar show. Any other size is still painted when asked for.
+// The program's icon for the windows, offering only the small sizes a
+// window's frame and the task bar show. Each pixmap, of any size asked for,
+// is painted at the exact size and pixel ratio asked for, never scaled from
+// another size, and kept for the next time that size is asked for. The
+// desktop's larger pictures are the installed icon files.
 QIcon WindowIcon();
 
 }  // namespace quintok

@@ -130,15 +130,7 @@ public:
             return -1;
         return cell->rowIndex() * card()->ColumnCount() + cell->columnIndex();
     }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface* cell = child(i);
-            if (cell != nullptr && cell->rect().contains(x, y))
-                return cell;
-        }
-        return nullptr;
-    }
+    QAccessibleInterface* childAt(int x, int y) const override { return ChildAtPoint(*this, x, y); }
     QAccessibleInterface* focusChild() const override
     {
         if (!card()->hasFocus())

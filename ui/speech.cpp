@@ -187,15 +187,7 @@ public:
         }
         return -1;
     }
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        for (int i = 0; i < childCount(); ++i) {
-            QAccessibleInterface* line = child(i);
-            if (line != nullptr && line->rect().contains(x, y))
-                return line;
-        }
-        return nullptr;
-    }
+    QAccessibleInterface* childAt(int x, int y) const override { return ChildAtPoint(*this, x, y); }
 
 private:
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
@@ -272,6 +264,16 @@ void UseOwnInterface(QWidget& widget)
 }
 
 }  // namespace
+
+QAccessibleInterface* ChildAtPoint(const QAccessibleInterface& parent, int x, int y)
+{
+    for (int i = 0; i < parent.childCount(); ++i) {
+        QAccessibleInterface* child = parent.child(i);
+        if (child != nullptr && child->rect().contains(x, y))
+            return child;
+    }
+    return nullptr;
+}
 
 void SetAccessibleRole(QWidget& control, QAccessible::Role role)
 {

@@ -52,6 +52,10 @@ private:
     QPointer<QWidget> owner_;
 };
 
+// The child of parent whose place on the screen holds the point; none when
+// no child's does. For interfaces whose children are parts they make.
+QAccessibleInterface* ChildAtPoint(const QAccessibleInterface& parent, int x, int y);
+
 // A multi-line label is read line by line: each line it shows, as it wraps
 // on the screen, is a text of its own at its own place.
 void ReadLineByLine(QLabel& label);

@@ -32,7 +32,7 @@ class IconSizes : public ::testing::TestWithParam<IconCase> {};
 TEST_P(IconSizes, PixmapIsTheDicePairPaintedAtTheDeviceSize)
 {
     const IconCase c = GetParam();
-    const QPixmap pixmap = ProgramIcon().pixmap(QSize(c.Side, c.Side), c.Ratio);
+    const QPixmap pixmap = WindowIcon().pixmap(QSize(c.Side, c.Side), c.Ratio);
 
     ASSERT_EQ(pixmap.size(), QSize(c.Device, c.Device));
     EXPECT_DOUBLE_EQ(pixmap.devicePixelRatio(), c.Ratio);
@@ -49,11 +49,15 @@ INSTANTIATE_TEST_SUITE_P(
                std::to_string(static_cast<int>(info.param.Ratio * 10)) + "Tenths";
     });
 
-TEST(ProgramIcon, OffersTheSizesDesktopsAskForIncludingTheInstalledOnes)
+// A window sends every offered size to the X server as it is made, so the
+// large sizes the desktop takes from the installed files are not offered.
+TEST(ProgramIcon, OffersTheWindowsOnlyTheSizesAFrameAndTaskBarShow)
 {
-    const QList<QSize> sizes = ProgramIcon().availableSizes();
-    for (int side : {16, 32, 48, 256})
+    const QList<QSize> sizes = WindowIcon().availableSizes();
+    for (int side : {16, 32, 48, 64})
         EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    for (int side : {128, 256})
+        EXPECT_FALSE(sizes.contains(QSize(side, side))) << side;
 }
 
 TEST(ProgramIcon, ShowsTwoDiceOnATransparentGround)

@@ -208,7 +208,7 @@ TEST(Installed, IconsAreThePictureOfTheWindowIcon)
     ASSERT_TRUE(Install(prefix.path()));
 
     const auto windowIcon = [](int side) {
-        return ProgramIcon().pixmap(QSize(side, side), 1.0).toImage().convertToFormat(
+        return WindowIcon().pixmap(QSize(side, side), 1.0).toImage().convertToFormat(
             QImage::Format_ARGB32);
     };
     for (int side : {48, 256}) {
