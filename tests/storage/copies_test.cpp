@@ -109,17 +109,6 @@ private:
     QProcess process_;
 };
 
-const QByteArray OptionsFile =
-    "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",255\r\n"
-    "\"DiceColor\",65280\r\n\"TextFGColor\",0\r\n";
-
-QByteArray ScoresWithFirst(int score, const QString& name)
-{
-    std::array<HighScoreEntry, Places> table = DefaultHighScores();
-    table[0] = {1, static_cast<std::int16_t>(score), FitName(name)};
-    return HighScoresFileBytes(table);
-}
-
 TEST(CopiesAtOnce, LoadsReadBothFilesAtOnceWhileAnotherCopyHoldsTheirLocks)
 {
     TempFolder folder;

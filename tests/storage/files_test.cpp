@@ -23,21 +23,11 @@ namespace quintok {
 namespace {
 
 using test::Answer;
+using test::OptionsFile;
+using test::ScoresWithFirst;
 using test::ReadBytes;
 using test::TempFolder;
 using test::WriteBytes;
-
-const QByteArray OptionsFile =
-    "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",255\r\n"
-    "\"DiceColor\",65280\r\n\"TextFGColor\",0\r\n";
-
-// A top ten whose first place is name with score.
-QByteArray ScoresWithFirst(int score, const QString& name)
-{
-    std::array<HighScoreEntry, Places> table = DefaultHighScores();
-    table[0] = {1, static_cast<std::int16_t>(score), FitName(name)};
-    return HighScoresFileBytes(table);
-}
 
 // One of the two files, with a save of new content through the real code.
 struct FileCase {

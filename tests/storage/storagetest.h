@@ -5,6 +5,7 @@
 #include "storage/highscores.h"
 
 #include <QByteArray>
+#include <array>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -22,6 +23,19 @@
 #include <sys/resource.h>
 
 namespace quintok::test {
+
+// A valid options file whose values all differ from the defaults.
+inline const QByteArray OptionsFile =
+    "\"RollCollectively\",#FALSE#\r\n\"NumberOfPlayers\",2\r\n\"MainColor\",255\r\n"
+    "\"DiceColor\",65280\r\n\"TextFGColor\",0\r\n";
+
+// A top ten whose first place is name with score.
+inline QByteArray ScoresWithFirst(int score, const QString& name)
+{
+    std::array<HighScoreEntry, Places> table = DefaultHighScores();
+    table[0] = {1, static_cast<std::int16_t>(score), FitName(name)};
+    return HighScoresFileBytes(table);
+}
 
 // A name prompt that answers name, whatever it is asked.
 inline TextPrompt Answer(const QString& name)
