@@ -164,11 +164,11 @@
     </message>
     <message>
         <source>Player %1: %2.</source>
-        <translation>Joueur %1 : %2.</translation>
+        <translation>Joueur %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Player %1: %2. Total %3, %4.</source>
-        <translation>Joueur %1 : %2. Total %3, %4.</translation>
+        <translation>Joueur %1&#xa0;: %2. Total %3, %4.</translation>
     </message>
     <message>
         <source>%1 Roll</source>
@@ -227,7 +227,7 @@
     </message>
     <message>
         <source>Dice: %1. %2.</source>
-        <translation>Dés : %1. %2.</translation>
+        <translation>Dés&#xa0;: %1. %2.</translation>
     </message>
     <message>
         <source>No rolls left</source>
@@ -235,7 +235,7 @@
     </message>
     <message>
         <source>Die %1 rolled %2, %3. Dice: %4.</source>
-        <translation>Le dé %1 donne %2, %3. Dés : %4.</translation>
+        <translation>Le dé %1 donne %2, %3. Dés&#xa0;: %4.</translation>
     </message>
     <message>
         <source>no rolls left</source>
@@ -243,7 +243,7 @@
     </message>
     <message>
         <source>Dice sorted: %1.</source>
-        <translation>Dés triés : %1.</translation>
+        <translation>Dés triés&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No rolls left.</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>%1 die %2.</source>
-        <translation>%1 : dé %2.</translation>
+        <translation>%1&#xa0;: dé %2.</translation>
     </message>
     <message>
         <source>Held</source>
@@ -278,15 +278,15 @@
     </message>
     <message>
         <source>E-mail:</source>
-        <translation>Courriel :</translation>
+        <translation>Courriel&#xa0;:</translation>
     </message>
     <message>
         <source>Web Sites:</source>
-        <translation>Sites web :</translation>
+        <translation>Sites web&#xa0;:</translation>
     </message>
     <message>
         <source>Program Version:</source>
-        <translation>Version du programme :</translation>
+        <translation>Version du programme&#xa0;:</translation>
     </message>
     <message>
         <source>You must restart the program for changes to take effect.</source>
@@ -322,7 +322,7 @@
     </message>
     <message>
         <source>%1 colour</source>
-        <translation>Couleur : %1</translation>
+        <translation>Couleur&#xa0;: %1</translation>
     </message>
     <message>
         <source>Restore Defaults</source>
@@ -358,7 +358,7 @@
     </message>
     <message>
         <source>Program Version: </source>
-        <translation>Version du programme : </translation>
+        <translation>Version du programme&#xa0;: </translation>
     </message>
     <message>
         <source>Quintok! High Rollers</source>
@@ -388,11 +388,11 @@
     <name>quintok::Texts</name>
     <message>
         <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Touches : R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
+        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
     </message>
     <message>
         <source>Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Touches : 1 à 5 lancent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
+        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
     </message>
     <message>
         <source>* This Quintok! game is a one- to four-player game where the players take turns based at their discretion. The player with the highest score wins.<byte value="xd"/>
@@ -421,16 +421,16 @@ SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence<byte value="xd"/>
 FULL HOUSE: 25 points for 3 similar dice &amp;&amp; 2 similar dice (e.g. 4, 4, 4, 2, 2)<byte value="xd"/>
 QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)<byte value="xd"/>
 CHANCE: no regulations - sum total of dice</source>
-        <translation>Partie HAUTE :<byte value="xd"/>
+        <translation>Partie HAUTE&#xa0;:<byte value="xd"/>
 Les points sont la somme des dés de la valeur choisie (p. ex. AS = 4 pour 4 dés montrant chacun 1).<byte value="xd"/>
 Avec 63 points ou plus dans la partie HAUTE, vous gagnez une prime de 35 points.<byte value="xd"/>
 <byte value="xd"/>
-Partie BASSE :<byte value="xd"/>
-BRELAN (CARRÉ) : somme de tous les dés si 3 (4) dés sont identiques<byte value="xd"/>
-PETITE (GRANDE) SUITE : 30 (40) points pour 4 (5) dés qui se suivent<byte value="xd"/>
-FULL : 25 points pour 3 dés identiques et 2 dés identiques (p. ex. 4, 4, 4, 2, 2)<byte value="xd"/>
-QUINTOK! : 50 points pour 5 dés identiques (chaque Quintok! de plus vaut 100 points)<byte value="xd"/>
-CHANCE : aucune condition - somme de tous les dés</translation>
+Partie BASSE&#xa0;:<byte value="xd"/>
+BRELAN (CARRÉ)&#xa0;: somme de tous les dés si 3 (4) dés sont identiques<byte value="xd"/>
+PETITE (GRANDE) SUITE&#xa0;: 30 (40) points pour 4 (5) dés qui se suivent<byte value="xd"/>
+FULL&#xa0;: 25 points pour 3 dés identiques et 2 dés identiques (p. ex. 4, 4, 4, 2, 2)<byte value="xd"/>
+QUINTOK!&#xa0;: 50 points pour 5 dés identiques (chaque Quintok! de plus vaut 100 points)<byte value="xd"/>
+CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>by Orlethane</source>
@@ -450,7 +450,7 @@ CHANCE : aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>Open: </source>
-        <translation>Libres : </translation>
+        <translation>Libres&#xa0;: </translation>
     </message>
     <message>
         <source>bonus won</source>
@@ -546,7 +546,7 @@ CHANCE : aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>This action will permanently delete the scores saved.  Continue?</source>
-        <translation>Les scores enregistrés seront effacés pour de bon. Continuer ?</translation>
+        <translation>Les scores enregistrés seront effacés pour de bon. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>High Score</source>
@@ -555,28 +555,28 @@ CHANCE : aucune condition - somme de tous les dés</translation>
     <message>
         <source>Congratulations!  Your score, Player %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
 (15 Characters Maximum)</source>
-        <translation>Félicitations, joueur %1 ! Votre score entre dans le Top 10. Veuillez saisir votre nom.<byte value="xd"/>
+        <translation>Félicitations, joueur %1&#xa0;! Votre score entre dans le Top 10. Veuillez saisir votre nom.<byte value="xd"/>
 (15 caractères au plus)</translation>
     </message>
     <message>
         <source>Quintok could not save &quot;%1&quot;: %2. Your earlier file is unchanged.</source>
-        <translation>Quintok n’a pas pu enregistrer « %1 » : %2. Votre fichier précédent reste intact.</translation>
+        <translation>Quintok n’a pas pu enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2. Votre fichier précédent reste intact.</translation>
     </message>
     <message>
         <source>Quintok cannot use its program folder &quot;%1&quot;: %2.</source>
-        <translation>Quintok ne peut pas utiliser son dossier « %1 » : %2.</translation>
+        <translation>Quintok ne peut pas utiliser son dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Quintok could not read &quot;%1&quot;: %2. The game goes on with its default values and leaves the file as it is.</source>
-        <translation>Quintok n’a pas pu lire « %1 » : %2. Le jeu continue avec ses valeurs par défaut et laisse le fichier tel quel.</translation>
+        <translation>Quintok n’a pas pu lire «&#xa0;%1&#xa0;»&#xa0;: %2. Le jeu continue avec ses valeurs par défaut et laisse le fichier tel quel.</translation>
     </message>
     <message>
         <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
-        <translation>Une autre copie de Quintok verrouille « %1 » depuis un moment (son fichier de verrou est « %1.lock »). Réessayer pour attendre encore, ou Annuler pour laisser le fichier non enregistré.</translation>
+        <translation>Une autre copie de Quintok verrouille «&#xa0;%1&#xa0;» depuis un moment (son fichier de verrou est «&#xa0;%1.lock&#xa0;»). Réessayer pour attendre encore, ou Annuler pour laisser le fichier non enregistré.</translation>
     </message>
     <message>
         <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
-        <translation>son nom n’est pas valide dans l’encodage de ce système, le jeu range donc ses fichiers dans « %1 »</translation>
+        <translation>son nom n’est pas valide dans l’encodage de ce système, le jeu range donc ses fichiers dans «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -584,11 +584,11 @@ CHANCE : aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a regular file</source>
-        <translation>son fichier de verrou « %1 » n’est pas un fichier ordinaire</translation>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot; is not a lock file of Quintok</source>
-        <translation>son fichier de verrou « %1 » n’est pas un verrou de Quintok</translation>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n’est pas un verrou de Quintok</translation>
     </message>
     <message>
         <source>it is a link that another account made in a folder other accounts can write</source>
@@ -596,11 +596,11 @@ CHANCE : aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot;, left by a copy of Quintok that has ended, cannot be removed (%2)</source>
-        <translation>son fichier de verrou « %1 », laissé par une copie de Quintok terminée, ne peut pas être supprimé (%2)</translation>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;», laissé par une copie de Quintok terminée, ne peut pas être supprimé (%2)</translation>
     </message>
     <message>
         <source>another copy of Quintok kept the file locked (its lock file is &quot;%1&quot;)</source>
-        <translation>une autre copie de Quintok gardait le fichier verrouillé (son fichier de verrou est « %1 »)</translation>
+        <translation>une autre copie de Quintok gardait le fichier verrouillé (son fichier de verrou est «&#xa0;%1&#xa0;»)</translation>
     </message>
     <message>
         <source>too many damaged copies are kept beside it</source>
@@ -620,7 +620,7 @@ CHANCE : aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>Up arrow reads the score card; F2 says where you stand.</source>
-        <translation>Flèche haut lit la feuille de score ; F2 donne la situation.</translation>
+        <translation>Flèche haut lit la feuille de score&#xa0;; F2 donne la situation.</translation>
     </message>
     <message>
         <source>Roll the dice before you submit them to a category.</source>
@@ -628,7 +628,7 @@ CHANCE : aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, answer No, roll the dice and submit them to a category.</source>
-        <translation>Finir ce tour sans rien marquer ? Fermer le lancer de dés coûte le tour ; pour le garder, répondez Non, lancez les dés et inscrivez-les dans une catégorie.</translation>
+        <translation>Finir ce tour sans rien marquer&#xa0;? Fermer le lancer de dés coûte le tour&#xa0;; pour le garder, répondez Non, lancez les dés et inscrivez-les dans une catégorie.</translation>
     </message>
     <message>
         <source>Quintok 2 -- Orlethane</source>
