@@ -26,6 +26,21 @@ namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
+// Where typed stands in name: at its start, or else at the start of a word
+// inside it ("k" and "kind" in "3 OF A KIND", "house" in "FULL HOUSE"),
+// ignoring case; -1 when it stands at neither.
+qsizetype MatchInName(const QString& typed, const QString& name)
+{
+    if (name.startsWith(typed, Qt::CaseInsensitive))
+        return 0;
+    for (qsizetype at = name.indexOf(QLatin1Char(' ')); at >= 0;
+         at = name.indexOf(QLatin1Char(' '), at + 1)) {
+        if (QStringView(name).mid(at + 1).startsWith(typed, Qt::CaseInsensitive))
+            return at + 1;
+    }
+    return -1;
+}
+
 // A hold box answers a click anywhere in its place under the die, not only
 // on its tick box and text, which sit in the middle of a taller box.
 class HoldBox : public QCheckBox {
@@ -39,10 +54,11 @@ protected:
 }  // namespace
 
 const QString CollectiveKeysHelp = QStringLiteral(
-    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, "
-    "F2 says where you stand.");
+    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by "
+    "any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.");
 const QString IndividualKeysHelp = QStringLiteral(
-    "Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.");
+    "Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name "
+    "(K: 3 OF A KIND, then Down: the next), F2 says where you stand.");
 
 QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 {
@@ -330,33 +346,53 @@ void FrmRoller::DieClicked(int index)
         chkHold_[index]->click();
 }
 
-// Completes the typed beginning of an open category to its name, as the card
-// spells it, with the completed part selected so that typing on replaces it.
-// Qt's own completer keeps the letters typed in their case ("cHANCE"), which
-// a screen reader spells out; a deletion is left as it is.
+// Completes what is typed to an open category as the card spells it: the
+// first one that begins with it, or else the first with a word that begins
+// with it, so that the two categories whose names begin with a digit (which
+// outside the box holds a die) are found by a letter: "k" offers 3 OF A
+// KIND, and Down, as in any combo box, the next open one, 4 OF A KIND. The
+// offered name becomes the list's current entry, and the part after what
+// was typed is selected, so that typing on replaces it. Qt's own completer
+// keeps the letters typed in their case ("cHANCE"), which a screen reader
+// spells out, and completes only from the start; a deletion is left as it is.
 //
 // typed_ keeps the letters as the player typed them: a text that completes
 // nothing more is shown as typed, not in the case of a completion that was
-// offered on the way.
+// offered on the way. kept_ is the text in front of the selection, which
+// typing on extends.
 void FrmRoller::CompleteCategory(const QString& text)
 {
     QLineEdit* edit = combo1_->lineEdit();
-    const bool typedOn = text.size() > typed_.size() &&
-                         text.left(typed_.size()).compare(typed_, Qt::CaseInsensitive) == 0;
-    typed_ = typedOn ? typed_ + text.mid(typed_.size()) : text;
+    const bool typedOn = text.size() > kept_.size() && !kept_.isEmpty() &&
+                         text.startsWith(kept_, Qt::CaseInsensitive);
+    typed_ = typedOn ? typed_ + text.mid(kept_.size()) : text;
+    kept_ = text;
     if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())
         return;
-    for (int i = 0; i < combo1_->count(); ++i) {
-        const QString name = combo1_->itemText(i);
-        if (name.startsWith(typed_, Qt::CaseInsensitive)) {
-            edit->setText(name);
-            edit->setSelection(static_cast<int>(name.size()),
-                               -static_cast<int>(name.size() - typed_.size()));
-            return;
+    int found = -1;
+    qsizetype at = -1;
+    for (const bool inside : {false, true}) {
+        for (int i = 0; i < combo1_->count() && found < 0; ++i) {
+            const qsizetype match = MatchInName(typed_, combo1_->itemText(i));
+            if (match == 0 || (inside && match > 0)) {
+                found = i;
+                at = match;
+            }
         }
     }
-    if (text != typed_)
-        edit->setText(typed_);
+    if (found < 0) {
+        if (text != typed_)
+            edit->setText(typed_);
+        kept_ = typed_;
+        return;
+    }
+    const QString name = combo1_->itemText(found);
+    combo1_->setCurrentIndex(found);
+    if (edit->text() != name)
+        edit->setText(name);
+    kept_ = name.left(at + typed_.size());
+    edit->setSelection(static_cast<int>(name.size()),
+                       -static_cast<int>(name.size() - kept_.size()));
 }
 
 // Notes whether the key about to change the category text deletes, which

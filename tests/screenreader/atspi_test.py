@@ -26,6 +26,10 @@ from gi.repository import GLib
 CATEGORIES = ["ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES",
               "SMALL STRAIGHT", "LARGE STRAIGHT", "FULL HOUSE", "3 OF A KIND",
               "4 OF A KIND", "QUINTOK", "CHANCE"]
+# The order the categories are played in: 4 OF A KIND while 3 OF A KIND is
+# still open, so that it is reached with K and Down, and 3 OF A KIND with K.
+PLAY_ORDER = [c for c in CATEGORIES if c != "3 OF A KIND"]
+PLAY_ORDER.insert(PLAY_ORDER.index("4 OF A KIND") + 1, "3 OF A KIND")
 # The caption of each category's row in the score table.
 ROW_CAPTIONS = dict(zip(CATEGORIES, CATEGORIES))
 ROW_CAPTIONS["QUINTOK"] = "QUINTOK!"
@@ -262,15 +266,17 @@ def play_turn(app, table, turn, category):
         for letter in category.lower():
             key("space" if letter == " " else letter)
     else:
-        type_into(field, category)
+        # A name that begins with a digit is found by a word inside it: K
+        # offers the first open one, Down the next.
+        key("k")
+        wait_for("K to offer an OF A KIND", lambda: text_of(field).endswith(" OF A KIND"))
+        if text_of(field) != category:
+            key("Down")
     wait_for("the category to be typed", lambda: text_of(field) == category)
     check(box.name == "Category", "the category box is named %r" % box.name)
 
     before = len(heard)
-    if category[0].isalpha():
-        key("Return")
-    else:
-        press(only(roller, pyatspi.ROLE_PUSH_BUTTON, "Submit to Category"))
+    key("Return")
     wait_for("the dice roller to close", lambda: gone(app, roller.name))
     if turns_left == 1:
         enter_the_top_ten(app)
@@ -316,7 +322,7 @@ def main():
             table = window(app, pyatspi.ROLE_FRAME, "Quintok! Score Table -- Orlethane")
             the_score_table_is_read_through_plain_panels(table)
             print("The score table is read through plain panels: ok")
-            for turn, category in enumerate(CATEGORIES):
+            for turn, category in enumerate(PLAY_ORDER):
                 play_turn(app, table, turn, category)
                 print("Turn %d, %s: heard %r" % (turn + 1, category, heard[-1]))
             check(game.poll() is None, "the game ended by itself")
