@@ -136,12 +136,10 @@ constexpr std::array<TableEdges, MaxPlayers> EdgesByPlayers = {{
 
 QFrame* NewFrame(const char* name, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::NoFrame);
     // A block of the table, not a window of its own: screen readers review
     // the whole table through it.
-    SetAccessibleRole(*frame, QAccessible::Grouping);
+    auto* frame = new Panel(parent);
+    frame->setObjectName(QLatin1String(name));
     return frame;
 }
 

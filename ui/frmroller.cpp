@@ -130,10 +130,9 @@ void FrmRoller::CreateControls()
     cmdRollDice_->setGeometry(TwipsRect(4680, 240, 2652, 372));
     connect(cmdRollDice_, &QPushButton::clicked, this, &FrmRoller::RollDiceClicked);
 
-    combo1_ = new QComboBox(fraRoller_);
+    combo1_ = new NamedComboBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     combo1_->setAccessibleName(QStringLiteral("Category"));
-    KeepAccessibleName(*combo1_);
     combo1_->setEditable(true);
     // What is typed is completed from the open categories as it is typed;
     // Enter adds nothing to the list.

@@ -1,5 +1,6 @@
 #include "ui/infowindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -222,15 +223,18 @@ protected:
 };
 
 // A colour swatch that opens the colour picker when clicked, or when Space
-// or Enter is pressed while it has the focus.
-class ColorBox final : public QWidget {
+// or Enter is pressed while it has the focus: a button, to the keyboard and
+// to screen readers, that shows its colour rather than a caption.
+class ColorBox final : public QAbstractButton {
 public:
-    ColorBox(QWidget* parent, std::function<void()> clicked)
-        : QWidget(parent), clicked_(std::move(clicked))
+    explicit ColorBox(QWidget* parent) : QAbstractButton(parent)
     {
         setFocusPolicy(Qt::StrongFocus);
+        // Filled with its colour as a plain widget is, not with the button shade.
+        setBackgroundRole(QPalette::Window);
         setAutoFillBackground(true);
         setCursor(Qt::PointingHandCursor);
+        PressOnEnter(this);
     }
 
     Color GetColor() const { return color_; }
@@ -240,37 +244,14 @@ public:
         SetBackground(*this, color);
         // A screen reader cannot see the box; it tells the colour in words,
         // and how to change it.
-        const QColor shown = ToQColor(color);
-        setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3. "
-                                                "Space or Enter opens the colour picker.")
-                                     .arg(shown.red())
-                                     .arg(shown.green())
-                                     .arg(shown.blue()));
+        setAccessibleDescription(
+            QCoreApplication::translate("quintok::ColorBox",
+                                        "%1. Space or Enter opens the colour picker.")
+                .arg(SpokenColor(color)));
         update();
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            clicked_();
-        else
-            QWidget::mouseReleaseEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            clicked_();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-        }
-    }
-
     // A sunken border in the standard shades, so that a box whose colour is
     // the window's own still stands out, and the focus mark.
     void paintEvent(QPaintEvent*) override
@@ -286,7 +267,6 @@ protected:
     }
 
 private:
-    std::function<void()> clicked_;
     Color color_ = 0;
 };
 
@@ -397,12 +377,15 @@ void InfoWindow::CreateControls()
                           QStringLiteral("Rules for Quintok! by Orlethane"),
                           TwipsRect(120, 120, 5532, 252), Qt::AlignHCenter);
     lblTitle_->setFont(WindowFont(9.75));
-    lblText_ = MakeLabel(this, QStringLiteral("lblText"), QStringLiteral("Label1"),
-                         TwipsRect(TextLeft, TextTop, TextWidth, TextHeight));
+    // The rules, the values and the top ten are read a line at a time.
+    lblText_ = new LineByLineLabel(this);
+    lblText_->setObjectName(QStringLiteral("lblText"));
+    lblText_->setTextFormat(Qt::PlainText);
+    lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblText_->setGeometry(TwipsRect(TextLeft, TextTop, TextWidth, TextHeight));
+    SetCaption(lblText_, QStringLiteral("Label1"));
     lblText_->setWordWrap(true);
     lblText_->setFont(WindowFont(8.25, true));
-    // The rules, the values and the top ten are read a line at a time.
-    ReadLineByLine(*lblText_);
 
     // Credits.
     fraAbout_ = MakeFrame(this, QStringLiteral("fraAbout"), TwipsRect(120, 600, 5532, 2772));
@@ -433,11 +416,18 @@ void InfoWindow::CreateControls()
     MakeLabel(fraOptions_, QStringLiteral("lblRestart"),
               QStringLiteral("You must restart the program for changes to take effect."),
               TwipsRect(240, 0, 4932, 252), Qt::AlignHCenter);
-    optHoldChecks_ = new QRadioButton(QStringLiteral("Roll Dice Collectively"), fraOptions_);
+    // The two roll-mode buttons stand in a panel of their own, which names
+    // their group to screen readers; it lies over the top of the options
+    // with its corner on theirs, so the buttons keep their places.
+    auto* rollMode = new Panel(fraOptions_);
+    rollMode->setObjectName(QStringLiteral("rollMode"));
+    rollMode->setGeometry(TwipsRect(0, 0, 5532, 732));
+    rollMode->setAccessibleName(tr("Roll mode"));
+    optHoldChecks_ = new QRadioButton(QStringLiteral("Roll Dice Collectively"), rollMode);
     optHoldChecks_->setObjectName(QStringLiteral("optHoldChecks"));
     optHoldChecks_->setGeometry(TwipsRect(240, 480, 2172, 252));
     UseClearFocusMark(*optHoldChecks_);
-    optHoldButtons_ = new QRadioButton(QStringLiteral("Roll Dice Individually"), fraOptions_);
+    optHoldButtons_ = new QRadioButton(QStringLiteral("Roll Dice Individually"), rollMode);
     optHoldButtons_->setObjectName(QStringLiteral("optHoldButtons"));
     optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
     UseClearFocusMark(*optHoldButtons_);
@@ -463,14 +453,13 @@ void InfoWindow::CreateControls()
     for (int i = 0; i < 3; ++i) {
         const int top = 1440 + 360 * i;
         MakeLabel(fraOptions_, colorNames[i], colorCaptions[i], TwipsRect(480, top, 2172, 252));
-        auto* box = new ColorBox(fraOptions_, [this, i] { ColorClicked(i); });
+        auto* box = new ColorBox(fraOptions_);
+        connect(box, &QAbstractButton::clicked, this, [this, i] { ColorClicked(i); });
         box->setObjectName(QStringLiteral("picColor(%1)").arg(i));
         box->setGeometry(TwipsRect(3120, top, 612, 252));
         box->setToolTip(QStringLiteral("Click on box to change the color."));
         // Named by the colour it sets, which its label beside it shows.
         box->setAccessibleName(colorCaptions[i] + QStringLiteral(" colour"));
-        // It acts as a button: a click, Space or Enter opens the picker.
-        SetAccessibleRole(*box, QAccessible::PushButton);
         picColor_[i] = box;
     }
     cmdDefaults_ = MakeButton(fraOptions_, QStringLiteral("cmdDefaults"),
@@ -483,6 +472,8 @@ void InfoWindow::CreateControls()
     cmdClose_ = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
                            TwipsRect(1800, 3960, 2172, 372));
     connect(cmdClose_, &QPushButton::clicked, this, &InfoWindow::CloseClicked);
+
+    announcer_ = new Announcer(this);
 }
 
 // Close first, then the options from top to bottom, then Clear Scores;
@@ -501,6 +492,7 @@ void InfoWindow::ClearForm()
     setWindowTitle(QString());
     SetCaption(lblTitle_, QString());
     SetCaption(lblText_, QString());
+    lblText_->SetSpoken({});
     fraAbout_->hide();
     lblText_->hide();
     lblText_->setFont(WindowFont(8, true));
@@ -580,6 +572,18 @@ void InfoWindow::LoadScores()
     lblText_->setGeometry(
         TwipsRect(TextLeft, TextTop, TextWidth, ClearScoresTop - TextTop - 120));
     cmdClearScores_->show();
+    // A place that holds the entry of a fresh table is read as empty, not as
+    // "0" and fifteen dashes.
+    lblText_->SetSpoken([this](int paragraph, const QString& shown) {
+        const auto& table = state_.HighScores.HighScores;
+        if (paragraph >= 0 && paragraph < Places) {
+            const HighScoreEntry& entry = table[static_cast<std::size_t>(paragraph)];
+            const QString freshName = DefaultHighScores()[0].PlayerName;
+            if (entry.Score == 0 && entry.PlayerName == freshName)
+                return tr("Place %1, empty").arg(entry.Rank);
+        }
+        return shown;
+    });
     state_.HighScores.LoadHighScores();
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     ShowListing();
@@ -656,6 +660,12 @@ void InfoWindow::DefaultsClicked()
     HScroll1_->setValue(DefaultNumberOfPlayers);
     options.NewNumberOfPlayers = static_cast<std::int16_t>(HScroll1_->value());
     ShowPendingColors();
+    // Nothing on the screen moves where the focus is: say what changed.
+    announcer_->Announce(tr("Defaults restored: dice rolled collectively, %1 players, program "
+                            "background %2, dice background %3, text %4. Close saves them.")
+                             .arg(options.NewNumberOfPlayers)
+                             .arg(ColorName(options.NewMainColor), ColorName(options.NewDiceColor),
+                                  ColorName(options.NewTextFGColor)));
 }
 
 void InfoWindow::CloseClicked()

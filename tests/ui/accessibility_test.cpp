@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -278,9 +279,10 @@ TEST_F(Spoken, ColourBoxesAreNamedByTheColourTheySetAndTellIt)
         const char* Description;
     };
     const QString opens = QStringLiteral(". Space or Enter opens the colour picker.");
-    for (const Box& box : {Box{0, "Program Background colour", "Red 255, green 0, blue 0"},
-                           Box{1, "Dice Background colour", "Red 0, green 64, blue 64"},
-                           Box{2, "Text Foreground colour", "Red 255, green 255, blue 255"}}) {
+    for (const Box& box :
+         {Box{0, "Program Background colour", "red, red 255, green 0, blue 0"},
+          Box{1, "Dice Background colour", "dark cyan, red 0, green 64, blue 64"},
+          Box{2, "Text Foreground colour", "white, red 255, green 255, blue 255"}}) {
         QWidget& picture = Find(options, Indexed("picColor", box.Index));
         EXPECT_EQ(SpokenName(picture), QLatin1String(box.Name));
         EXPECT_EQ(SpokenDescription(picture), QLatin1String(box.Description) + opens);
@@ -534,13 +536,13 @@ TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
             lastTop = line->rect().top();
             lines << line->text(QAccessible::Name);
         }
-        EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), text.text().simplified());
         if (mode == ShowHighScores) {
+            // A fresh table: every place is read as empty.
             ASSERT_EQ(lines.size(), 10);
             for (int place = 1; place <= 10; ++place)
-                EXPECT_EQ(lines[place - 1].simplified(),
-                          QStringLiteral("%1 0 ---------------").arg(place));
+                EXPECT_EQ(lines[place - 1], QStringLiteral("Place %1, empty").arg(place));
         } else {
+            EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), text.text().simplified());
             // A paragraph that wraps on the screen is read as the lines shown.
             const qsizetype paragraphs =
                 text.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size();
@@ -551,6 +553,82 @@ TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
         }
         info.close();
     }
+}
+
+// A place of the top ten is read as shown, unless it holds the entry of a
+// fresh table (0 and fifteen dashes): that one is read as empty. A real
+// entry of 0 points is not empty.
+TEST_F(Spoken, TopTenPlacesHoldingTheFreshEntryAreReadAsEmpty)
+{
+    Open();
+    std::array<HighScoreEntry, Places> table = DefaultHighScores();
+    table[0] = {1, 120, FitName(QStringLiteral("Ann"))};
+    table[1] = {2, 0, FitName(QStringLiteral("Zed"))};
+    QFile file(folder.path() + QLatin1Char('/') + HighScoresFileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HighScoresFileBytes(table));
+    file.close();
+
+    state->InfoMode = ShowHighScores;
+    InfoWindow info(*state, window.get());
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(&Find<QLabel>(info, QStringLiteral("lblText")));
+    ASSERT_EQ(face->childCount(), Places);
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name).simplified(), QStringLiteral("1 120 Ann"));
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name).simplified(), QStringLiteral("2 0 Zed"));
+    for (int place = 3; place <= Places; ++place)
+        EXPECT_EQ(face->child(place - 1)->text(QAccessible::Name),
+                  QStringLiteral("Place %1, empty").arg(place));
+}
+
+// The roll-mode buttons are read as one group with its name, and Restore
+// Defaults, which changes nothing where the focus is, says what it did.
+TEST_F(Spoken, TheRollModesAreAGroupAndRestoreDefaultsSaysWhatItDid)
+{
+    Open();
+    state->Options.NewMainColor = 0x0000FF;
+    state->Options.NewNumberOfPlayers = 2;
+    state->InfoMode = ShowOptions;
+    InfoWindow options(*state, window.get());
+    options.show();
+    options.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    for (const char* name : {"optHoldChecks", "optHoldButtons"}) {
+        QAccessibleInterface* group =
+            QAccessible::queryAccessibleInterface(&Find(options, QLatin1String(name)))->parent();
+        ASSERT_NE(group, nullptr) << name;
+        EXPECT_EQ(group->role(), QAccessible::Grouping) << name;
+        EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Roll mode")) << name;
+    }
+
+    Announcements heard(options.findChild<Announcer*>());
+    auto& defaults = Find<QAbstractButton>(options, QStringLiteral("cmdDefaults"));
+    defaults.setFocus();
+    QTest::keyClick(&defaults, Qt::Key_Space);
+    ASSERT_TRUE(heard.WaitFor(1));
+    EXPECT_EQ(heard.Heard,
+              std::vector<QString>{QStringLiteral(
+                  "Defaults restored: dice rolled collectively, 4 players, program background dark "
+                  "cyan, dice background dark cyan, text white. Close saves them.")});
+    EXPECT_EQ(QApplication::focusWidget(), &defaults);
+}
+
+// A colour is named by the nearest of a few common names.
+TEST(ColorName, IsTheNearestCommonName)
+{
+    const struct {
+        Color Value;  // 0x00BBGGRR
+        const char* Name;
+    } cases[] = {
+        {0x404000, "dark cyan"}, {0xFFFFFF, "white"},  {0x000000, "black"},
+        {0x1E1E1E, "black"},     {0x0000FF, "red"},    {0xC80000, "blue"},
+        {0x0AFAFA, "yellow"},    {0x808080, "grey"},   {0x00C800, "green"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColorName(c.Value), QLatin1String(c.Name)) << std::hex << c.Value;
+    EXPECT_EQ(SpokenColor(0x404000), QStringLiteral("dark cyan, red 0, green 64, blue 64"));
 }
 
 // The score card reads as a table: a row for each category and sum, in the
