@@ -279,14 +279,18 @@ def play_turn(app, table, turn, category):
     key("Return")
     wait_for("the dice roller to close", lambda: gone(app, roller.name))
     if turns_left == 1:
-        enter_the_top_ten(app)
-    said = next_message(before, "the turn's result to be said")
+        # The name prompt opens at once; its description tells the result.
+        said = enter_the_top_ten(app)
+    else:
+        said = next_message(before, "the turn's result to be said")
     score, total, left = (card_cell(table, ROW_CAPTIONS[category]), card_cell(table, "TOTAL SCORE"),
                           card_cell(table, "TURNS LEFT"))
     check(score == cell(table, ROW_CAPTIONS[category]), "the card and the table differ")
     # The focus comes back to the same roll button, which tells the total
     # and the turns left: the result says only what was scored.
     expected = "Player 1: %s %s." % (category, score)
+    if turns_left == 1:
+        expected += " Total %s." % total
     check(said == expected, "the turn was said as %r, not %r" % (said, expected))
     check(left == str(turns_left - 1), "the table shows %s turns left" % left)
     return int(total)
@@ -294,6 +298,7 @@ def play_turn(app, table, turn, category):
 
 def enter_the_top_ten(app):
     prompt = window(app, pyatspi.ROLE_DIALOG, "High Score")
+    described = prompt.description
     type_into(only(prompt, pyatspi.ROLE_TEXT), "Blind Player")
     press(only(prompt, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     listing = window(app, pyatspi.ROLE_DIALOG, "Quintok! High Rollers")
@@ -303,11 +308,13 @@ def enter_the_top_ten(app):
     lines = [" ".join(line.name.split()) for line in places]
     check(all(line.getRole() == pyatspi.ROLE_LABEL for line in places), "places are not labels")
     check(re.fullmatch(r"1 [1-9][0-9]* Blind Player", lines[0]), "place 1 reads %r" % lines[0])
+    # The places still holding a fresh table's entry are read as empty.
     for place in range(2, 11):
-        check(lines[place - 1] == "%d 0 ---------------" % place,
+        check(lines[place - 1] == "Place %d, empty" % place,
               "place %d reads %r" % (place, lines[place - 1]))
     press(only(listing, pyatspi.ROLE_PUSH_BUTTON, "Close"))
     wait_for("the top ten to close", lambda: gone(app, listing.name))
+    return described
 
 
 def main():

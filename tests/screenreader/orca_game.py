@@ -130,8 +130,8 @@ def play(orca):
                 print(line)
             key(orca, "space", r"^Player 1 Roll push button\.$")
         orca.hear(r"^Total ")
-        # The result may come before the name prompt of the top ten.
-        print(orca.hear(r"^notification Player 1: ", since=submitted))
+        # The last result is the name prompt's description, heard as it opens.
+        print(orca.hear(r"^(notification |High Score dialog )Player 1: ", since=submitted))
         print("Turn %d, %s: %d keys" % (turn + 1, category, keys))
 
 

@@ -482,6 +482,76 @@ TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
     }
 }
 
+// On a player's last turn a total that enters the top ten opens the name
+// prompt at once: the turn's result is its description, heard as it opens,
+// and not said again afterwards. A total that enters nowhere is said as any
+// other turn's.
+TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
+{
+    const struct {
+        const char* Name;
+        std::int16_t TopTenScore;  // of every place in the file
+        const char* Described;     // nullptr: no prompt
+        const char* Said;          // nullptr: nothing said
+    } cases[] = {
+        {"enters", 0, "Player 1: CHANCE 29. Total 29.", nullptr},
+        {"enters nowhere", 500, nullptr, "Player 1: CHANCE 29. Total 29, 0 turns left."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::array<HighScoreEntry, Places> table = DefaultHighScores();
+        for (HighScoreEntry& entry : table)
+            entry.Score = c.TopTenScore;
+        QFile file(folder.path() + QLatin1Char('/') + HighScoresFileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(HighScoresFileBytes(table));
+        file.close();
+
+        FrmMain& scores = Open();
+        std::vector<QString> described;
+        state->Dialogs.AskTextDescribed = [&described](const QString&, const QString&,
+                                                       const QString&, const QString& about) {
+            described.push_back(about);
+            return QStringLiteral("Ann");
+        };
+        PlayerCard& card = state->Game.Players[0];
+        for (int category = 0; category < CategoryCount; ++category)
+            CellOf(card, static_cast<Category>(category)) = "0";
+        card.Chance.clear();
+        card.TurnsLeft = 1;
+        scores.UpdateMainForm(0);
+        scores.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
+        Announcements heard(scores.centralWidget()->findChild<Announcer*>());
+
+        random.QueueFaces({6, 6, 6, 6, 5});
+        playModal = [](QDialog& modal) {
+            if (modal.objectName() != QStringLiteral("frmRoller")) {
+                modal.close();  // the top ten that follows an entry
+                return;
+            }
+            QTest::mouseClick(&Find<QAbstractButton>(modal, QStringLiteral("cmdRollDice")),
+                              Qt::LeftButton);
+            Find<QComboBox>(modal, QStringLiteral("Combo1")).setEditText(QStringLiteral("CHANCE"));
+            QTest::mouseClick(&Find<QAbstractButton>(modal, QStringLiteral("Command4")),
+                              Qt::LeftButton);
+        };
+        Find<QAbstractButton>(scores, QStringLiteral("cmdRoller(0)")).click();
+        playModal = nullptr;
+        scores.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
+        if (c.Said != nullptr)
+            ASSERT_TRUE(heard.WaitFor(1));
+        else
+            QTest::qWait(200);  // time for a message that should not come
+        EXPECT_EQ(described, c.Described ? std::vector<QString>{QLatin1String(c.Described)}
+                                         : std::vector<QString>{});
+        EXPECT_EQ(heard.Heard, c.Said ? std::vector<QString>{QLatin1String(c.Said)}
+                                      : std::vector<QString>{});
+        EXPECT_EQ(card.Chance, "29");
+    }
+}
+
 // The category box is named "Category" whatever is typed into it; the text
 // is its value.
 TEST_F(Spoken, TheCategoryBoxKeepsItsNameAndTellsItsTextAsItsValue)
