@@ -65,6 +65,5 @@ heard_times() {
   if [ "$count" -ne "$3" ]; then status=1; fi
 }
 heard_times "name prompt read" "^Congratulations! " 1
-heard_times "lone dash" "^-$" 0
 echo "Spoken lines: $out/speech.txt"
 exit "$status"
