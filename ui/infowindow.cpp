@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <qdrawutil.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -368,6 +369,7 @@ InfoWindow::InfoWindow(ProgramState& state, QWidget* owner) : QDialog(owner), st
     case ShowOptions: LoadOptions(); break;
     default: break;
     }
+    DescribeView();
     cmdClose_->setFocus();
 }
 
@@ -413,7 +415,7 @@ void InfoWindow::CreateControls()
 
     // Options.
     fraOptions_ = MakeFrame(this, QStringLiteral("fraOptions"), TwipsRect(120, 600, 5532, 3012));
-    MakeLabel(fraOptions_, QStringLiteral("lblRestart"),
+    QLabel* restart = MakeLabel(fraOptions_, QStringLiteral("lblRestart"),
               QStringLiteral("You must restart the program for changes to take effect."),
               TwipsRect(240, 0, 4932, 252), Qt::AlignHCenter);
     // The two roll-mode buttons stand in a panel of their own, which names
@@ -431,7 +433,7 @@ void InfoWindow::CreateControls()
     optHoldButtons_->setObjectName(QStringLiteral("optHoldButtons"));
     optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
     UseClearFocusMark(*optHoldButtons_);
-    MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), QStringLiteral("Number of Players"),
+    QLabel* numberOfPlayers = MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), QStringLiteral("Number of Players"),
               TwipsRect(480, 960, 1812, 252));
     HScroll1_ = new PlayerCountBar(fraOptions_);
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));
@@ -441,6 +443,7 @@ void InfoWindow::CreateControls()
     HScroll1_->setPageStep(1);
     HScroll1_->setValue(1);
     HScroll1_->setAccessibleName(QStringLiteral("Number of Players"));
+    numberOfPlayers->setBuddy(HScroll1_);
     connect(HScroll1_, &QScrollBar::valueChanged, this, &InfoWindow::PlayersChanged);
     lblPlayers_ = MakeLabel(fraOptions_, QStringLiteral("lblPlayers"), QStringLiteral("0"),
                             TwipsRect(4440, 960, 372, 252));
@@ -474,6 +477,8 @@ void InfoWindow::CreateControls()
     connect(cmdClose_, &QPushButton::clicked, this, &InfoWindow::CloseClicked);
 
     announcer_ = new Announcer(this);
+    // The note on restarting tells what Close's saving does.
+    restart->setBuddy(cmdClose_);
 }
 
 // Close first, then the options from top to bottom, then Clear Scores;
@@ -544,6 +549,7 @@ void InfoWindow::LoadText(InfoModeValue mode)
         fraAbout_->hide();
         lblText_->show();
         SetCaption(lblText_, view.Text);
+        lblTitle_->setBuddy(lblText_);
         cmdClearScores_->hide();
     }
 }
@@ -552,6 +558,7 @@ void InfoWindow::LoadInfo()
 {
     setWindowTitle(QStringLiteral("Quintok! Credits"));
     SetCaption(lblTitle_, QStringLiteral("Quintok! Written by Orlethane"));
+    lblTitle_->setBuddy(fraAbout_);
     lblText_->hide();
     fraAbout_->show();
     SetBackground(*fraAbout_, state_.Options.MainColor);
@@ -565,6 +572,7 @@ void InfoWindow::LoadScores()
 {
     setWindowTitle(QStringLiteral("Quintok! High Rollers"));
     SetCaption(lblTitle_, QStringLiteral("Quintok! Top 10 Rollers"));
+    lblTitle_->setBuddy(lblText_);
     lblText_->show();
     fraAbout_->hide();
     lblText_->setFont(ListingFont());
@@ -602,6 +610,7 @@ void InfoWindow::LoadOptions()
 {
     setWindowTitle(QStringLiteral("Quintok! Options"));
     SetCaption(lblTitle_, QStringLiteral("Quintok! Options"));
+    lblTitle_->setBuddy(fraOptions_);
     fraAbout_->hide();
     lblText_->hide();
     fraOptions_->show();
@@ -637,6 +646,7 @@ Color& InfoWindow::PendingColor(int index)
 void InfoWindow::PlayersChanged(int value)
 {
     SetCaption(lblPlayers_, QString::number(value));
+    DescribeView();
 }
 
 void InfoWindow::ColorClicked(int index)
@@ -648,6 +658,7 @@ void InfoWindow::ColorClicked(int index)
         return;
     box->SetColor(chosen);
     PendingColor(index) = chosen;
+    DescribeView();
 }
 
 void InfoWindow::DefaultsClicked()
@@ -660,6 +671,7 @@ void InfoWindow::DefaultsClicked()
     HScroll1_->setValue(DefaultNumberOfPlayers);
     options.NewNumberOfPlayers = static_cast<std::int16_t>(HScroll1_->value());
     ShowPendingColors();
+    DescribeView();
     // Nothing on the screen moves where the focus is: say what changed.
     announcer_->Announce(tr("Defaults restored: dice rolled collectively, %1 players, program "
                             "background %2, dice background %3, text %4. Close saves them.")
@@ -691,6 +703,7 @@ void InfoWindow::ClearScoresClicked()
         return;
     SetCaption(lblText_, QString());
     ShowListing();
+    DescribeView();
 }
 
 // Esc closes the views that only show something; in the options view,
@@ -704,6 +717,54 @@ void InfoWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// A screen reader opening a window reads the texts in it of three words or
+// more that label nothing, and skips the shorter ones ("UPPER Section:",
+// "100 points)", an address, a version, a colour's caption). Every text of
+// the view therefore labels something (the title its view, a caption its
+// control, a line of the text what its title labels), and the window's
+// description, which a screen reader reads when it finds no such text,
+// holds all of them in reading order: the text a paragraph at a time, as
+// its lines are said, and the colours in words.
+void InfoWindow::DescribeView()
+{
+    QStringList texts = {lblTitle_->text()};
+    if (lblText_->isVisibleTo(this)) {
+        QString text = lblText_->text();
+        text.remove(QLatin1Char('\r'));
+        const QStringList paragraphs = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < paragraphs.size(); ++i) {
+            if (!paragraphs[i].trimmed().isEmpty())
+                texts << lblText_->Spoken(i, paragraphs[i].simplified());
+        }
+    }
+    for (QFrame* frame : {fraAbout_, fraOptions_}) {
+        if (!frame->isVisibleTo(this))
+            continue;
+        QList<QWidget*> shown;
+        for (QWidget* control : frame->findChildren<QWidget*>()) {
+            if ((qobject_cast<QLabel*>(control) || dynamic_cast<ColorBox*>(control)) &&
+                control->isVisibleTo(this))
+                shown << control;
+        }
+        const auto place = [this](const QWidget* control) {
+            return control->mapTo(this, QPoint(0, 0));
+        };
+        std::sort(shown.begin(), shown.end(), [&place](const QWidget* a, const QWidget* b) {
+            const QPoint p = place(a);
+            const QPoint q = place(b);
+            return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+        });
+        for (const QWidget* control : shown) {
+            if (const auto* box = dynamic_cast<const ColorBox*>(control))
+                texts << ColorName(box->GetColor());
+            else if (const auto* label = qobject_cast<const QLabel*>(control);
+                     !label->text().trimmed().isEmpty())
+                texts << label->text().trimmed();
+        }
+    }
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 void OpenInfoWindow(ProgramState& state, QWidget* owner)

@@ -53,6 +53,7 @@ private:
     void PlayersChanged(int value);
     void ShowPendingColors();
     void ShowListing();
+    void DescribeView();
     Color& PendingColor(int index);
 
     ProgramState& state_;

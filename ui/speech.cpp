@@ -140,6 +140,15 @@ public:
         return QRect(label_->mapToGlobal(line_.Place.topLeft()), line_.Place.size());
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // A line is labelled by what labels its whole text, its heading.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QAccessibleInterface* text = parent();
+        if (text == nullptr || !(match & QAccessible::Label))
+            return {};
+        return text->relations(QAccessible::Label);
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;

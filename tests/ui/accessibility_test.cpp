@@ -625,6 +625,69 @@ TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
     }
 }
 
+// Opening a view, a screen reader reads its texts of three words or more
+// that label nothing, and skips the others. So every such text labels
+// something, and the window's description, read in their place, holds every
+// text of the view, the short ones too, the colours in words.
+TEST_F(Spoken, EveryTextOfAViewIsInItsDescriptionAndNoneIsLeftUnrelated)
+{
+    Open();
+    for (const InfoModeValue mode :
+         {ShowRules, ShowValues, ShowCredits, ShowHighScores, ShowOptions}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        state->InfoMode = mode;
+        InfoWindow info(*state, window.get());
+        info.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+        const QString described = SpokenDescription(info);
+
+        QStringList texts;  // every text shown, as a screen reader reads it
+        for (QLabel* label : info.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&info) || label->text().trimmed().isEmpty())
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+            if (label->objectName() == QStringLiteral("lblText")) {
+                for (int i = 0; i < face->childCount(); ++i) {
+                    QAccessibleInterface* line = face->child(i);
+                    const QString spoken = line->text(QAccessible::Name);
+                    if (spoken.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3) {
+                        EXPECT_FALSE(line->relations().isEmpty()) << spoken.toStdString();
+                    }
+                }
+                QString text = label->text();
+                text.remove(QLatin1Char('\r'));
+                for (const QString& paragraph : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    texts << paragraph.simplified();
+                continue;
+            }
+            texts << label->text().trimmed();
+            if (label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3) {
+                EXPECT_FALSE(face->relations().isEmpty()) << label->text().toStdString();
+            }
+        }
+        for (const QString& text : texts) {
+            if (mode == ShowHighScores && text.endsWith(QStringLiteral("---------------")))
+                continue;  // read as an empty place
+            EXPECT_TRUE(described.contains(text)) << text.toStdString();
+        }
+        if (mode == ShowHighScores) {
+            EXPECT_TRUE(described.contains(QStringLiteral("\nPlace 10, empty")));
+        }
+        if (mode == ShowCredits) {
+            EXPECT_EQ(described,
+                      QStringLiteral("Quintok! Written by Orlethane\nE-mail:\nquintok@example.org\n"
+                                     "Web Sites:\nhttps://example.org/quintok\n"
+                                     "https://example.net/quintok\nProgram Version:\n") +
+                          Find<QLabel>(info, QStringLiteral("lblVersion2")).text());
+        }
+        if (mode == ShowOptions) {
+            EXPECT_TRUE(described.contains(QStringLiteral(
+                "Program Background\ndark cyan\nDice Background\ndark cyan\nText Foreground\nwhite")))
+                << described.toStdString();
+        }
+    }
+}
+
 // A place of the top ten is read as shown, unless it holds the entry of a
 // fresh table (0 and fifteen dashes): that one is read as empty. A real
 // entry of 0 points is not empty.
