@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QPushButton>
@@ -130,9 +131,14 @@ void FrmRoller::CreateControls()
     cmdRollDice_->setGeometry(TwipsRect(4680, 240, 2652, 372));
     connect(cmdRollDice_, &QPushButton::clicked, this, &FrmRoller::RollDiceClicked);
 
-    combo1_ = new NamedComboBox(fraRoller_);
+    combo1_ = new QComboBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setAccessibleName(QStringLiteral("Category"));
+    // Named for screen readers by a label of its own, which is not shown:
+    // the window shows no caption beside the box.
+    auto* categoryCaption = new QLabel(tr("Category"), fraRoller_);
+    categoryCaption->setObjectName(QStringLiteral("categoryCaption"));
+    categoryCaption->setBuddy(combo1_);
+    categoryCaption->hide();
     combo1_->setEditable(true);
     // What is typed is completed from the open categories as it is typed;
     // Enter adds nothing to the list.

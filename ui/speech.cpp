@@ -2,14 +2,11 @@
 
 #include "game/scoring.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QTextLayout>
@@ -26,52 +23,6 @@ namespace {
 class RoleAccessible final : public QAccessibleWidget {
 public:
     RoleAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-};
-
-// An editable combo box named by its accessible name, whose text is its
-// value; its children are, as Qt has them, the list and the text field.
-class NamedComboAccessible final : public QAccessibleWidget {
-public:
-    explicit NamedComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return box()->currentText();
-        return QAccessibleWidget::text(t);
-    }
-
-    int childCount() const override { return box()->lineEdit() != nullptr ? 2 : 1; }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index == 0)
-            return QAccessible::queryAccessibleInterface(box()->view());
-        if (index == 1 && box()->lineEdit() != nullptr)
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        return nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (child == nullptr)
-            return -1;
-        if (child->object() == box()->view())
-            return 0;
-        if (box()->lineEdit() != nullptr && child->object() == box()->lineEdit())
-            return 1;
-        return -1;
-    }
-
-    QAccessibleInterface* focusChild() const override
-    {
-        if (box()->lineEdit() != nullptr && box()->hasFocus())
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        return QAccessibleWidget::focusChild();
-    }
-
-private:
-    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // One line of a label as it is shown: its text and its place on the label.
@@ -251,8 +202,6 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
         return new NotificationAccessible(widget);
     if (is(LineByLineLabel::staticMetaObject))
         return new LinesAccessible(static_cast<LineByLineLabel*>(widget));
-    if (is(NamedComboBox::staticMetaObject))
-        return new NamedComboAccessible(static_cast<QComboBox*>(widget));
     if (is(Panel::staticMetaObject))
         return new RoleAccessible(widget, QAccessible::Grouping);
     return nullptr;
@@ -285,8 +234,6 @@ Panel::Panel(QWidget* parent) : QFrame((UseSpeechInterfaces(), parent))
 {
     setFrameShape(QFrame::NoFrame);
 }
-
-NamedComboBox::NamedComboBox(QWidget* parent) : QComboBox((UseSpeechInterfaces(), parent)) {}
 
 LineByLineLabel::LineByLineLabel(QWidget* parent) : QLabel((UseSpeechInterfaces(), parent)) {}
 

@@ -1,11 +1,10 @@
 #pragma once
 // What screen readers are told beyond a control's own name: the role of a
-// container, the value of the category box, a long text line by line, and
+// container, a long text line by line, the colours in words, and
 // spoken announcements of what just happened. Each is a class of its own,
 // whose accessible interface Qt takes from this file's factory.
 
 #include <QAccessible>
-#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
@@ -28,15 +27,6 @@ class Panel : public QFrame {
     Q_OBJECT
 public:
     explicit Panel(QWidget* parent);
-};
-
-// An editable combo box that keeps the accessible name it was given; the
-// text typed or picked is its value. Qt otherwise names such a box by its
-// text, so that the name changed with every key typed.
-class NamedComboBox : public QComboBox {
-    Q_OBJECT
-public:
-    explicit NamedComboBox(QWidget* parent);
 };
 
 // A part of a widget that screen readers read as an element of its own (a

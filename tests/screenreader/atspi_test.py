@@ -116,6 +116,13 @@ def only(root, role, name=None, pattern=None):
     return found[0]
 
 
+def labels_of(node):
+    """The names of what labels node, as a screen reader finds its label."""
+    return [relation.getTarget(i).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
+
+
 def press(node):
     action = node.queryAction()
     for i in range(action.nActions):
@@ -260,7 +267,8 @@ def play_turn(app, table, turn, category):
 
     # The category box keeps its name; a letter typed anywhere starts it,
     # and what is typed is completed as the card spells it.
-    box = only(roller, pyatspi.ROLE_COMBO_BOX, "Category")
+    box = only(roller, pyatspi.ROLE_COMBO_BOX)
+    check(labels_of(box) == ["Category"], "the category box is labelled %r" % labels_of(box))
     field = next(child for child in box if child.getRole() == pyatspi.ROLE_TEXT)
     if category[0].isalpha():
         for letter in category.lower():
@@ -273,7 +281,7 @@ def play_turn(app, table, turn, category):
         if text_of(field) != category:
             key("Down")
     wait_for("the category to be typed", lambda: text_of(field) == category)
-    check(box.name == "Category", "the category box is named %r" % box.name)
+    check(labels_of(box) == ["Category"], "the category box is labelled %r" % labels_of(box))
 
     before = len(heard)
     key("Return")

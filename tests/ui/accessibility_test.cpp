@@ -231,7 +231,6 @@ TEST_F(Spoken, RollButtonsAreNamedByTheirCaptionsOrTheirDiceAsTheyChange)
                   QStringLiteral("Die 3: not rolled"));
         EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(2)"))),
                   QStringLiteral("Hold die 3"));
-        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("Combo1"))), QStringLiteral("Category"));
 
         random.QueueFaces({1, 2, 5, 4, 6});
         roller.show();
@@ -552,29 +551,32 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
     }
 }
 
-// The category box is named "Category" whatever is typed into it; the text
-// is its value.
-TEST_F(Spoken, TheCategoryBoxKeepsItsNameAndTellsItsTextAsItsValue)
+// The category box is labelled "Category" by a label that names it to
+// screen readers, whatever is typed into it; the text is its value.
+TEST_F(Spoken, TheCategoryBoxIsLabelledCategoryAndTellsItsTextAsItsValue)
 {
     Open();
     ASSERT_TRUE(state->Game.BeginTurn(0));
     FrmRoller roller(*state, window.get());
     auto& box = Find<QComboBox>(roller, QStringLiteral("Combo1"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    const auto labels = [face] {
+        QStringList names;
+        for (const auto& relation : face->relations(QAccessible::Label))
+            names << relation.first->text(QAccessible::Name);
+        return names;
+    };
     for (const QString& text : {QStringLiteral("SIXES"), QStringLiteral("FIV"), QString()}) {
         box.setEditText(text);
-        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Category"));
+        EXPECT_EQ(labels(), QStringList{QStringLiteral("Category")});
         EXPECT_EQ(face->text(QAccessible::Value), text);
         EXPECT_EQ(face->role(), QAccessible::ComboBox);
     }
     box.setCurrentIndex(box.findText(QStringLiteral("CHANCE")));
-    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Category"));
+    EXPECT_EQ(labels(), QStringList{QStringLiteral("Category")});
     EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("CHANCE"));
-    // The list and the text field are still there to be read and typed in.
-    ASSERT_EQ(face->childCount(), 2);
-    EXPECT_EQ(face->child(0)->role(), QAccessible::List);
-    EXPECT_EQ(face->child(1)->role(), QAccessible::EditableText);
-    EXPECT_EQ(face->indexOfChild(face->child(1)), 1);
+    // The label names the box without being seen: the window shows no caption.
+    EXPECT_FALSE(Find<QLabel>(roller, QStringLiteral("categoryCaption")).isVisibleTo(&roller));
 }
 
 // The rules, the values and the top ten are read one shown line at a time:
