@@ -575,6 +575,11 @@ TEST_F(Spoken, TheCategoryBoxIsLabelledCategoryAndTellsItsTextAsItsValue)
     box.setCurrentIndex(box.findText(QStringLiteral("CHANCE")));
     EXPECT_EQ(labels(), QStringList{QStringLiteral("Category")});
     EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("CHANCE"));
+    // The list and the text field are still there to be read and typed in.
+    ASSERT_EQ(face->childCount(), 2);
+    EXPECT_EQ(face->child(0)->role(), QAccessible::List);
+    EXPECT_EQ(face->child(1)->role(), QAccessible::EditableText);
+    EXPECT_EQ(face->indexOfChild(face->child(1)), 1);
     // The label names the box without being seen: the window shows no caption.
     EXPECT_FALSE(Find<QLabel>(roller, QStringLiteral("categoryCaption")).isVisibleTo(&roller));
 }
