@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>quintok::ColorBox</name>
+    <message>
+        <source>%1. Space or Enter opens the colour picker.</source>
+        <translation>%1. Leertaste oder Eingabetaste öffnet die Farbauswahl.</translation>
+    </message>
+</context>
+<context>
     <name>quintok::DiePicture</name>
     <message>
         <source>Die %1</source>
@@ -173,6 +180,10 @@
     <message>
         <source>%1 Roll</source>
         <translation>%1 würfelt</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3.</source>
+        <translation>Spieler %1: %2. Gesamt %3.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +383,18 @@
         <source>Quintok! Options</source>
         <translation>Quintok! Optionen</translation>
     </message>
+    <message>
+        <source>Roll mode</source>
+        <translation>Würfelart</translation>
+    </message>
+    <message>
+        <source>Place %1, empty</source>
+        <translation>Platz %1, leer</translation>
+    </message>
+    <message>
+        <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
+        <translation>Standardwerte wiederhergestellt: gemeinsam würfeln, %1 Spieler, Programmhintergrund %2, Würfelhintergrund %3, Schrift %4. Schließen speichert sie.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::ScoreCard</name>
@@ -385,15 +408,102 @@
     </message>
 </context>
 <context>
+    <name>quintok::SpokenColor</name>
+    <message>
+        <source>black</source>
+        <translation>schwarz</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>dunkelgrau</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>hellgrau</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>dunkelrot</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>braun</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliv</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>dunkelgrün</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>dunkelcyan</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>hellblau</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>marineblau</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>lila</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation>%1, Rot %2, Grün %3, Blau %4</translation>
+    </message>
+</context>
+<context>
     <name>quintok::Texts</name>
-    <message>
-        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Tasten: R würfelt, 1 bis 5 halten einen Würfel oder geben ihn frei, ein Buchstabe beginnt eine Kategorie, F2 sagt den Spielstand.</translation>
-    </message>
-    <message>
-        <source>Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Tasten: 1 bis 5 werfen einen Würfel, ein Buchstabe beginnt eine Kategorie, F2 sagt den Spielstand.</translation>
-    </message>
     <message>
         <source>* This Quintok! game is a one- to four-player game where the players take turns based at their discretion. The player with the highest score wins.<byte value="xd"/>
 <byte value="xd"/>
@@ -435,10 +545,6 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     <message>
         <source>by Orlethane</source>
         <translation>von Orlethane</translation>
-    </message>
-    <message>
-        <source>Red %1, green %2, blue %3. Space or Enter opens the colour picker.</source>
-        <translation>Rot %1, Grün %2, Blau %3. Leertaste oder Eingabetaste öffnet die Farbauswahl.</translation>
     </message>
     <message>
         <source>Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
@@ -661,6 +767,14 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
+        <translation>Tasten: R würfelt, 1 bis 5 halten einen Würfel oder geben ihn frei, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
+        <translation>Tasten: 1 bis 5 werfen einen Würfel, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>quintok::ColorBox</name>
+    <message>
+        <source>%1. Space or Enter opens the colour picker.</source>
+        <translation>%1. Espacio o Intro abre el selector de color.</translation>
+    </message>
+</context>
+<context>
     <name>quintok::DiePicture</name>
     <message>
         <source>Die %1</source>
@@ -173,6 +180,10 @@
     <message>
         <source>%1 Roll</source>
         <translation>%1 tira</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3.</source>
+        <translation>Jugador %1: %2. Total %3.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +383,18 @@
         <source>Quintok! Options</source>
         <translation>Quintok! Opciones</translation>
     </message>
+    <message>
+        <source>Roll mode</source>
+        <translation>Modo de tirada</translation>
+    </message>
+    <message>
+        <source>Place %1, empty</source>
+        <translation>Puesto %1, vacío</translation>
+    </message>
+    <message>
+        <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
+        <translation>Valores predeterminados restablecidos: dados tirados juntos, %1 jugadores, fondo del programa %2, fondo de los dados %3, texto %4. Cerrar los guarda.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::ScoreCard</name>
@@ -385,15 +408,102 @@
     </message>
 </context>
 <context>
+    <name>quintok::SpokenColor</name>
+    <message>
+        <source>black</source>
+        <translation>negro</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris oscuro</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris claro</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanco</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rojo</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rojo oscuro</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>naranja</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marrón</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>amarillo</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>oliva</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>verde claro</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>verde</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>verde oscuro</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cian</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>cian oscuro</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>azul claro</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>azul</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>azul marino</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>morado</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation>%1, rojo %2, verde %3, azul %4</translation>
+    </message>
+</context>
+<context>
     <name>quintok::Texts</name>
-    <message>
-        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Teclas: R tira, 1 a 5 fijan o liberan un dado, una letra empieza una categoría, F2 dice cómo vas.</translation>
-    </message>
-    <message>
-        <source>Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, F2 dice cómo vas.</translation>
-    </message>
     <message>
         <source>* This Quintok! game is a one- to four-player game where the players take turns based at their discretion. The player with the highest score wins.<byte value="xd"/>
 <byte value="xd"/>
@@ -435,10 +545,6 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     <message>
         <source>by Orlethane</source>
         <translation>por Orlethane</translation>
-    </message>
-    <message>
-        <source>Red %1, green %2, blue %3. Space or Enter opens the colour picker.</source>
-        <translation>Rojo %1, verde %2, azul %3. Espacio o Intro abre el selector de color.</translation>
     </message>
     <message>
         <source>Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
@@ -661,6 +767,14 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
+        <translation>Teclas: R tira, 1 a 5 fijan o liberan un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
+        <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>quintok::ColorBox</name>
+    <message>
+        <source>%1. Space or Enter opens the colour picker.</source>
+        <translation>%1. Espace ou Entrée ouvre le choix de la couleur.</translation>
+    </message>
+</context>
+<context>
     <name>quintok::DiePicture</name>
     <message>
         <source>Die %1</source>
@@ -173,6 +180,10 @@
     <message>
         <source>%1 Roll</source>
         <translation>%1 lance</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3.</source>
+        <translation>Joueur %1&#xa0;: %2. Total %3.</translation>
     </message>
 </context>
 <context>
@@ -372,6 +383,18 @@
         <source>Quintok! Options</source>
         <translation>Quintok! Options</translation>
     </message>
+    <message>
+        <source>Roll mode</source>
+        <translation>Mode de lancer</translation>
+    </message>
+    <message>
+        <source>Place %1, empty</source>
+        <translation>Place %1, vide</translation>
+    </message>
+    <message>
+        <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
+        <translation>Valeurs par défaut rétablies&#xa0;: dés lancés ensemble, %1 joueurs, fond du programme %2, fond des dés %3, texte %4. Fermer les enregistre.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::ScoreCard</name>
@@ -385,15 +408,102 @@
     </message>
 </context>
 <context>
+    <name>quintok::SpokenColor</name>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>dark grey</source>
+        <translation>gris foncé</translation>
+    </message>
+    <message>
+        <source>grey</source>
+        <translation>gris</translation>
+    </message>
+    <message>
+        <source>light grey</source>
+        <translation>gris clair</translation>
+    </message>
+    <message>
+        <source>white</source>
+        <translation>blanc</translation>
+    </message>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>dark red</source>
+        <translation>rouge foncé</translation>
+    </message>
+    <message>
+        <source>orange</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>brown</source>
+        <translation>marron</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>olive</source>
+        <translation>olive</translation>
+    </message>
+    <message>
+        <source>light green</source>
+        <translation>vert clair</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>dark green</source>
+        <translation>vert foncé</translation>
+    </message>
+    <message>
+        <source>cyan</source>
+        <translation>cyan</translation>
+    </message>
+    <message>
+        <source>dark cyan</source>
+        <translation>cyan foncé</translation>
+    </message>
+    <message>
+        <source>light blue</source>
+        <translation>bleu clair</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>navy</source>
+        <translation>bleu marine</translation>
+    </message>
+    <message>
+        <source>purple</source>
+        <translation>violet</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+    <message>
+        <source>%1, red %2, green %3, blue %4</source>
+        <translation>%1, rouge %2, vert %3, bleu %4</translation>
+    </message>
+</context>
+<context>
     <name>quintok::Texts</name>
-    <message>
-        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
-    </message>
-    <message>
-        <source>Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.</source>
-        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
-    </message>
     <message>
         <source>* This Quintok! game is a one- to four-player game where the players take turns based at their discretion. The player with the highest score wins.<byte value="xd"/>
 <byte value="xd"/>
@@ -435,10 +545,6 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>by Orlethane</source>
         <translation>par Orlethane</translation>
-    </message>
-    <message>
-        <source>Red %1, green %2, blue %3. Space or Enter opens the colour picker.</source>
-        <translation>Rouge %1, vert %2, bleu %3. Espace ou Entrée ouvre le choix de la couleur.</translation>
     </message>
     <message>
         <source>Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
@@ -661,6 +767,14 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
+        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
+        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation.</translation>
     </message>
 </context>
 </TS>

@@ -137,12 +137,10 @@ constexpr std::array<TableEdges, MaxPlayers> EdgesByPlayers = {{
 
 QFrame* NewFrame(const char* name, QWidget* parent)
 {
-    auto* frame = new QFrame(parent);
-    frame->setObjectName(QLatin1String(name));
-    frame->setFrameShape(QFrame::NoFrame);
     // A block of the table, not a window of its own: screen readers review
     // the whole table through it.
-    SetAccessibleRole(*frame, QAccessible::Grouping);
+    auto* frame = new Panel(parent);
+    frame->setObjectName(QLatin1String(name));
     return frame;
 }
 
@@ -709,12 +707,32 @@ void FrmMain::RollerClicked(int index)
     const std::optional<int> next =
         state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers);
     nextPlayer_ = next.value_or(index);
-    AnnounceTurn(index, turn.Scored);
+    if (!finished)
+        AnnounceTurn(index, turn.Scored);
     if (finished) {
         const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
-        const bool inserted =
-            state_.HighScores.RecordHighScore(index, totals.TotalScore, state_.Dialogs.AskText,
-                                              state_.Dialogs.AskRetry);
+        // A total that enters the top ten opens the name prompt at once; the
+        // turn's result is then its description, heard as it opens and
+        // before its prompt, rather than an announcement that would wait
+        // for the score table and come after it.
+        bool prompted = false;
+        const TextPrompt askName = [&](const QString& prompt, const QString& title,
+                                       const QString& defaultText) {
+            prompted = true;
+            if (state_.Dialogs.AskTextDescribed)
+                return state_.Dialogs.AskTextDescribed(
+                    prompt, title, defaultText,
+                    tr("Player %1: %2. Total %3.")
+                        .arg(index + 1)
+                        .arg(ResultText(index, turn.Scored))
+                        .arg(totals.TotalScore));
+            return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
+                                          : QString();
+        };
+        const bool inserted = state_.HighScores.RecordHighScore(index, totals.TotalScore, askName,
+                                                                state_.Dialogs.AskRetry);
+        if (!prompted)
+            AnnounceTurn(index, turn.Scored);
         TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
         if (inserted)
             OpenInformation(ShowHighScores);
@@ -739,15 +757,20 @@ void FrmMain::RollerClicked(int index)
 // "Player 2: SIXES 18. Total 98, 12 turns left." The total and the turns
 // left are left out when the focus comes back to the same player's roll
 // button, whose description says them already.
+// "SIXES 18", or that the turn was lost.
+QString FrmMain::ResultText(int index, std::optional<Category> scored) const
+{
+    const PlayerCard& card = state_.Game.Players.at(index);
+    return scored ? QStringLiteral("%1 %2").arg(CategoryCaption(*scored),
+                                                QString::fromStdString(CellOf(card, *scored)))
+                  : tr("turn lost, nothing scored");
+}
+
 void FrmMain::AnnounceTurn(int index, std::optional<Category> scored)
 {
     const PlayerCard& card = state_.Game.Players.at(index);
     const CardTotals totals = CalculateTotals(card);
-    const QString result =
-        scored ? QStringLiteral("%1 %2").arg(
-                     CategoryCaption(*scored),
-                     QString::fromStdString(CellOf(card, *scored)))
-               : tr("turn lost, nothing scored");
+    const QString result = ResultText(index, scored);
     if (nextPlayer_ == index) {
         announcer_->Announce(tr("Player %1: %2.").arg(index + 1).arg(result));
         return;

@@ -116,6 +116,7 @@ private:
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
     void AnnounceTurn(int index, std::optional<Category> scored);
+    QString ResultText(int index, std::optional<Category> scored) const;
     void CreateScoreCard();
     void SayStanding(int index);
 

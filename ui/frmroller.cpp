@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QPushButton>
@@ -30,6 +31,25 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 // A roll button's caption as the rules give it, in the language shown.
 QString Caption(const std::string& text) { return TranslatedMessage(ToQString(text)); }
 
+// Where typed stands in name: at its start, or else at the start of a word
+// inside it ("k" and "kind" in "3 OF A KIND", "house" in "FULL HOUSE"),
+// ignoring case and accents ("carre" in "CARRÉ"); -1 when it stands at
+// neither. The names offered are written with precomposed letters, so a
+// place in the folded name is the same place in the name.
+qsizetype MatchInName(const QString& typed, const QString& name)
+{
+    const QString folded = Folded(name);
+    const QString wanted = Folded(typed);
+    if (folded.startsWith(wanted))
+        return 0;
+    for (qsizetype at = folded.indexOf(QLatin1Char(' ')); at >= 0;
+         at = folded.indexOf(QLatin1Char(' '), at + 1)) {
+        if (QStringView(folded).mid(at + 1).startsWith(wanted))
+            return at + 1;
+    }
+    return -1;
+}
+
 // A hold box answers a click anywhere in its place under the die, not only
 // on its tick box and text, which sit in the middle of a taller box.
 class HoldBox : public QCheckBox {
@@ -44,11 +64,12 @@ protected:
 
 const QString CollectiveKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
     "quintok::Texts",
-    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, "
-    "F2 says where you stand."));
+    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by "
+    "any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand."));
 const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
     "quintok::Texts",
-    "Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand."));
+    "Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name "
+    "(K: 3 OF A KIND, then Down: the next), F2 says where you stand."));
 
 QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 {
@@ -122,8 +143,12 @@ void FrmRoller::CreateControls()
 
     combo1_ = new QComboBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setAccessibleName(tr("Category"));
-    KeepAccessibleName(*combo1_);
+    // Named for screen readers by a label of its own, which is not shown:
+    // the window shows no caption beside the box.
+    auto* categoryCaption = new QLabel(tr("Category"), fraRoller_);
+    categoryCaption->setObjectName(QStringLiteral("categoryCaption"));
+    categoryCaption->setBuddy(combo1_);
+    categoryCaption->hide();
     combo1_->setEditable(true);
     // What is typed is completed from the open categories as it is typed;
     // Enter adds nothing to the list.
@@ -341,33 +366,53 @@ void FrmRoller::DieClicked(int index)
         chkHold_[index]->click();
 }
 
-// Completes the typed beginning of an open category to its name, as the card
-// spells it, with the completed part selected so that typing on replaces it.
-// Qt's own completer keeps the letters typed in their case ("cHANCE"), which
-// a screen reader spells out; a deletion is left as it is.
+// Completes what is typed to an open category as the card spells it: the
+// first one that begins with it, or else the first with a word that begins
+// with it, so that the two categories whose names begin with a digit (which
+// outside the box holds a die) are found by a letter: "k" offers 3 OF A
+// KIND, and Down, as in any combo box, the next open one, 4 OF A KIND. The
+// offered name becomes the list's current entry, and the part after what
+// was typed is selected, so that typing on replaces it. Qt's own completer
+// keeps the letters typed in their case ("cHANCE"), which a screen reader
+// spells out, and completes only from the start; a deletion is left as it is.
 //
 // typed_ keeps the letters as the player typed them: a text that completes
 // nothing more is shown as typed, not in the case of a completion that was
-// offered on the way.
+// offered on the way. kept_ is the text in front of the selection, which
+// typing on extends.
 void FrmRoller::CompleteCategory(const QString& text)
 {
     QLineEdit* edit = combo1_->lineEdit();
-    const bool typedOn = text.size() > typed_.size() &&
-                         text.left(typed_.size()).compare(typed_, Qt::CaseInsensitive) == 0;
-    typed_ = typedOn ? typed_ + text.mid(typed_.size()) : text;
+    const bool typedOn = text.size() > kept_.size() && !kept_.isEmpty() &&
+                         Folded(text).startsWith(Folded(kept_));
+    typed_ = typedOn ? typed_ + text.mid(kept_.size()) : text;
+    kept_ = text;
     if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())
         return;
-    for (int i = 0; i < combo1_->count(); ++i) {
-        const QString name = combo1_->itemText(i);
-        if (Folded(name).startsWith(Folded(typed_))) {
-            edit->setText(name);
-            edit->setSelection(static_cast<int>(name.size()),
-                               -static_cast<int>(name.size() - typed_.size()));
-            return;
+    int found = -1;
+    qsizetype at = -1;
+    for (const bool inside : {false, true}) {
+        for (int i = 0; i < combo1_->count() && found < 0; ++i) {
+            const qsizetype match = MatchInName(typed_, combo1_->itemText(i));
+            if (match == 0 || (inside && match > 0)) {
+                found = i;
+                at = match;
+            }
         }
     }
-    if (text != typed_)
-        edit->setText(typed_);
+    if (found < 0) {
+        if (text != typed_)
+            edit->setText(typed_);
+        kept_ = typed_;
+        return;
+    }
+    const QString name = combo1_->itemText(found);
+    combo1_->setCurrentIndex(found);
+    if (edit->text() != name)
+        edit->setText(name);
+    kept_ = name.left(at + typed_.size());
+    edit->setSelection(static_cast<int>(name.size()),
+                       -static_cast<int>(name.size() - kept_.size()));
 }
 
 // Notes whether the key about to change the category text deletes, which

@@ -102,6 +102,7 @@ private:
     ProgramState& state_;
     DiceRoller roller_;
     QString typed_;          // the category text as the player typed it
+    QString kept_;           // the category text in front of its selection
     bool deleting_ = false;  // the last key in the category text deletes
     std::optional<Category> scored_;
 

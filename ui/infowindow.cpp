@@ -1,5 +1,6 @@
 #include "ui/infowindow.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -16,6 +17,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <qdrawutil.h>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -225,15 +227,18 @@ protected:
 };
 
 // A colour swatch that opens the colour picker when clicked, or when Space
-// or Enter is pressed while it has the focus.
-class ColorBox final : public QWidget {
+// or Enter is pressed while it has the focus: a button, to the keyboard and
+// to screen readers, that shows its colour rather than a caption.
+class ColorBox final : public QAbstractButton {
 public:
-    ColorBox(QWidget* parent, std::function<void()> clicked)
-        : QWidget(parent), clicked_(std::move(clicked))
+    explicit ColorBox(QWidget* parent) : QAbstractButton(parent)
     {
         setFocusPolicy(Qt::StrongFocus);
+        // Filled with its colour as a plain widget is, not with the button shade.
+        setBackgroundRole(QPalette::Window);
         setAutoFillBackground(true);
         setCursor(Qt::PointingHandCursor);
+        PressOnEnter(this);
     }
 
     Color GetColor() const { return color_; }
@@ -243,38 +248,14 @@ public:
         SetBackground(*this, color);
         // A screen reader cannot see the box; it tells the colour in words,
         // and how to change it.
-        const QColor shown = ToQColor(color);
-        setAccessibleDescription(Translated(QT_TRANSLATE_NOOP("quintok::Texts",
-                                                              "Red %1, green %2, blue %3. Space "
-                                                              "or Enter opens the colour picker."))
-                                     .arg(shown.red())
-                                     .arg(shown.green())
-                                     .arg(shown.blue()));
+        setAccessibleDescription(
+            QCoreApplication::translate("quintok::ColorBox",
+                                        "%1. Space or Enter opens the colour picker.")
+                .arg(SpokenColor(color)));
         update();
     }
 
 protected:
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-            clicked_();
-        else
-            QWidget::mouseReleaseEvent(event);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        switch (event->key()) {
-        case Qt::Key_Space:
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            clicked_();
-            break;
-        default:
-            QWidget::keyPressEvent(event);
-        }
-    }
-
     // A sunken border in the standard shades, so that a box whose colour is
     // the window's own still stands out, and the focus mark.
     void paintEvent(QPaintEvent*) override
@@ -290,7 +271,6 @@ protected:
     }
 
 private:
-    std::function<void()> clicked_;
     Color color_ = 0;
 };
 
@@ -392,6 +372,7 @@ InfoWindow::InfoWindow(ProgramState& state, QWidget* owner) : QDialog(owner), st
     case ShowOptions: LoadOptions(); break;
     default: break;
     }
+    DescribeView();
     cmdClose_->setFocus();
 }
 
@@ -401,12 +382,15 @@ void InfoWindow::CreateControls()
                           tr("Rules for Quintok! by Orlethane"),
                           TwipsRect(120, 120, 5532, 252), Qt::AlignHCenter);
     lblTitle_->setFont(WindowFont(9.75));
-    lblText_ = MakeLabel(this, QStringLiteral("lblText"), QStringLiteral("Label1"),
-                         TwipsRect(TextLeft, TextTop, TextWidth, TextHeight));
+    // The rules, the values and the top ten are read a line at a time.
+    lblText_ = new LineByLineLabel(this);
+    lblText_->setObjectName(QStringLiteral("lblText"));
+    lblText_->setTextFormat(Qt::PlainText);
+    lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblText_->setGeometry(TwipsRect(TextLeft, TextTop, TextWidth, TextHeight));
+    SetCaption(lblText_, QStringLiteral("Label1"));
     lblText_->setWordWrap(true);
     lblText_->setFont(WindowFont(8.25, true));
-    // The rules, the values and the top ten are read a line at a time.
-    ReadLineByLine(*lblText_);
 
     // Credits.
     fraAbout_ = MakeFrame(this, QStringLiteral("fraAbout"), TwipsRect(120, 600, 5532, 2772));
@@ -434,18 +418,25 @@ void InfoWindow::CreateControls()
 
     // Options.
     fraOptions_ = MakeFrame(this, QStringLiteral("fraOptions"), TwipsRect(120, 600, 5532, 3012));
-    MakeLabel(fraOptions_, QStringLiteral("lblRestart"),
+    QLabel* restart = MakeLabel(fraOptions_, QStringLiteral("lblRestart"),
               tr("You must restart the program for changes to take effect."),
               TwipsRect(240, 0, 4932, 252), Qt::AlignHCenter);
-    optHoldChecks_ = new QRadioButton(tr("Roll Dice Collectively"), fraOptions_);
+    // The two roll-mode buttons stand in a panel of their own, which names
+    // their group to screen readers; it lies over the top of the options
+    // with its corner on theirs, so the buttons keep their places.
+    auto* rollMode = new Panel(fraOptions_);
+    rollMode->setObjectName(QStringLiteral("rollMode"));
+    rollMode->setGeometry(TwipsRect(0, 0, 5532, 732));
+    rollMode->setAccessibleName(tr("Roll mode"));
+    optHoldChecks_ = new QRadioButton(tr("Roll Dice Collectively"), rollMode);
     optHoldChecks_->setObjectName(QStringLiteral("optHoldChecks"));
     optHoldChecks_->setGeometry(TwipsRect(240, 480, 2172, 252));
     UseClearFocusMark(*optHoldChecks_);
-    optHoldButtons_ = new QRadioButton(tr("Roll Dice Individually"), fraOptions_);
+    optHoldButtons_ = new QRadioButton(tr("Roll Dice Individually"), rollMode);
     optHoldButtons_->setObjectName(QStringLiteral("optHoldButtons"));
     optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
     UseClearFocusMark(*optHoldButtons_);
-    MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), tr("Number of Players"),
+    QLabel* numberOfPlayers = MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), tr("Number of Players"),
               TwipsRect(480, 960, 1812, 252));
     HScroll1_ = new PlayerCountBar(fraOptions_);
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));
@@ -455,6 +446,7 @@ void InfoWindow::CreateControls()
     HScroll1_->setPageStep(1);
     HScroll1_->setValue(1);
     HScroll1_->setAccessibleName(tr("Number of Players"));
+    numberOfPlayers->setBuddy(HScroll1_);
     connect(HScroll1_, &QScrollBar::valueChanged, this, &InfoWindow::PlayersChanged);
     lblPlayers_ = MakeLabel(fraOptions_, QStringLiteral("lblPlayers"), QStringLiteral("0"),
                             TwipsRect(4440, 960, 372, 252));
@@ -467,14 +459,13 @@ void InfoWindow::CreateControls()
     for (int i = 0; i < 3; ++i) {
         const int top = 1440 + 360 * i;
         MakeLabel(fraOptions_, colorNames[i], colorCaptions[i], TwipsRect(480, top, 2172, 252));
-        auto* box = new ColorBox(fraOptions_, [this, i] { ColorClicked(i); });
+        auto* box = new ColorBox(fraOptions_);
+        connect(box, &QAbstractButton::clicked, this, [this, i] { ColorClicked(i); });
         box->setObjectName(QStringLiteral("picColor(%1)").arg(i));
         box->setGeometry(TwipsRect(3120, top, 612, 252));
         box->setToolTip(tr("Click on box to change the color."));
         // Named by the colour it sets, which its label beside it shows.
         box->setAccessibleName(tr("%1 colour").arg(colorCaptions[i]));
-        // It acts as a button: a click, Space or Enter opens the picker.
-        SetAccessibleRole(*box, QAccessible::PushButton);
         picColor_[i] = box;
     }
     cmdDefaults_ = MakeButton(fraOptions_, QStringLiteral("cmdDefaults"),
@@ -487,6 +478,10 @@ void InfoWindow::CreateControls()
     cmdClose_ = MakeButton(this, QStringLiteral("cmdClose"), tr("Close"),
                            TwipsRect(1800, 3960, 2172, 372));
     connect(cmdClose_, &QPushButton::clicked, this, &InfoWindow::CloseClicked);
+
+    announcer_ = new Announcer(this);
+    // The note on restarting tells what Close's saving does.
+    restart->setBuddy(cmdClose_);
 }
 
 // Close first, then the options from top to bottom, then Clear Scores;
@@ -505,6 +500,7 @@ void InfoWindow::ClearForm()
     setWindowTitle(QString());
     SetCaption(lblTitle_, QString());
     SetCaption(lblText_, QString());
+    lblText_->SetSpoken({});
     fraAbout_->hide();
     lblText_->hide();
     lblText_->setFont(WindowFont(8, true));
@@ -558,6 +554,7 @@ void InfoWindow::LoadText(InfoModeValue mode)
         fraAbout_->hide();
         lblText_->show();
         SetCaption(lblText_, Translated(view.Text));
+        lblTitle_->setBuddy(lblText_);
         cmdClearScores_->hide();
     }
 }
@@ -566,6 +563,7 @@ void InfoWindow::LoadInfo()
 {
     setWindowTitle(tr("Quintok! Credits"));
     SetCaption(lblTitle_, tr("Quintok! Written by Orlethane"));
+    lblTitle_->setBuddy(fraAbout_);
     lblText_->hide();
     fraAbout_->show();
     SetBackground(*fraAbout_, state_.Options.MainColor);
@@ -579,6 +577,7 @@ void InfoWindow::LoadScores()
 {
     setWindowTitle(tr("Quintok! High Rollers"));
     SetCaption(lblTitle_, tr("Quintok! Top 10 Rollers"));
+    lblTitle_->setBuddy(lblText_);
     lblText_->show();
     fraAbout_->hide();
     lblText_->setFont(ListingFont());
@@ -586,6 +585,18 @@ void InfoWindow::LoadScores()
     lblText_->setGeometry(
         TwipsRect(TextLeft, TextTop, TextWidth, ClearScoresTop - TextTop - 120));
     cmdClearScores_->show();
+    // A place that holds the entry of a fresh table is read as empty, not as
+    // "0" and fifteen dashes.
+    lblText_->SetSpoken([this](int paragraph, const QString& shown) {
+        const auto& table = state_.HighScores.HighScores;
+        if (paragraph >= 0 && paragraph < Places) {
+            const HighScoreEntry& entry = table[static_cast<std::size_t>(paragraph)];
+            const QString freshName = DefaultHighScores()[0].PlayerName;
+            if (entry.Score == 0 && entry.PlayerName == freshName)
+                return tr("Place %1, empty").arg(entry.Rank);
+        }
+        return shown;
+    });
     state_.HighScores.LoadHighScores();
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     ShowListing();
@@ -604,6 +615,7 @@ void InfoWindow::LoadOptions()
 {
     setWindowTitle(tr("Quintok! Options"));
     SetCaption(lblTitle_, tr("Quintok! Options"));
+    lblTitle_->setBuddy(fraOptions_);
     fraAbout_->hide();
     lblText_->hide();
     fraOptions_->show();
@@ -639,6 +651,7 @@ Color& InfoWindow::PendingColor(int index)
 void InfoWindow::PlayersChanged(int value)
 {
     SetCaption(lblPlayers_, QString::number(value));
+    DescribeView();
 }
 
 void InfoWindow::ColorClicked(int index)
@@ -650,6 +663,7 @@ void InfoWindow::ColorClicked(int index)
         return;
     box->SetColor(chosen);
     PendingColor(index) = chosen;
+    DescribeView();
 }
 
 void InfoWindow::DefaultsClicked()
@@ -662,6 +676,13 @@ void InfoWindow::DefaultsClicked()
     HScroll1_->setValue(DefaultNumberOfPlayers);
     options.NewNumberOfPlayers = static_cast<std::int16_t>(HScroll1_->value());
     ShowPendingColors();
+    DescribeView();
+    // Nothing on the screen moves where the focus is: say what changed.
+    announcer_->Announce(tr("Defaults restored: dice rolled collectively, %1 players, program "
+                            "background %2, dice background %3, text %4. Close saves them.")
+                             .arg(options.NewNumberOfPlayers)
+                             .arg(ColorName(options.NewMainColor), ColorName(options.NewDiceColor),
+                                  ColorName(options.NewTextFGColor)));
 }
 
 void InfoWindow::CloseClicked()
@@ -687,6 +708,7 @@ void InfoWindow::ClearScoresClicked()
         return;
     SetCaption(lblText_, QString());
     ShowListing();
+    DescribeView();
 }
 
 // Esc closes the views that only show something; in the options view,
@@ -700,6 +722,54 @@ void InfoWindow::keyPressEvent(QKeyEvent* event)
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+// A screen reader opening a window reads the texts in it of three words or
+// more that label nothing, and skips the shorter ones ("UPPER Section:",
+// "100 points)", an address, a version, a colour's caption). Every text of
+// the view therefore labels something (the title its view, a caption its
+// control, a line of the text what its title labels), and the window's
+// description, which a screen reader reads when it finds no such text,
+// holds all of them in reading order: the text a paragraph at a time, as
+// its lines are said, and the colours in words.
+void InfoWindow::DescribeView()
+{
+    QStringList texts = {lblTitle_->text()};
+    if (lblText_->isVisibleTo(this)) {
+        QString text = lblText_->text();
+        text.remove(QLatin1Char('\r'));
+        const QStringList paragraphs = text.split(QLatin1Char('\n'));
+        for (int i = 0; i < paragraphs.size(); ++i) {
+            if (!paragraphs[i].trimmed().isEmpty())
+                texts << lblText_->Spoken(i, paragraphs[i].simplified());
+        }
+    }
+    for (QFrame* frame : {fraAbout_, fraOptions_}) {
+        if (!frame->isVisibleTo(this))
+            continue;
+        QList<QWidget*> shown;
+        for (QWidget* control : frame->findChildren<QWidget*>()) {
+            if ((qobject_cast<QLabel*>(control) || dynamic_cast<ColorBox*>(control)) &&
+                control->isVisibleTo(this))
+                shown << control;
+        }
+        const auto place = [this](const QWidget* control) {
+            return control->mapTo(this, QPoint(0, 0));
+        };
+        std::sort(shown.begin(), shown.end(), [&place](const QWidget* a, const QWidget* b) {
+            const QPoint p = place(a);
+            const QPoint q = place(b);
+            return p.y() != q.y() ? p.y() < q.y() : p.x() < q.x();
+        });
+        for (const QWidget* control : shown) {
+            if (const auto* box = dynamic_cast<const ColorBox*>(control))
+                texts << ColorName(box->GetColor());
+            else if (const auto* label = qobject_cast<const QLabel*>(control);
+                     !label->text().trimmed().isEmpty())
+                texts << label->text().trimmed();
+        }
+    }
+    setAccessibleDescription(texts.join(QLatin1Char('\n')));
 }
 
 void OpenInfoWindow(ProgramState& state, QWidget* owner)

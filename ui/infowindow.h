@@ -16,7 +16,9 @@ class QScrollBar;
 
 namespace quintok {
 
+class Announcer;
 class ColorBox;
+class LineByLineLabel;
 class PictureBox;
 
 // Built afresh for every opening in the view state.InfoMode names; the
@@ -51,13 +53,14 @@ private:
     void PlayersChanged(int value);
     void ShowPendingColors();
     void ShowListing();
+    void DescribeView();
     Color& PendingColor(int index);
 
     ProgramState& state_;
     QString appPath_;
 
     QLabel* lblTitle_ = nullptr;
-    QLabel* lblText_ = nullptr;
+    LineByLineLabel* lblText_ = nullptr;
     QFrame* fraAbout_ = nullptr;
     QFrame* fraOptions_ = nullptr;
     QPushButton* cmdClearScores_ = nullptr;
@@ -73,6 +76,7 @@ private:
     QLabel* lblPlayers_ = nullptr;
     std::array<ColorBox*, 3> picColor_{};
     QPushButton* cmdDefaults_ = nullptr;
+    Announcer* announcer_ = nullptr;  // tells screen readers what a button did
 };
 
 // Opens the information window modally in the view state.InfoMode and returns

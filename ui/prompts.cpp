@@ -98,7 +98,8 @@ void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& pr
 Prompts DialogPrompts()
 {
     Prompts prompts;
-    prompts.AskText = [](const QString& prompt, const QString& title, const QString& defaultText) {
+    prompts.AskTextDescribed = [](const QString& prompt, const QString& title,
+                                  const QString& defaultText, const QString& description) {
         // The prompt texts break their lines with CR LF; a label wants LF.
         QString label = TranslatedMessage(prompt);
         label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -113,8 +114,14 @@ Prompts DialogPrompts()
             edit->setMaxLength(NameLength);
         // The prompt is the label of the text field, which a screen reader
         // reads as the field takes the focus; told as the box's description
-        // too, it was heard twice.
+        // too, it was heard twice. The description says what led to the
+        // prompt, read as the box opens, before the prompt.
+        dialog.setAccessibleDescription(description);
         return dialog.exec() == QDialog::Accepted ? dialog.textValue() : QString();
+    };
+    prompts.AskText = [ask = prompts.AskTextDescribed](const QString& prompt, const QString& title,
+                                                       const QString& defaultText) {
+        return ask(prompt, title, defaultText, QString());
     };
     prompts.AskYesNo = [](const QString& question) {
         // The question erases the top ten on Yes: a hasty Enter keeps it.

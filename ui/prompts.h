@@ -16,8 +16,15 @@ namespace quintok {
 inline const QString ProgramTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("quintok::Texts", "Quintok 2 -- Orlethane"));
 
+// A text prompt whose box also tells screen readers a description: the
+// prompt as AskText, with the description read as the box opens.
+using DescribedTextPrompt =
+    std::function<QString(const QString& prompt, const QString& title, const QString& defaultText,
+                          const QString& description)>;
+
 struct Prompts {
     TextPrompt AskText;                                  // modal input box
+    DescribedTextPrompt AskTextDescribed;  // the same with a description; may be left empty
     YesNoPrompt AskYesNo;                                // modal Yes/No box, no icon
     std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled

@@ -3,13 +3,11 @@
 #include "game/scoring.h"
 #include "ui/translate.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QApplication>
-#include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QTextLayout>
@@ -22,73 +20,17 @@ namespace quintok {
 
 namespace {
 
-// Dynamic properties that mark a widget for one of the interfaces below.
-constexpr const char* RoleProperty = "accessibleRoleOverride";
-constexpr const char* KeepNameProperty = "accessibleKeepName";
-constexpr const char* LineByLineProperty = "accessibleLineByLine";
-
-// Every interface made here carries this mark, so that one Qt made before
-// the widget was marked can be told apart and replaced.
-struct OwnInterface {
-    virtual ~OwnInterface() = default;
-};
-
 // A widget exactly as Qt exposes it, but for its role.
-class RoleAccessible final : public QAccessibleWidget, public OwnInterface {
+class RoleAccessible final : public QAccessibleWidget {
 public:
     RoleAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
-};
-
-// An editable combo box named by its accessible name, whose text is its
-// value; its children are, as Qt has them, the list and the text field.
-class NamedComboAccessible final : public QAccessibleWidget, public OwnInterface {
-public:
-    explicit NamedComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return box()->currentText();
-        return QAccessibleWidget::text(t);
-    }
-
-    int childCount() const override { return box()->lineEdit() != nullptr ? 2 : 1; }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index == 0)
-            return QAccessible::queryAccessibleInterface(box()->view());
-        if (index == 1 && box()->lineEdit() != nullptr)
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        return nullptr;
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (child == nullptr)
-            return -1;
-        if (child->object() == box()->view())
-            return 0;
-        if (box()->lineEdit() != nullptr && child->object() == box()->lineEdit())
-            return 1;
-        return -1;
-    }
-
-    QAccessibleInterface* focusChild() const override
-    {
-        if (box()->lineEdit() != nullptr && box()->hasFocus())
-            return QAccessible::queryAccessibleInterface(box()->lineEdit());
-        return QAccessibleWidget::focusChild();
-    }
-
-private:
-    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // One line of a label as it is shown: its text and its place on the label.
 struct ShownLine {
     QString Text;
     QRect Place;
+    int Paragraph = 0;  // the line of the text it shows part of
 };
 
 // The lines of the label's text as it wraps on the screen, with their
@@ -102,7 +44,9 @@ std::vector<ShownLine> ShownLines(const QLabel& label)
     QString text = label.text();
     text.remove(QLatin1Char('\r'));
     int top = area.top();
+    int index = -1;
     for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        ++index;
         if (paragraph.trimmed().isEmpty()) {
             top += metrics.lineSpacing();
             continue;
@@ -117,7 +61,7 @@ std::vector<ShownLine> ShownLines(const QLabel& label)
             const QString shown = paragraph.mid(line.textStart(), line.textLength()).trimmed();
             if (!shown.isEmpty()) {
                 const int width = std::min(area.width(), static_cast<int>(line.naturalTextWidth()) + 1);
-                lines.push_back({shown, QRect(area.left(), top, width, metrics.height())});
+                lines.push_back({shown, QRect(area.left(), top, width, metrics.height()), index});
             }
             top += metrics.lineSpacing();
         }
@@ -127,9 +71,9 @@ std::vector<ShownLine> ShownLines(const QLabel& label)
 }
 
 // One shown line of a label read line by line.
-class LineAccessible final : public PartAccessible, public OwnInterface {
+class LineAccessible final : public PartAccessible {
 public:
-    LineAccessible(QLabel* label, ShownLine line)
+    LineAccessible(LineByLineLabel* label, ShownLine line)
         : PartAccessible(label), label_(label), line_(std::move(line))
     {
     }
@@ -137,7 +81,9 @@ public:
     bool isValid() const override { return !label_.isNull(); }
     QString text(QAccessible::Text t) const override
     {
-        return t == QAccessible::Name ? line_.Text : QString();
+        if (t != QAccessible::Name || !label_)
+            return QString();
+        return label_->Spoken(line_.Paragraph, line_.Text);
     }
     QRect rect() const override
     {
@@ -146,6 +92,15 @@ public:
         return QRect(label_->mapToGlobal(line_.Place.topLeft()), line_.Place.size());
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
+    // A line is labelled by what labels its whole text, its heading.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override
+    {
+        QAccessibleInterface* text = parent();
+        if (text == nullptr || !(match & QAccessible::Label))
+            return {};
+        return text->relations(QAccessible::Label);
+    }
     QAccessible::State state() const override
     {
         QAccessible::State state;
@@ -155,16 +110,17 @@ public:
     }
 
 private:
-    QPointer<QLabel> label_;
+    QPointer<LineByLineLabel> label_;
     ShownLine line_;
 };
 
 // A label read line by line: a panel whose children are its shown lines.
 // They are laid out again whenever the text, the size or the font changed
 // since a screen reader last asked.
-class LinesAccessible final : public QAccessibleWidget, public OwnInterface {
+class LinesAccessible final : public QAccessibleWidget {
 public:
-    explicit LinesAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::Grouping) {}
+    explicit LinesAccessible(LineByLineLabel* label)
+        : QAccessibleWidget(label, QAccessible::Grouping) {}
     ~LinesAccessible() override { Forget(); }
 
     int childCount() const override
@@ -191,7 +147,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override { return ChildAtPoint(*this, x, y); }
 
 private:
-    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+    LineByLineLabel* label() const { return static_cast<LineByLineLabel*>(widget()); }
 
     void Update() const
     {
@@ -222,7 +178,7 @@ private:
 // introduce a message from inside a window with that window's title and
 // role, every time, which doubled the words of every roll. It stays a child
 // widget, so that Qt tells of it coming into view.
-class NotificationAccessible final : public QAccessibleWidget, public OwnInterface {
+class NotificationAccessible final : public QAccessibleWidget {
 public:
     explicit NotificationAccessible(QWidget* widget)
         : QAccessibleWidget(widget, QAccessible::Notification) {}
@@ -233,35 +189,34 @@ public:
     }
 };
 
+// Qt asks each factory with the class name of the object, then with those
+// of its base classes; the classes of this file are known by their own.
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
     if (widget == nullptr)
         return nullptr;
-    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+    const auto is = [&className](const QMetaObject& meta) {
+        return className == QLatin1String(meta.className());
+    };
+    if (is(Announcer::staticMetaObject))
         return new NotificationAccessible(widget);
-    if (widget->property(LineByLineProperty).toBool()) {
-        if (auto* label = qobject_cast<QLabel*>(widget))
-            return new LinesAccessible(label);
-    }
-    if (widget->property(KeepNameProperty).toBool()) {
-        if (auto* box = qobject_cast<QComboBox*>(widget))
-            return new NamedComboAccessible(box);
-    }
-    const QVariant role = widget->property(RoleProperty);
-    if (role.isValid())
-        return new RoleAccessible(widget, static_cast<QAccessible::Role>(role.toInt()));
+    if (is(LineByLineLabel::staticMetaObject))
+        return new LinesAccessible(static_cast<LineByLineLabel*>(widget));
+    if (is(Panel::staticMetaObject))
+        return new RoleAccessible(widget, QAccessible::Grouping);
     return nullptr;
 }
 
-// Makes sure the interface of widget comes from MakeInterface: one that Qt
-// made and cached before the widget was marked is dropped.
-void UseOwnInterface(QWidget& widget)
+// Installed once, before the first widget of these classes is made, so that
+// Qt never makes an interface of its own for one of them.
+void UseSpeechInterfaces()
 {
-    QAccessible::installFactory(&MakeInterface);
-    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&widget);
-    if (face != nullptr && dynamic_cast<OwnInterface*>(face) == nullptr)
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(face));
+    static const bool installed = [] {
+        QAccessible::installFactory(&MakeInterface);
+        return true;
+    }();
+    (void)installed;
 }
 
 }  // namespace
@@ -276,33 +231,29 @@ QAccessibleInterface* ChildAtPoint(const QAccessibleInterface& parent, int x, in
     return nullptr;
 }
 
-void SetAccessibleRole(QWidget& control, QAccessible::Role role)
+Panel::Panel(QWidget* parent) : QFrame((UseSpeechInterfaces(), parent))
 {
-    control.setProperty(RoleProperty, static_cast<int>(role));
-    UseOwnInterface(control);
+    setFrameShape(QFrame::NoFrame);
 }
 
-void KeepAccessibleName(QComboBox& box)
-{
-    box.setProperty(KeepNameProperty, true);
-    UseOwnInterface(box);
-}
+LineByLineLabel::LineByLineLabel(QWidget* parent) : QLabel((UseSpeechInterfaces(), parent)) {}
 
-void ReadLineByLine(QLabel& label)
+void LineByLineLabel::SetSpoken(Speaker speaker) { speaker_ = std::move(speaker); }
+
+QString LineByLineLabel::Spoken(int paragraph, const QString& shown) const
 {
-    label.setProperty(LineByLineProperty, true);
-    UseOwnInterface(label);
+    return speaker_ ? speaker_(paragraph, shown) : shown;
 }
 
 // ---------------------------------------------------------------------------
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent), owner_(parent->window())
+Announcer::Announcer(QWidget* parent)
+    : QWidget((UseSpeechInterfaces(), parent)), owner_(parent->window())
 {
     setObjectName(QStringLiteral("announcer"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
-    UseOwnInterface(*this);
     hide();
     owner_->installEventFilter(this);
 }
@@ -365,6 +316,74 @@ QString SpokenStanding(int playerIndex, const PlayerCard& card)
         .arg(totals.TotalScore)
         .arg(Counted(card.TurnsLeft, Translated(QT_TRANSLATE_NOOP("quintok::Texts", "turn left")),
                      Translated(QT_TRANSLATE_NOOP("quintok::Texts", "turns left"))));
+}
+
+namespace {
+
+struct NamedColor {
+    const char* Name;
+    int Red, Green, Blue;
+};
+
+// Where each name stands among the colours; a colour takes the name of the
+// nearest. The dark ones are placed so that the program's dark blue-green
+// default reads as dark cyan rather than black.
+constexpr NamedColor ColorNames[] = {
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "black"), 0, 0, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "dark grey"), 80, 80, 80},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "grey"), 128, 128, 128},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "light grey"), 192, 192, 192},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "white"), 255, 255, 255},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "red"), 230, 0, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "dark red"), 128, 0, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "orange"), 255, 140, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "brown"), 140, 80, 20},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "yellow"), 255, 255, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "olive"), 128, 128, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "light green"), 144, 238, 144},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "green"), 0, 200, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "dark green"), 0, 100, 0},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "cyan"), 0, 255, 255},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "dark cyan"), 0, 100, 100},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "light blue"), 173, 216, 230},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "blue"), 0, 0, 255},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "navy"), 0, 0, 128},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "purple"), 128, 0, 128},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "magenta"), 255, 0, 255},
+    {QT_TRANSLATE_NOOP("quintok::SpokenColor", "pink"), 255, 182, 193},
+};
+
+// Colours are 0x00BBGGRR.
+int RedOf(Color color) { return color & 0xFF; }
+int GreenOf(Color color) { return (color >> 8) & 0xFF; }
+int BlueOf(Color color) { return (color >> 16) & 0xFF; }
+
+}  // namespace
+
+QString ColorName(Color color)
+{
+    const NamedColor* nearest = nullptr;
+    int best = 0;
+    for (const NamedColor& named : ColorNames) {
+        const int r = named.Red - RedOf(color);
+        const int g = named.Green - GreenOf(color);
+        const int b = named.Blue - BlueOf(color);
+        const int distance = r * r + g * g + b * b;
+        if (nearest == nullptr || distance < best) {
+            nearest = &named;
+            best = distance;
+        }
+    }
+    return QCoreApplication::translate("quintok::SpokenColor", nearest->Name);
+}
+
+QString SpokenColor(Color color)
+{
+    return QCoreApplication::translate("quintok::SpokenColor", "%1, red %2, green %3, blue %4")
+        .arg(ColorName(color))
+        .arg(RedOf(color))
+        .arg(GreenOf(color))
+        .arg(BlueOf(color));
 }
 
 QString Counted(int count, const QString& singular, const QString& plural)

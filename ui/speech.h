@@ -1,29 +1,33 @@
 #pragma once
 // What screen readers are told beyond a control's own name: the role of a
-// container, the value of the category box, a long text line by line, and
-// spoken announcements of what just happened.
+// container, a long text line by line, the colours in words, and
+// spoken announcements of what just happened. Each is a class of its own,
+// whose accessible interface Qt takes from this file's factory.
 
 #include <QAccessible>
+#include <QFrame>
+#include <QLabel>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
 
 #include "game/card.h"
+#include "game/color.h"
 
-class QComboBox;
-class QLabel;
+#include <functional>
 
 namespace quintok {
 
-// Tells screen readers that control is of role, in place of the one Qt
-// gives its kind: a borderless frame is a plain panel, not a window frame,
-// so that a screen reader's review of the window reads through it.
-void SetAccessibleRole(QWidget& control, QAccessible::Role role);
-
-// An editable combo box keeps the accessible name it was given; the text
-// typed or picked is its value. Qt otherwise names the box by its text.
-void KeepAccessibleName(QComboBox& box);
+// A borderless block of controls. Qt tells screen readers that a QFrame is
+// a window frame, which ends a screen reader's review of the window at its
+// edge; this one is a plain panel, read through. A panel given a name (the
+// roll-mode buttons') names the group of the controls in it.
+class Panel : public QFrame {
+    Q_OBJECT
+public:
+    explicit Panel(QWidget* parent);
+};
 
 // A part of a widget that screen readers read as an element of its own (a
 // cell of the card, a line of a label): it has no object and no children,
@@ -56,9 +60,23 @@ private:
 // no child's does. For interfaces whose children are parts they make.
 QAccessibleInterface* ChildAtPoint(const QAccessibleInterface& parent, int x, int y);
 
-// A multi-line label is read line by line: each line it shows, as it wraps
-// on the screen, is a text of its own at its own place.
-void ReadLineByLine(QLabel& label);
+// A multi-line label read line by line: each line it shows, as it wraps on
+// the screen, is a text of its own at its own place. A line is said as it
+// is shown, or as SetSpoken words it.
+class LineByLineLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LineByLineLabel(QWidget* parent);
+
+    // What a screen reader says for a line shown of the paragraph-th line of
+    // the text (counted from 0, empty lines included).
+    using Speaker = std::function<QString(int paragraph, const QString& shown)>;
+    void SetSpoken(Speaker speaker);
+    QString Spoken(int paragraph, const QString& shown) const;
+
+private:
+    Speaker speaker_;
+};
 
 // Says a message through the screen reader while the focus stays where it
 // is. It is a notification that shows itself anew for each message; it has
@@ -90,6 +108,12 @@ private:
 // CHANCE. Upper subtotal 12, 51 short of the bonus. Lower subtotal 30.
 // Total 42. 2 turns left."
 QString SpokenStanding(int playerIndex, const PlayerCard& card);
+
+// The nearest of a few common colour names ("dark cyan", "white"), for a
+// colour that a screen reader cannot show.
+QString ColorName(Color color);
+// A colour in words and numbers: "dark cyan, red 0, green 64, blue 64".
+QString SpokenColor(Color color);
 
 // "1 roll left", "2 rolls left": a count with its noun, singular for one.
 QString Counted(int count, const QString& singular, const QString& plural);

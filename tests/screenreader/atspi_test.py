@@ -26,6 +26,10 @@ from gi.repository import GLib
 CATEGORIES = ["ONES", "TWOS", "THREES", "FOURS", "FIVES", "SIXES",
               "SMALL STRAIGHT", "LARGE STRAIGHT", "FULL HOUSE", "3 OF A KIND",
               "4 OF A KIND", "QUINTOK", "CHANCE"]
+# The order the categories are played in: 4 OF A KIND while 3 OF A KIND is
+# still open, so that it is reached with K and Down, and 3 OF A KIND with K.
+PLAY_ORDER = [c for c in CATEGORIES if c != "3 OF A KIND"]
+PLAY_ORDER.insert(PLAY_ORDER.index("4 OF A KIND") + 1, "3 OF A KIND")
 # The caption of each category's row in the score table.
 ROW_CAPTIONS = dict(zip(CATEGORIES, CATEGORIES))
 ROW_CAPTIONS["QUINTOK"] = "QUINTOK!"
@@ -110,6 +114,13 @@ def only(root, role, name=None, pattern=None):
     found = find(root, role, name, pattern)
     check(len(found) == 1, "expected one %s named %r, found %d" % (role, name or pattern, len(found)))
     return found[0]
+
+
+def labels_of(node):
+    """The names of what labels node, as a screen reader finds its label."""
+    return [relation.getTarget(i).name for relation in node.getRelationSet()
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+            for i in range(relation.getNTargets())]
 
 
 def press(node):
@@ -256,31 +267,38 @@ def play_turn(app, table, turn, category):
 
     # The category box keeps its name; a letter typed anywhere starts it,
     # and what is typed is completed as the card spells it.
-    box = only(roller, pyatspi.ROLE_COMBO_BOX, "Category")
+    box = only(roller, pyatspi.ROLE_COMBO_BOX)
+    check(labels_of(box) == ["Category"], "the category box is labelled %r" % labels_of(box))
     field = next(child for child in box if child.getRole() == pyatspi.ROLE_TEXT)
     if category[0].isalpha():
         for letter in category.lower():
             key("space" if letter == " " else letter)
     else:
-        type_into(field, category)
+        # A name that begins with a digit is found by a word inside it: K
+        # offers the first open one, Down the next.
+        key("k")
+        wait_for("K to offer an OF A KIND", lambda: text_of(field).endswith(" OF A KIND"))
+        if text_of(field) != category:
+            key("Down")
     wait_for("the category to be typed", lambda: text_of(field) == category)
-    check(box.name == "Category", "the category box is named %r" % box.name)
+    check(labels_of(box) == ["Category"], "the category box is labelled %r" % labels_of(box))
 
     before = len(heard)
-    if category[0].isalpha():
-        key("Return")
-    else:
-        press(only(roller, pyatspi.ROLE_PUSH_BUTTON, "Submit to Category"))
+    key("Return")
     wait_for("the dice roller to close", lambda: gone(app, roller.name))
     if turns_left == 1:
-        enter_the_top_ten(app)
-    said = next_message(before, "the turn's result to be said")
+        # The name prompt opens at once; its description tells the result.
+        said = enter_the_top_ten(app)
+    else:
+        said = next_message(before, "the turn's result to be said")
     score, total, left = (card_cell(table, ROW_CAPTIONS[category]), card_cell(table, "TOTAL SCORE"),
                           card_cell(table, "TURNS LEFT"))
     check(score == cell(table, ROW_CAPTIONS[category]), "the card and the table differ")
     # The focus comes back to the same roll button, which tells the total
     # and the turns left: the result says only what was scored.
     expected = "Player 1: %s %s." % (category, score)
+    if turns_left == 1:
+        expected += " Total %s." % total
     check(said == expected, "the turn was said as %r, not %r" % (said, expected))
     check(left == str(turns_left - 1), "the table shows %s turns left" % left)
     return int(total)
@@ -288,6 +306,7 @@ def play_turn(app, table, turn, category):
 
 def enter_the_top_ten(app):
     prompt = window(app, pyatspi.ROLE_DIALOG, "High Score")
+    described = prompt.description
     type_into(only(prompt, pyatspi.ROLE_TEXT), "Blind Player")
     press(only(prompt, pyatspi.ROLE_PUSH_BUTTON, "OK"))
     listing = window(app, pyatspi.ROLE_DIALOG, "Quintok! High Rollers")
@@ -297,11 +316,13 @@ def enter_the_top_ten(app):
     lines = [" ".join(line.name.split()) for line in places]
     check(all(line.getRole() == pyatspi.ROLE_LABEL for line in places), "places are not labels")
     check(re.fullmatch(r"1 [1-9][0-9]* Blind Player", lines[0]), "place 1 reads %r" % lines[0])
+    # The places still holding a fresh table's entry are read as empty.
     for place in range(2, 11):
-        check(lines[place - 1] == "%d 0 ---------------" % place,
+        check(lines[place - 1] == "Place %d, empty" % place,
               "place %d reads %r" % (place, lines[place - 1]))
     press(only(listing, pyatspi.ROLE_PUSH_BUTTON, "Close"))
     wait_for("the top ten to close", lambda: gone(app, listing.name))
+    return described
 
 
 def main():
@@ -316,7 +337,7 @@ def main():
             table = window(app, pyatspi.ROLE_FRAME, "Quintok! Score Table -- Orlethane")
             the_score_table_is_read_through_plain_panels(table)
             print("The score table is read through plain panels: ok")
-            for turn, category in enumerate(CATEGORIES):
+            for turn, category in enumerate(PLAY_ORDER):
                 play_turn(app, table, turn, category)
                 print("Turn %d, %s: heard %r" % (turn + 1, category, heard[-1]))
             check(game.poll() is None, "the game ended by itself")

@@ -4,7 +4,7 @@ as a blind player would: the score card read cell by cell as a table (Up
 from the roll button, Home, Down, Esc back), thirteen turns with the quick
 keys (Space, R to roll, 3 to hold die 3, the category's letters, completed
 as typed, and Return; the two categories that begin with a digit are
-reached with Tab instead), the name prompt of the top ten and the top ten
+found by K, and Down for the second), the name prompt of the top ten and the top ten
 read line by line with Orca's review keys. The keys of each turn are
 counted and printed. Keys go in with xdotool; after each one the player waits, within a
 deadline, to hear what Orca says before going on.
@@ -20,7 +20,7 @@ import sys
 import tempfile
 import time
 
-from atspi_test import CATEGORIES, start_game
+from atspi_test import PLAY_ORDER, start_game
 
 DEADLINE = 30  # seconds for Orca to say what is awaited
 
@@ -96,7 +96,7 @@ def play(orca):
         key(orca, "Down", r"^%s, Player 1, open\.$" % row)
     key(orca, "Down", r"^UPPER SUBTOTAL, Player 1, 0\.$")
     key(orca, "Escape", r"^Player 1 Roll push button\.$")
-    for turn, category in enumerate(CATEGORIES):
+    for turn, category in enumerate(PLAY_ORDER):
         keys = 0
 
         def press(name, pattern):
@@ -108,13 +108,10 @@ def play(orca):
         print(press("r", r"^notification Dice: "))
         print(press("3", r"^notification Held die 3\.$"))
         if category[0].isdigit():
-            for _ in range(6):
-                press("Tab", r".")
-            orca.hear(r"^Category editable combo box")
-            type_text(category)
-            keys += len(category)
-            # Orca echoes the keys after they went in; Return waits for the last.
-            orca.hear(r"^%s$" % category[-1])
+            # Found by a word of its name: K offers the first open OF A
+            # KIND, Down the next.
+            if press("k", r"^[34] OF A KIND\.?$").rstrip(".") != category:
+                press("Down", r"^%s\.?$" % category)
         else:
             # The letters up to where the completion has the category.
             for length in range(1, len(category) + 1):
@@ -122,7 +119,7 @@ def play(orca):
                 if orca.hear(r"^[A-Z0-9 ]+\.?$").rstrip(".") == category:
                     break
         submitted = orca.mark()
-        if turn < len(CATEGORIES) - 1:
+        if turn < len(PLAY_ORDER) - 1:
             press("Return", r"^Player 1 Roll push button\.$")
         else:
             print(press("Return", r"^High Score dialog"))
@@ -133,8 +130,8 @@ def play(orca):
                 print(line)
             key(orca, "space", r"^Player 1 Roll push button\.$")
         orca.hear(r"^Total ")
-        # The result may come before the name prompt of the top ten.
-        print(orca.hear(r"^notification Player 1: ", since=submitted))
+        # The last result is the name prompt's description, heard as it opens.
+        print(orca.hear(r"^(notification |High Score dialog )Player 1: ", since=submitted))
         print("Turn %d, %s: %d keys" % (turn + 1, category, keys))
 
 

@@ -52,9 +52,18 @@ heard() {
 }
 heard "roll said" "^notification Dice: [1-6], [1-6], [1-6], [1-6], [1-6]\. 2 rolls left\.$" 13
 heard "hold said" "^notification Held die 3\.$" 13
-heard "turn said" "^notification Player 1: [A-Z0-9 ]+ [0-9]+\.$" 13
+heard "turn said" "^notification Player 1: [A-Z0-9 ]+ [0-9]+\.$" 12
+heard "last turn said with the name prompt" "^High Score dialog Player 1: [A-Z0-9 ]+ [0-9]+\. Total [0-9]+\.$" 1
 heard "roll button's standing" "^Total [0-9]+, ([0-9]+ turns|1 turn) left\. " 13
 heard "card cell with its headers" "^[A-Z0-9 ]+, Player 1, (open|[0-9]+)\.$" 8
-heard "top-ten place reviewed" "^(10|[2-9]) +0 +15 dash characters$" 9
+heard "top-ten place reviewed" "^Place (10|[2-9]), empty$" 9
+# What must be heard exactly once, or not at all.
+heard_times() {
+  local count
+  count=$(grep -cE "$2" "$out/speech.txt" || true)
+  echo "$count x $1"
+  if [ "$count" -ne "$3" ]; then status=1; fi
+}
+heard_times "name prompt read" "^Congratulations! " 1
 echo "Spoken lines: $out/speech.txt"
 exit "$status"

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -230,7 +231,6 @@ TEST_F(Spoken, RollButtonsAreNamedByTheirCaptionsOrTheirDiceAsTheyChange)
                   QStringLiteral("Die 3: not rolled"));
         EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(2)"))),
                   QStringLiteral("Hold die 3"));
-        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("Combo1"))), QStringLiteral("Category"));
 
         random.QueueFaces({1, 2, 5, 4, 6});
         roller.show();
@@ -278,9 +278,10 @@ TEST_F(Spoken, ColourBoxesAreNamedByTheColourTheySetAndTellIt)
         const char* Description;
     };
     const QString opens = QStringLiteral(". Space or Enter opens the colour picker.");
-    for (const Box& box : {Box{0, "Program Background colour", "Red 255, green 0, blue 0"},
-                           Box{1, "Dice Background colour", "Red 0, green 64, blue 64"},
-                           Box{2, "Text Foreground colour", "Red 255, green 255, blue 255"}}) {
+    for (const Box& box :
+         {Box{0, "Program Background colour", "red, red 255, green 0, blue 0"},
+          Box{1, "Dice Background colour", "dark cyan, red 0, green 64, blue 64"},
+          Box{2, "Text Foreground colour", "white, red 255, green 255, blue 255"}}) {
         QWidget& picture = Find(options, Indexed("picColor", box.Index));
         EXPECT_EQ(SpokenName(picture), QLatin1String(box.Name));
         EXPECT_EQ(SpokenDescription(picture), QLatin1String(box.Description) + opens);
@@ -480,29 +481,107 @@ TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
     }
 }
 
-// The category box is named "Category" whatever is typed into it; the text
-// is its value.
-TEST_F(Spoken, TheCategoryBoxKeepsItsNameAndTellsItsTextAsItsValue)
+// On a player's last turn a total that enters the top ten opens the name
+// prompt at once: the turn's result is its description, heard as it opens,
+// and not said again afterwards. A total that enters nowhere is said as any
+// other turn's.
+TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
+{
+    const struct {
+        const char* Name;
+        std::int16_t TopTenScore;  // of every place in the file
+        const char* Described;     // nullptr: no prompt
+        const char* Said;          // nullptr: nothing said
+    } cases[] = {
+        {"enters", 0, "Player 1: CHANCE 29. Total 29.", nullptr},
+        {"enters nowhere", 500, nullptr, "Player 1: CHANCE 29. Total 29, 0 turns left."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::array<HighScoreEntry, Places> table = DefaultHighScores();
+        for (HighScoreEntry& entry : table)
+            entry.Score = c.TopTenScore;
+        QFile file(folder.path() + QLatin1Char('/') + HighScoresFileName);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(HighScoresFileBytes(table));
+        file.close();
+
+        FrmMain& scores = Open();
+        std::vector<QString> described;
+        state->Dialogs.AskTextDescribed = [&described](const QString&, const QString&,
+                                                       const QString&, const QString& about) {
+            described.push_back(about);
+            return QStringLiteral("Ann");
+        };
+        PlayerCard& card = state->Game.Players[0];
+        for (int category = 0; category < CategoryCount; ++category)
+            CellOf(card, static_cast<Category>(category)) = "0";
+        card.Chance.clear();
+        card.TurnsLeft = 1;
+        scores.UpdateMainForm(0);
+        scores.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
+        Announcements heard(scores.centralWidget()->findChild<Announcer*>());
+
+        random.QueueFaces({6, 6, 6, 6, 5});
+        playModal = [](QDialog& modal) {
+            if (modal.objectName() != QStringLiteral("frmRoller")) {
+                modal.close();  // the top ten that follows an entry
+                return;
+            }
+            QTest::mouseClick(&Find<QAbstractButton>(modal, QStringLiteral("cmdRollDice")),
+                              Qt::LeftButton);
+            Find<QComboBox>(modal, QStringLiteral("Combo1")).setEditText(QStringLiteral("CHANCE"));
+            QTest::mouseClick(&Find<QAbstractButton>(modal, QStringLiteral("Command4")),
+                              Qt::LeftButton);
+        };
+        Find<QAbstractButton>(scores, QStringLiteral("cmdRoller(0)")).click();
+        playModal = nullptr;
+        scores.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
+        if (c.Said != nullptr)
+            ASSERT_TRUE(heard.WaitFor(1));
+        else
+            QTest::qWait(200);  // time for a message that should not come
+        EXPECT_EQ(described, c.Described ? std::vector<QString>{QLatin1String(c.Described)}
+                                         : std::vector<QString>{});
+        EXPECT_EQ(heard.Heard, c.Said ? std::vector<QString>{QLatin1String(c.Said)}
+                                      : std::vector<QString>{});
+        EXPECT_EQ(card.Chance, "29");
+    }
+}
+
+// The category box is labelled "Category" by a label that names it to
+// screen readers, whatever is typed into it; the text is its value.
+TEST_F(Spoken, TheCategoryBoxIsLabelledCategoryAndTellsItsTextAsItsValue)
 {
     Open();
     ASSERT_TRUE(state->Game.BeginTurn(0));
     FrmRoller roller(*state, window.get());
     auto& box = Find<QComboBox>(roller, QStringLiteral("Combo1"));
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    const auto labels = [face] {
+        QStringList names;
+        for (const auto& relation : face->relations(QAccessible::Label))
+            names << relation.first->text(QAccessible::Name);
+        return names;
+    };
     for (const QString& text : {QStringLiteral("SIXES"), QStringLiteral("FIV"), QString()}) {
         box.setEditText(text);
-        EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Category"));
+        EXPECT_EQ(labels(), QStringList{QStringLiteral("Category")});
         EXPECT_EQ(face->text(QAccessible::Value), text);
         EXPECT_EQ(face->role(), QAccessible::ComboBox);
     }
     box.setCurrentIndex(box.findText(QStringLiteral("CHANCE")));
-    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Category"));
+    EXPECT_EQ(labels(), QStringList{QStringLiteral("Category")});
     EXPECT_EQ(face->text(QAccessible::Value), QStringLiteral("CHANCE"));
     // The list and the text field are still there to be read and typed in.
     ASSERT_EQ(face->childCount(), 2);
     EXPECT_EQ(face->child(0)->role(), QAccessible::List);
     EXPECT_EQ(face->child(1)->role(), QAccessible::EditableText);
     EXPECT_EQ(face->indexOfChild(face->child(1)), 1);
+    // The label names the box without being seen: the window shows no caption.
+    EXPECT_FALSE(Find<QLabel>(roller, QStringLiteral("categoryCaption")).isVisibleTo(&roller));
 }
 
 // The rules, the values and the top ten are read one shown line at a time:
@@ -534,13 +613,13 @@ TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
             lastTop = line->rect().top();
             lines << line->text(QAccessible::Name);
         }
-        EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), text.text().simplified());
         if (mode == ShowHighScores) {
+            // A fresh table: every place is read as empty.
             ASSERT_EQ(lines.size(), 10);
             for (int place = 1; place <= 10; ++place)
-                EXPECT_EQ(lines[place - 1].simplified(),
-                          QStringLiteral("%1 0 ---------------").arg(place));
+                EXPECT_EQ(lines[place - 1], QStringLiteral("Place %1, empty").arg(place));
         } else {
+            EXPECT_EQ(lines.join(QLatin1Char(' ')).simplified(), text.text().simplified());
             // A paragraph that wraps on the screen is read as the lines shown.
             const qsizetype paragraphs =
                 text.text().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size();
@@ -551,6 +630,145 @@ TEST_F(Spoken, LongTextsAreReadOneShownLineAtATime)
         }
         info.close();
     }
+}
+
+// Opening a view, a screen reader reads its texts of three words or more
+// that label nothing, and skips the others. So every such text labels
+// something, and the window's description, read in their place, holds every
+// text of the view, the short ones too, the colours in words.
+TEST_F(Spoken, EveryTextOfAViewIsInItsDescriptionAndNoneIsLeftUnrelated)
+{
+    Open();
+    for (const InfoModeValue mode :
+         {ShowRules, ShowValues, ShowCredits, ShowHighScores, ShowOptions}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        state->InfoMode = mode;
+        InfoWindow info(*state, window.get());
+        info.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+        const QString described = SpokenDescription(info);
+
+        QStringList texts;  // every text shown, as a screen reader reads it
+        for (QLabel* label : info.findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(&info) || label->text().trimmed().isEmpty())
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(label);
+            if (label->objectName() == QStringLiteral("lblText")) {
+                for (int i = 0; i < face->childCount(); ++i) {
+                    QAccessibleInterface* line = face->child(i);
+                    const QString spoken = line->text(QAccessible::Name);
+                    if (spoken.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3) {
+                        EXPECT_FALSE(line->relations().isEmpty()) << spoken.toStdString();
+                    }
+                }
+                QString text = label->text();
+                text.remove(QLatin1Char('\r'));
+                for (const QString& paragraph : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    texts << paragraph.simplified();
+                continue;
+            }
+            texts << label->text().trimmed();
+            if (label->text().split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3) {
+                EXPECT_FALSE(face->relations().isEmpty()) << label->text().toStdString();
+            }
+        }
+        for (const QString& text : texts) {
+            if (mode == ShowHighScores && text.endsWith(QStringLiteral("---------------")))
+                continue;  // read as an empty place
+            EXPECT_TRUE(described.contains(text)) << text.toStdString();
+        }
+        if (mode == ShowHighScores) {
+            EXPECT_TRUE(described.contains(QStringLiteral("\nPlace 10, empty")));
+        }
+        if (mode == ShowCredits) {
+            EXPECT_EQ(described,
+                      QStringLiteral("Quintok! Written by Orlethane\nE-mail:\nquintok@example.org\n"
+                                     "Web Sites:\nhttps://example.org/quintok\n"
+                                     "https://example.net/quintok\nProgram Version:\n") +
+                          Find<QLabel>(info, QStringLiteral("lblVersion2")).text());
+        }
+        if (mode == ShowOptions) {
+            EXPECT_TRUE(described.contains(QStringLiteral(
+                "Program Background\ndark cyan\nDice Background\ndark cyan\nText Foreground\nwhite")))
+                << described.toStdString();
+        }
+    }
+}
+
+// A place of the top ten is read as shown, unless it holds the entry of a
+// fresh table (0 and fifteen dashes): that one is read as empty. A real
+// entry of 0 points is not empty.
+TEST_F(Spoken, TopTenPlacesHoldingTheFreshEntryAreReadAsEmpty)
+{
+    Open();
+    std::array<HighScoreEntry, Places> table = DefaultHighScores();
+    table[0] = {1, 120, FitName(QStringLiteral("Ann"))};
+    table[1] = {2, 0, FitName(QStringLiteral("Zed"))};
+    QFile file(folder.path() + QLatin1Char('/') + HighScoresFileName);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(HighScoresFileBytes(table));
+    file.close();
+
+    state->InfoMode = ShowHighScores;
+    InfoWindow info(*state, window.get());
+    info.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&info));
+    QAccessibleInterface* face =
+        QAccessible::queryAccessibleInterface(&Find<QLabel>(info, QStringLiteral("lblText")));
+    ASSERT_EQ(face->childCount(), Places);
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name).simplified(), QStringLiteral("1 120 Ann"));
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name).simplified(), QStringLiteral("2 0 Zed"));
+    for (int place = 3; place <= Places; ++place)
+        EXPECT_EQ(face->child(place - 1)->text(QAccessible::Name),
+                  QStringLiteral("Place %1, empty").arg(place));
+}
+
+// The roll-mode buttons are read as one group with its name, and Restore
+// Defaults, which changes nothing where the focus is, says what it did.
+TEST_F(Spoken, TheRollModesAreAGroupAndRestoreDefaultsSaysWhatItDid)
+{
+    Open();
+    state->Options.NewMainColor = 0x0000FF;
+    state->Options.NewNumberOfPlayers = 2;
+    state->InfoMode = ShowOptions;
+    InfoWindow options(*state, window.get());
+    options.show();
+    options.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+    for (const char* name : {"optHoldChecks", "optHoldButtons"}) {
+        QAccessibleInterface* group =
+            QAccessible::queryAccessibleInterface(&Find(options, QLatin1String(name)))->parent();
+        ASSERT_NE(group, nullptr) << name;
+        EXPECT_EQ(group->role(), QAccessible::Grouping) << name;
+        EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Roll mode")) << name;
+    }
+
+    Announcements heard(options.findChild<Announcer*>());
+    auto& defaults = Find<QAbstractButton>(options, QStringLiteral("cmdDefaults"));
+    defaults.setFocus();
+    QTest::keyClick(&defaults, Qt::Key_Space);
+    ASSERT_TRUE(heard.WaitFor(1));
+    EXPECT_EQ(heard.Heard,
+              std::vector<QString>{QStringLiteral(
+                  "Defaults restored: dice rolled collectively, 4 players, program background dark "
+                  "cyan, dice background dark cyan, text white. Close saves them.")});
+    EXPECT_EQ(QApplication::focusWidget(), &defaults);
+}
+
+// A colour is named by the nearest of a few common names.
+TEST(ColorName, IsTheNearestCommonName)
+{
+    const struct {
+        Color Value;  // 0x00BBGGRR
+        const char* Name;
+    } cases[] = {
+        {0x404000, "dark cyan"}, {0xFFFFFF, "white"},  {0x000000, "black"},
+        {0x1E1E1E, "black"},     {0x0000FF, "red"},    {0xC80000, "blue"},
+        {0x0AFAFA, "yellow"},    {0x808080, "grey"},   {0x00C800, "green"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ColorName(c.Value), QLatin1String(c.Name)) << std::hex << c.Value;
+    EXPECT_EQ(SpokenColor(0x404000), QStringLiteral("dark cyan, red 0, green 64, blue 64"));
 }
 
 // The score card reads as a table: a row for each category and sum, in the

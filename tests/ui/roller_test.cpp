@@ -568,6 +568,9 @@ TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
         {"s", "SMALL STRAIGHT"}, {"sm", "SMALL STRAIGHT"}, {"c", "CHANCE"},
         {"3", "3 OF A KIND"},    {"quintok!", "quintok!"}, {"sevens", "sevens"},
         {"Six", "Six"},
+        // No name begins with it: a word inside one does, the first in the list.
+        {"k", "3 OF A KIND"},    {"of a k", "3 OF A KIND"}, {"house", "FULL HOUSE"},
+        {"st", "SMALL STRAIGHT"}, {"kx", "kx"},           {"ind", "ind"},
     };
     for (const auto& c : cases) {
         Categories().setFocus(Qt::TabFocusReason);
@@ -585,6 +588,42 @@ TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(state.Game.CurrentCard.SmallStraight, "30");
     EXPECT_EQ(roller->Result().Scored, Category::SmallStraight);
+}
+
+// The two categories that begin with a digit, which outside the box holds
+// a die, are reached by a letter: K offers the first open one, and Down in
+// the box the next open category of the list.
+TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
+{
+    using Cell = std::string PlayerCard::*;
+    const struct {
+        const char* Name;
+        Cell Scored;  // a category scored before the turn, or none
+        std::vector<Qt::Key> Keys;
+        Cell Into;    // where the dice 4, 4, 4, 4, 2 go
+        const char* Score;
+    } cases[] = {
+        {"K", nullptr, {Qt::Key_K}, &PlayerCard::ThreeOfAKind, "18"},
+        {"K, Down", nullptr, {Qt::Key_K, Qt::Key_Down}, &PlayerCard::FourOfAKind, "18"},
+        {"K, 3 scored", &PlayerCard::ThreeOfAKind, {Qt::Key_K}, &PlayerCard::FourOfAKind, "18"},
+        {"K, Down, 4 scored", &PlayerCard::FourOfAKind, {Qt::Key_K, Qt::Key_Down},
+         &PlayerCard::Quintok, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InitializePlayer(state.Game.CurrentCard);
+        if (c.Scored != nullptr)
+            state.Game.CurrentCard.*c.Scored = "7";
+        OpenActive(true);
+        random.QueueFaces({4, 4, 4, 4, 2});
+        Press(Qt::Key_R);  // the focus stays on the first hold box
+        for (const Qt::Key key : c.Keys)
+            Press(key);
+        Press(Qt::Key_Return);
+        EXPECT_TRUE(messages.empty());
+        EXPECT_FALSE(roller->isVisible());
+        EXPECT_EQ(state.Game.CurrentCard.*c.Into, c.Score);
+    }
 }
 
 // After a refusal the box's text is selected: typing again replaces it
