@@ -362,7 +362,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TypedCase{"de", "sechser", Category::Sixes},
                       TypedCase{"de", "grosse strasse", Category::LargeStraight},
                       TypedCase{"fr", "carre", Category::FourOfAKind},
-                      TypedCase{"es", "trio", Category::ThreeOfAKind}),
+                      TypedCase{"es", "trio", Category::ThreeOfAKind},
+                      // A word inside the name, as the key help tells.
+                      TypedCase{"de", "gl", Category::ThreeOfAKind},
+                      TypedCase{"fr", "suite", Category::SmallStraight},
+                      TypedCase{"es", "mayor", Category::LargeStraight}),
     [](const ::testing::TestParamInfo<TypedCase>& info) {
         std::string name = std::string(info.param.language) + "_" + info.param.typed;
         for (char& ch : name) {
