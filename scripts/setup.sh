@@ -9,7 +9,7 @@ build_dir=$1
 shift
 
 packages=(
-  cmake g++ make pkg-config ccache
+  cmake g++ make lld pkg-config ccache
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
