@@ -1,5 +1,6 @@
 // The game: one score table window over the state of one run.
 #include <QApplication>
+#include <QLocale>
 #include <memory>
 #include <optional>
 
@@ -11,12 +12,16 @@
 #include "ui/look.h"
 #include "ui/programstate.h"
 #include "ui/prompts.h"
+#include "ui/translate.h"
 
 int main(int argc, char** argv)
 {
     if (const std::optional<int> status = quintok::AnswerCommandLine(argc, argv))
         return *status;
     const std::unique_ptr<QApplication> app = quintok::StartApplication(argc, argv);
+    // The windows speak the desktop's language (LANGUAGE, LC_MESSAGES, LANG)
+    // where the game has it, English otherwise.
+    quintok::UseLanguage(QLocale::system().uiLanguages());
     QApplication::setApplicationName(QStringLiteral("Quintok"));
     QApplication::setApplicationVersion(QStringLiteral(QUINTOK_VERSION));
     // The desktop entry's name, which lets the desktop match the window to

@@ -3,6 +3,7 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -10,16 +11,20 @@
 #include <utility>
 #include <vector>
 
+#include "ui/translate.h"
+
 namespace quintok {
 
 namespace {
 
-constexpr const char* NoDisplayLine =
+constexpr const char* NoDisplayLine = QT_TRANSLATE_NOOP(
+    "quintok::Texts",
     "quintok needs a graphical display: start it from a desktop session, "
-    "or with DISPLAY or WAYLAND_DISPLAY naming one\n";
-constexpr const char* NoWaylandLine =
+    "or with DISPLAY or WAYLAND_DISPLAY naming one\n");
+constexpr const char* NoWaylandLine = QT_TRANSLATE_NOOP(
+    "quintok::Texts",
     "quintok cannot open its window in this Wayland session: Qt's Wayland support is "
-    "missing (on Debian, install the package qt6-wayland)\n";
+    "missing (on Debian, install the package qt6-wayland)\n");
 
 void Print(std::FILE* stream, const QString& text)
 {
@@ -74,6 +79,10 @@ void PreferWaylandWhereOnlyItIsNamed(const QCommandLineParser& parser)
 // replaces it; otherwise it is printed once the application is made.
 std::vector<QString> heldPluginMessages;
 bool waylandPluginMissing = false;
+// The two lines above in the desktop's language, made before the
+// application object starts, since the handler cannot translate.
+QByteArray noDisplayText;
+QByteArray noWaylandText;
 
 // Stands in for the default message handler while the application object
 // starts: the toolkit's fatal "no platform plugin could be initialized" ends
@@ -82,7 +91,8 @@ bool waylandPluginMissing = false;
 void NoteDisplayFailure(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin"))) {
-        std::fputs(waylandPluginMissing ? NoWaylandLine : NoDisplayLine, stderr);
+        std::fputs(waylandPluginMissing ? noWaylandText.constData() : noDisplayText.constData(),
+                   stderr);
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -97,21 +107,28 @@ void NoteDisplayFailure(QtMsgType type, const QMessageLogContext& context, const
     Print(stderr, qFormatLogMessage(type, context, message) + QLatin1Char('\n'));
 }
 
-}  // namespace
+// The game's options and the toolkit's on parser, told in the language
+// shown (English until a translation is installed).
+struct GameOptions {
+    QCommandLineOption Help;
+    QCommandLineOption Version;
+};
 
-std::optional<int> AnswerCommandLine(int argc, char** argv)
+GameOptions AddOptions(QCommandLineParser& parser)
 {
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("A dice game for one to four players sharing one computer."));
+    parser.setApplicationDescription(Translated(QT_TRANSLATE_NOOP(
+        "quintok::Texts", "A dice game for one to four players sharing one computer.")));
     // The toolkit's options come with one dash and a whole word: -style.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Show this help and exit."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Show the version and exit."));
-    parser.addOption(help);
-    parser.addOption(version);
+    GameOptions options{
+        QCommandLineOption({QStringLiteral("h"), QStringLiteral("help")},
+                           Translated(QT_TRANSLATE_NOOP("quintok::Texts",
+                                                        "Show this help and exit."))),
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           Translated(QT_TRANSLATE_NOOP("quintok::Texts",
+                                                        "Show the version and exit.")))};
+    parser.addOption(options.Help);
+    parser.addOption(options.Version);
     for (const char* name : ToolkitOptionsWithValue) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -122,43 +139,68 @@ std::optional<int> AnswerCommandLine(int argc, char** argv)
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
     }
+    return options;
+}
+
+// What is wrong with the command line, in the language shown; empty when
+// nothing is.
+QString ParseError(QCommandLineParser& parser, const QStringList& arguments)
+{
+    if (!parser.parse(arguments))
+        return parser.errorText();
+    if (!parser.positionalArguments().isEmpty())
+        return Translated(QT_TRANSLATE_NOOP("quintok::Texts", "Unexpected argument '%1'."))
+            .arg(parser.positionalArguments().first());
+    return QString();
+}
+
+}  // namespace
+
+std::optional<int> AnswerCommandLine(int argc, char** argv)
+{
+    QCommandLineParser parser;
+    const GameOptions options = AddOptions(parser);
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    QString error;
-    if (!parser.parse(arguments))
-        error = parser.errorText();
-    else if (!parser.positionalArguments().isEmpty())
-        error = QStringLiteral("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+    const QString error = ParseError(parser, arguments);
 
-    if (error.isEmpty() && !parser.isSet(help) && !parser.isSet(version)) {
+    if (error.isEmpty() && !parser.isSet(options.Help) && !parser.isSet(options.Version)) {
         if (!NeedsNamedDisplay || DisplayNamed(parser)) {
             PreferWaylandWhereOnlyItIsNamed(parser);
             return std::nullopt;
         }
-        std::fputs(NoDisplayLine, stderr);
+        std::fputs(TranslatedBeforeStart(NoDisplayLine).toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
         return 1;
     }
 
-    if (error.isEmpty() && parser.isSet(version)) {
+    if (error.isEmpty() && parser.isSet(options.Version)) {
         Print(stdout, QStringLiteral("quintok " QUINTOK_VERSION "\n"));
         return 0;
     }
     // The usage names the program as it was started, which the parser takes
-    // from a core application object; no window or display is involved.
+    // from a core application object; no window or display is involved. With
+    // it the translations can be installed, and the help and the error are
+    // made again in the desktop's language.
     const QCoreApplication core(argc, argv);
+    UseLanguage(QLocale::system().uiLanguages());
+    QCommandLineParser translated;
+    AddOptions(translated);
+    const QString translatedError = ParseError(translated, arguments);
     if (error.isEmpty()) {
-        Print(stdout, parser.helpText());
+        Print(stdout, translated.helpText());
         return 0;
     }
-    Print(stderr, QStringLiteral("quintok: %1\n\n").arg(error) + parser.helpText());
+    Print(stderr, QStringLiteral("quintok: %1\n\n").arg(translatedError) + translated.helpText());
     return 2;
 }
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv)
 {
+    noDisplayText = TranslatedBeforeStart(NoDisplayLine).toLocal8Bit();
+    noWaylandText = TranslatedBeforeStart(NoWaylandLine).toLocal8Bit();
     const QtMessageHandler previous = qInstallMessageHandler(NoteDisplayFailure);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -11,6 +11,9 @@ shift
 packages=(
   cmake g++ make ninja-build lld pkg-config ccache
   qt6-base-dev qt6-svg-dev libgl-dev
+  # the translations: lupdate and lrelease with their CMake support, and Qt's
+  # own translations of its standard buttons and dialogs
+  qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream man-db

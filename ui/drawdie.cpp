@@ -76,9 +76,9 @@ QRect DiePicture::FaceArea() const
 
 void DiePicture::UpdateAccessibleName()
 {
-    const QString die = dieNumber_ > 0 ? QStringLiteral("Die %1").arg(dieNumber_)
-                                       : QStringLiteral("Die");
-    const QString face = value_ == 0 ? QStringLiteral("not rolled") : QString::number(value_);
+    const QString die = dieNumber_ > 0 ? tr("Die %1").arg(dieNumber_)
+                                       : tr("Die");
+    const QString face = value_ == 0 ? tr("not rolled") : QString::number(value_);
     setAccessibleName(QStringLiteral("%1: %2").arg(die, face));
 }
 

@@ -36,6 +36,7 @@
 #include "ui/infowindow.h"
 #include "ui/scorecard.h"
 #include "ui/speech.h"
+#include "ui/translate.h"
 
 namespace quintok {
 
@@ -68,31 +69,31 @@ struct RowCaption {
 };
 
 constexpr RowCaption UpperCaptions[] = {
-    {"lblUpperSection", "UPPER Section", 120, 852, 492, true},
-    {"Label1", "ONES", 720, 972, 252, false},
-    {"Label3", "TWOS", 1200, 972, 252, false},
-    {"Label5", "THREES", 1680, 972, 252, false},
-    {"Label7", "FOURS", 2160, 972, 252, false},
-    {"Label9", "FIVES", 2640, 972, 252, false},
-    {"Label11", "SIXES", 3120, 972, 252, false},
+    {"lblUpperSection", QT_TRANSLATE_NOOP("quintok::FrmMain", "UPPER Section"), 120, 852, 492, true},
+    {"Label1", QT_TRANSLATE_NOOP("quintok::FrmMain", "ONES"), 720, 972, 252, false},
+    {"Label3", QT_TRANSLATE_NOOP("quintok::FrmMain", "TWOS"), 1200, 972, 252, false},
+    {"Label5", QT_TRANSLATE_NOOP("quintok::FrmMain", "THREES"), 1680, 972, 252, false},
+    {"Label7", QT_TRANSLATE_NOOP("quintok::FrmMain", "FOURS"), 2160, 972, 252, false},
+    {"Label9", QT_TRANSLATE_NOOP("quintok::FrmMain", "FIVES"), 2640, 972, 252, false},
+    {"Label11", QT_TRANSLATE_NOOP("quintok::FrmMain", "SIXES"), 3120, 972, 252, false},
 };
 
 constexpr RowCaption TotalCaptions[] = {
-    {"Label44", "TURNS LEFT", 120, 972, 372, false},
-    {"Label50", "UPPER SUBTOTAL", 600, 972, 372, false},
-    {"Label53", "LOWER SUBTOTAL", 1080, 972, 372, false},
-    {"Label47", "TOTAL SCORE", 1560, 972, 372, false},
+    {"Label44", QT_TRANSLATE_NOOP("quintok::FrmMain", "TURNS LEFT"), 120, 972, 372, false},
+    {"Label50", QT_TRANSLATE_NOOP("quintok::FrmMain", "UPPER SUBTOTAL"), 600, 972, 372, false},
+    {"Label53", QT_TRANSLATE_NOOP("quintok::FrmMain", "LOWER SUBTOTAL"), 1080, 972, 372, false},
+    {"Label47", QT_TRANSLATE_NOOP("quintok::FrmMain", "TOTAL SCORE"), 1560, 972, 372, false},
 };
 
 constexpr RowCaption LowerCaptions[] = {
-    {"lblLowerSection", "LOWER Section", 120, 972, 492, true},
-    {"Label13", "SMALL STRAIGHT", 720, 972, 372, false},
-    {"Label15", "LARGE STRAIGHT", 1320, 972, 372, false},
-    {"Label17", "FULL HOUSE", 1920, 972, 372, false},
-    {"Label19", "3 OF A KIND", 2520, 972, 252, false},
-    {"Label21", "4 OF A KIND", 3000, 972, 252, false},
-    {"Label23", "QUINTOK!", 3480, 972, 252, false},
-    {"Label25", "CHANCE", 3960, 972, 252, false},
+    {"lblLowerSection", QT_TRANSLATE_NOOP("quintok::FrmMain", "LOWER Section"), 120, 972, 492, true},
+    {"Label13", QT_TRANSLATE_NOOP("quintok::FrmMain", "SMALL STRAIGHT"), 720, 972, 372, false},
+    {"Label15", QT_TRANSLATE_NOOP("quintok::FrmMain", "LARGE STRAIGHT"), 1320, 972, 372, false},
+    {"Label17", QT_TRANSLATE_NOOP("quintok::FrmMain", "FULL HOUSE"), 1920, 972, 372, false},
+    {"Label19", QT_TRANSLATE_NOOP("quintok::FrmMain", "3 OF A KIND"), 2520, 972, 252, false},
+    {"Label21", QT_TRANSLATE_NOOP("quintok::FrmMain", "4 OF A KIND"), 3000, 972, 252, false},
+    {"Label23", QT_TRANSLATE_NOOP("quintok::FrmMain", "QUINTOK!"), 3480, 972, 252, false},
+    {"Label25", QT_TRANSLATE_NOOP("quintok::FrmMain", "CHANCE"), 3960, 972, 252, false},
 };
 
 // The cell label of each category: its name, its row in its frame and the
@@ -243,7 +244,7 @@ void PictureButton::paintEvent(QPaintEvent*)
 FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowTitle(QStringLiteral("Quintok! Score Table -- Orlethane"));
+    setWindowTitle(tr("Quintok! Score Table -- Orlethane"));
     // The program's icon, unless the application already gives one to every
     // window: one icon serves them all, and each of its sizes is painted once.
     if (QApplication::windowIcon().isNull())
@@ -294,27 +295,27 @@ void FrmMain::CreateMenus()
         menu->addSeparator()->setObjectName(QLatin1String(name));
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     // A menu closed by Esc or by a click elsewhere leaves the focus nowhere
     // unless it is put back.
     connect(file, &QMenu::aboutToHide, this, &FrmMain::RestoreFocus, Qt::QueuedConnection);
-    addAction(file, "mnuNewGame", QStringLiteral("&New Game"), [this] { InitializeGame(); });
+    addAction(file, "mnuNewGame", tr("&New Game"), [this] { InitializeGame(); });
     addSeparator(file, "mnuSeparator");
-    addAction(file, "mnuBestScores", QStringLiteral("&High Scores"),
+    addAction(file, "mnuBestScores", tr("&High Scores"),
               [this] { OpenInformation(ShowHighScores); });
-    addAction(file, "mnuOptions", QStringLiteral("&Options"),
+    addAction(file, "mnuOptions", tr("&Options"),
               [this] { OpenInformation(ShowOptions); });
-    addAction(file, "mnuExit", QStringLiteral("E&xit"), [this] { close(); });
+    addAction(file, "mnuExit", tr("E&xit"), [this] { close(); });
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
     connect(help, &QMenu::aboutToHide, this, &FrmMain::RestoreFocus, Qt::QueuedConnection);
-    addAction(help, "mnuRules", QStringLiteral("&Rules"), [this] { OpenInformation(ShowRules); });
-    addAction(help, "mnuValues", QStringLiteral("&Values"),
+    addAction(help, "mnuRules", tr("&Rules"), [this] { OpenInformation(ShowRules); });
+    addAction(help, "mnuValues", tr("&Values"),
               [this] { OpenInformation(ShowValues); });
     addSeparator(help, "mnuSeparator2");
-    addAction(help, "mnuAbout", QStringLiteral("&About"), [this] { OpenInformation(ShowCredits); });
+    addAction(help, "mnuAbout", tr("&About"), [this] { OpenInformation(ShowCredits); });
 }
 
 void FrmMain::CreateTable()
@@ -353,7 +354,7 @@ void FrmMain::CreateTable()
 
     const auto addCaptions = [&](QWidget* frame, std::span<const RowCaption> captions) {
         for (const RowCaption& row : captions) {
-            QLabel* label = newLabel(frame, QLatin1String(row.Name), QLatin1String(row.Caption),
+            QLabel* label = newLabel(frame, QLatin1String(row.Name), tr(row.Caption),
                                      Qt::AlignLeft, {120, row.Top, row.Width, row.Height});
             if (row.Italic)
                 label->setFont(WindowFont(8.25, true));
@@ -377,7 +378,7 @@ void FrmMain::CreateTable()
 
     for (int k = 0; k < MaxPlayers; ++k) {
         Column& column = columns_[k];
-        const QString player = QStringLiteral("Player %1").arg(k + 1);
+        const QString player = tr("Player %1").arg(k + 1);
         const int header = HeaderLeft + ColumnStep * k;
         const int cell = CellLeft + ColumnStep * k;
 
@@ -400,7 +401,7 @@ void FrmMain::CreateTable()
         column.lblPlayerLower = newLabel(fraLower_, Indexed("lblPlayerLower", k), player,
                                          Qt::AlignHCenter, {header, 120, HeaderWidth, 372});
 
-        column.cmdRoller = new PictureButton(player + QStringLiteral(" Roll"), fraRollButtons_);
+        column.cmdRoller = new PictureButton(tr("%1 Roll").arg(player), fraRollButtons_);
         column.cmdRoller->setObjectName(Indexed("cmdRoller", k));
         column.cmdRoller->setPalette(StandardPalette());
         Place(column.cmdRoller, {RollerStep * k, 0, 852, 1212});
@@ -408,7 +409,7 @@ void FrmMain::CreateTable()
 
         // A total row outside the table: always hidden and never written.
         column.lblPlayerTotal = newLabel(client_, Indexed("lblPlayerTotal", k),
-                                         QStringLiteral("PL %1").arg(k + 1), Qt::AlignHCenter,
+                                         tr("PL %1").arg(k + 1), Qt::AlignHCenter,
                                          {4440 + ColumnStep * k, 5760, HeaderWidth, 372});
         column.lblPlayerTotal->hide();
     }
@@ -635,7 +636,7 @@ void FrmMain::UpdateMainForm(int index)
 
     // Each text goes out with a spoken name: player, row and value, or
     // "open" for a category not scored yet.
-    const QString player = QStringLiteral("Player %1").arg(index + 1);
+    const QString player = tr("Player %1").arg(index + 1);
     const auto write = [&player](QLabel* label, const QString& row, const QString& text) {
         label->setText(text);
         // A score wider than its cell (four digits or more, after many extra
@@ -654,7 +655,7 @@ void FrmMain::UpdateMainForm(int index)
             label->setGeometry(place);
         label->setAccessibleName(QStringLiteral("%1, %2, %3")
                                      .arg(player, row,
-                                          text.isEmpty() ? QStringLiteral("open") : text));
+                                          text.isEmpty() ? tr("open") : text));
     };
     const auto show = [&](Category category) {
         const int c = static_cast<int>(category);
@@ -675,10 +676,10 @@ void FrmMain::UpdateMainForm(int index)
 
     // The roll button tells where its player stands, and the table's keys.
     column.cmdRoller->setAccessibleDescription(
-        QStringLiteral("Total %1, %2. %3")
+        tr("Total %1, %2. %3")
             .arg(totals.TotalScore)
-            .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left")),
-                 TableKeysHelp));
+            .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")),
+                 Translated(TableKeysHelp)));
 }
 
 void FrmMain::InitializeGame()
@@ -724,7 +725,7 @@ void FrmMain::RollerClicked(int index)
         if (!ranking.empty() && state_.Dialogs.ShowMessage) {
             QStringList lines;
             for (const std::string& line : ranking)
-                lines << QString::fromStdString(line);
+                lines << TranslatedMessage(QString::fromStdString(line));
             state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
         }
     }
@@ -744,20 +745,19 @@ void FrmMain::AnnounceTurn(int index, std::optional<Category> scored)
     const CardTotals totals = CalculateTotals(card);
     const QString result =
         scored ? QStringLiteral("%1 %2").arg(
-                     QString::fromUtf8(CategoryNames[static_cast<int>(*scored)].data(),
-                                       CategoryNames[static_cast<int>(*scored)].size()),
+                     CategoryCaption(*scored),
                      QString::fromStdString(CellOf(card, *scored)))
-               : QStringLiteral("turn lost, nothing scored");
+               : tr("turn lost, nothing scored");
     if (nextPlayer_ == index) {
-        announcer_->Announce(QStringLiteral("Player %1: %2.").arg(index + 1).arg(result));
+        announcer_->Announce(tr("Player %1: %2.").arg(index + 1).arg(result));
         return;
     }
     announcer_->Announce(
-        QStringLiteral("Player %1: %2. Total %3, %4.")
+        tr("Player %1: %2. Total %3, %4.")
             .arg(index + 1)
             .arg(result)
             .arg(totals.TotalScore)
-            .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left"))));
+            .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left"))));
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

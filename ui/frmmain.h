@@ -22,7 +22,8 @@ class ScoreCard;
 // The keys of the score table beyond Tab and Space: Up on a roll button
 // enters the card at that player's column, F2 tells the player's standing.
 inline const QString TableKeysHelp =
-    QStringLiteral("Up arrow reads the score card; F2 says where you stand.");
+    QStringLiteral(QT_TRANSLATE_NOOP("quintok::Texts",
+                                     "Up arrow reads the score card; F2 says where you stand."));
 
 // A rectangle outline with a one-pixel border and a transparent inside. It
 // lets every mouse event through to the labels it frames.

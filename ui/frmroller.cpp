@@ -19,12 +19,16 @@
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/speech.h"
+#include "ui/translate.h"
 
 namespace quintok {
 
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A roll button's caption as the rules give it, in the language shown.
+QString Caption(const std::string& text) { return TranslatedMessage(ToQString(text)); }
 
 // A hold box answers a click anywhere in its place under the die, not only
 // on its tick box and text, which sit in the middle of a taller box.
@@ -38,11 +42,13 @@ protected:
 
 }  // namespace
 
-const QString CollectiveKeysHelp = QStringLiteral(
+const QString CollectiveKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
+    "quintok::Texts",
     "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, "
-    "F2 says where you stand.");
-const QString IndividualKeysHelp = QStringLiteral(
-    "Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.");
+    "F2 says where you stand."));
+const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
+    "quintok::Texts",
+    "Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand."));
 
 QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 {
@@ -50,7 +56,7 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames)
     if (wanted.endsWith(QLatin1Char('!')))
         wanted.chop(1);
     for (const QString& name : openNames) {
-        if (name.compare(wanted, Qt::CaseInsensitive) == 0)
+        if (Folded(name) == Folded(wanted))
             return name;
     }
     return typed;
@@ -97,10 +103,10 @@ void FrmRoller::CreateControls()
     // Created in keyboard focus order: hold boxes, the collective roll button,
     // the category box, the submit button, then the per-die roll buttons.
     for (int i = 0; i < 5; ++i) {
-        auto* hold = new HoldBox(QStringLiteral("Hold"), fraRoller_);
+        auto* hold = new HoldBox(tr("Hold"), fraRoller_);
         hold->setObjectName(Indexed("chkHold", i));
         // Five boxes all reading "Hold" tell a screen reader nothing; name the die.
-        hold->setAccessibleName(QStringLiteral("Hold die %1").arg(i + 1));
+        hold->setAccessibleName(tr("Hold die %1").arg(i + 1));
         // Buttons fill with the button colour; a hold box takes the window's.
         hold->setBackgroundRole(QPalette::Window);
         hold->setForegroundRole(QPalette::WindowText);
@@ -116,7 +122,7 @@ void FrmRoller::CreateControls()
 
     combo1_ = new QComboBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setAccessibleName(QStringLiteral("Category"));
+    combo1_->setAccessibleName(tr("Category"));
     KeepAccessibleName(*combo1_);
     combo1_->setEditable(true);
     // What is typed is completed from the open categories as it is typed;
@@ -130,7 +136,7 @@ void FrmRoller::CreateControls()
     OnEnter(combo1_, [this] { SubmitClicked(); });
 
     command4_ = MakeButton(fraRoller_, QStringLiteral("Command4"),
-                           QStringLiteral("Submit to Category"), TwipsRect(5220, 1080, 1572, 372));
+                           tr("Submit to Category"), TwipsRect(5220, 1080, 1572, 372));
     connect(command4_, &QPushButton::clicked, this, &FrmRoller::SubmitClicked);
 
     for (int i = 0; i < 5; ++i) {
@@ -165,8 +171,13 @@ void FrmRoller::InitializeCombo()
 {
     combo1_->clear();
     combo1_->clearEditText();
-    for (const std::string& name : ListOpenCategories(state_.Game.CurrentCard))
-        combo1_->addItem(ToQString(name));
+    // Each entry shows the name in the language shown and keeps the rules'
+    // own name, which the submission hands on.
+    for (const std::string& name : ListOpenCategories(state_.Game.CurrentCard)) {
+        const auto index = std::find(CategoryNames.begin(), CategoryNames.end(), name);
+        combo1_->addItem(CategoryCaption(static_cast<Category>(index - CategoryNames.begin())),
+                         ToQString(name));
+    }
     // Adding the first entry selects it; the box opens with an empty text.
     combo1_->setCurrentIndex(-1);
     combo1_->clearEditText();
@@ -178,12 +189,12 @@ void FrmRoller::FormButtonVisibility()
     for (int i = 0; i < 5; ++i) {
         chkHold_[i]->setChecked(false);
         chkHold_[i]->setVisible(collective);
-        cmdRoll_[i]->setText(ToQString(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setText(Caption(roller_.RollButtonCaption(i + 1)));
         cmdRoll_[i]->setVisible(!collective && roller_.RollButtonShown(i + 1));
     }
-    cmdRollDice_->setText(ToQString(roller_.RollDiceCaption()));
+    cmdRollDice_->setText(Caption(roller_.RollDiceCaption()));
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
-    setWindowTitle(QStringLiteral("Quintok! - Dice Roller for Player %1")
+    setWindowTitle(tr("Quintok! - Dice Roller for Player %1")
                        .arg(state_.Game.CurrentPlayer + 1));
     NameRollControls();
 }
@@ -194,18 +205,18 @@ void FrmRoller::NameRollControls()
 {
     for (int i = 0; i < 5; ++i) {
         const int face = roller_.Dice[i];
-        chkHold_[i]->setAccessibleName(face == 0 ? QStringLiteral("Hold die %1").arg(i + 1)
-                                                 : QStringLiteral("Hold die %1, showing %2")
+        chkHold_[i]->setAccessibleName(face == 0 ? tr("Hold die %1").arg(i + 1)
+                                                 : tr("Hold die %1, showing %2")
                                                        .arg(i + 1)
                                                        .arg(face));
         cmdRoll_[i]->setAccessibleName(
-            QStringLiteral("Roll die %1, %2")
+            tr("Roll die %1, %2")
                 .arg(i + 1)
-                .arg(Counted(roller_.DieRollsLeft[i], QStringLiteral("roll left"),
-                             QStringLiteral("rolls left"))));
-        cmdRoll_[i]->setAccessibleDescription(IndividualKeysHelp);
+                .arg(Counted(roller_.DieRollsLeft[i], tr("roll left"),
+                             tr("rolls left"))));
+        cmdRoll_[i]->setAccessibleDescription(Translated(IndividualKeysHelp));
     }
-    cmdRollDice_->setAccessibleDescription(CollectiveKeysHelp);
+    cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));
 }
 
 // The five faces in words, die 1 first: "2, 3, 4, 6, 6". While some dice
@@ -222,12 +233,12 @@ QString FrmRoller::SpokenDice() const
         if (!unrolled)
             faces << QString::number(face);
         else if (face != 0)
-            faces << QStringLiteral("%1 on die %2").arg(face).arg(i + 1);
+            faces << tr("%1 on die %2").arg(face).arg(i + 1);
     }
     if (faces.isEmpty())
-        return QStringLiteral("none rolled");
+        return tr("none rolled");
     if (unrolled)
-        faces << QStringLiteral("the rest not rolled");
+        faces << tr("the rest not rolled");
     return faces.join(QStringLiteral(", "));
 }
 
@@ -274,7 +285,7 @@ void FrmRoller::ShowHoldsAndRolls()
 {
     for (int i = 0; i < 5; ++i) {
         chkHold_[i]->setChecked(roller_.HoldFlags[i]);
-        cmdRoll_[i]->setText(ToQString(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setText(Caption(roller_.RollButtonCaption(i + 1)));
         cmdRoll_[i]->setVisible(roller_.RollButtonShown(i + 1));
     }
 }
@@ -282,7 +293,7 @@ void FrmRoller::ShowHoldsAndRolls()
 void FrmRoller::RollDiceClicked()
 {
     roller_.RollUnheldDice();
-    cmdRollDice_->setText(ToQString(roller_.RollDiceCaption()));
+    cmdRollDice_->setText(Caption(roller_.RollDiceCaption()));
     // The last roll still draws its dice; only the button goes.
     if (!roller_.RollDiceShown())
         cmdRollDice_->hide();
@@ -292,18 +303,18 @@ void FrmRoller::RollDiceClicked()
 
     NameRollControls();
     announcer_->Announce(
-        QStringLiteral("Dice: %1. %2.")
+        tr("Dice: %1. %2.")
             .arg(SpokenDice(),
                  roller_.RollsLeft == 0
-                     ? QStringLiteral("No rolls left")
-                     : Counted(roller_.RollsLeft, QStringLiteral("roll left"),
-                               QStringLiteral("rolls left"))));
+                     ? tr("No rolls left")
+                     : Counted(roller_.RollsLeft, tr("roll left"),
+                               tr("rolls left"))));
 }
 
 void FrmRoller::RollClicked(int index)
 {
     roller_.RollDie(index + 1);
-    cmdRoll_[index]->setText(ToQString(roller_.RollButtonCaption(index + 1)));
+    cmdRoll_[index]->setText(Caption(roller_.RollButtonCaption(index + 1)));
     DrawDieAt(index);
     if (!roller_.RollButtonShown(index + 1))
         cmdRoll_[index]->hide();
@@ -311,11 +322,11 @@ void FrmRoller::RollClicked(int index)
     NameRollControls();
     const int left = roller_.DieRollsLeft[index];
     announcer_->Announce(
-        QStringLiteral("Die %1 rolled %2, %3. Dice: %4.")
+        tr("Die %1 rolled %2, %3. Dice: %4.")
             .arg(index + 1)
             .arg(roller_.Dice[index])
-            .arg(left == 0 ? QStringLiteral("no rolls left")
-                           : Counted(left, QStringLiteral("roll left"), QStringLiteral("rolls left")),
+            .arg(left == 0 ? tr("no rolls left")
+                           : Counted(left, tr("roll left"), tr("rolls left")),
                  SpokenDice()));
 }
 
@@ -348,7 +359,7 @@ void FrmRoller::CompleteCategory(const QString& text)
         return;
     for (int i = 0; i < combo1_->count(); ++i) {
         const QString name = combo1_->itemText(i);
-        if (name.startsWith(typed_, Qt::CaseInsensitive)) {
+        if (Folded(name).startsWith(Folded(typed_))) {
             edit->setText(name);
             edit->setSelection(static_cast<int>(name.size()),
                                -static_cast<int>(name.size() - typed_.size()));
@@ -371,13 +382,16 @@ bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
 }
 
 // The category box's text as the scoring takes it: an open category typed in
-// any case, with or without its "!", stands for its name in the list.
+// any case, with or without its accents and its "!", stands for its name in
+// the list, which goes to the rules in their own English spelling.
 QString FrmRoller::Typed() const
 {
     QStringList open;
     for (int i = 0; i < combo1_->count(); ++i)
         open << combo1_->itemText(i);
-    return CategoryForTyped(combo1_->currentText(), open);
+    const QString shown = CategoryForTyped(combo1_->currentText(), open);
+    const int item = combo1_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    return item >= 0 ? combo1_->itemData(item).toString() : shown;
 }
 
 bool FrmRoller::AnyDieRolled() const
@@ -392,7 +406,7 @@ void FrmRoller::SubmitClicked()
     // the turn's category.
     if (!AnyDieRolled()) {
         if (state_.Dialogs.ShowMessage)
-            state_.Dialogs.ShowMessage(RollFirstMessage);
+            state_.Dialogs.ShowMessage(Translated(RollFirstMessage));
         return;
     }
     const QString typed = Typed();
@@ -408,7 +422,7 @@ void FrmRoller::SubmitClicked()
         break;
     case SubmitOutcome::Refused:
         if (state_.Dialogs.ShowMessage)
-            state_.Dialogs.ShowMessage(ToQString(result.Message));
+            state_.Dialogs.ShowMessage(TranslatedMessage(ToQString(result.Message)));
         // The text is selected, so that what is typed next replaces it.
         if (combo1_->lineEdit() != nullptr)
             combo1_->lineEdit()->selectAll();
@@ -419,7 +433,7 @@ void FrmRoller::SubmitClicked()
         // The dice are in a new order: say it once.
         NameRollControls();
         if (roller_.Dice != before)
-            announcer_->Announce(QStringLiteral("Dice sorted: %1.").arg(SpokenDice()));
+            announcer_->Announce(tr("Dice sorted: %1.").arg(SpokenDice()));
         break;
     }
 }
@@ -431,7 +445,7 @@ void FrmRoller::closeEvent(QCloseEvent* event)
     // Closing costs the turn; the player is asked first and told how the
     // turn can end instead. No keeps the window open. A window already
     // closed asks nothing.
-    if (isVisible() && state_.Dialogs.AskYesNo && !state_.Dialogs.AskYesNo(EndTurnQuestion)) {
+    if (isVisible() && state_.Dialogs.AskYesNo && !state_.Dialogs.AskYesNo(Translated(EndTurnQuestion))) {
         event->ignore();
         return;
     }
@@ -461,7 +475,7 @@ void FrmRoller::keyPressEvent(QKeyEvent* event)
                 if (cmdRollDice_->isVisible())
                     cmdRollDice_->click();
                 else
-                    announcer_->Announce(QStringLiteral("No rolls left."));
+                    announcer_->Announce(tr("No rolls left."));
             }
             event->accept();
             return;
@@ -486,14 +500,14 @@ void FrmRoller::QuickKey(int die)
     if (roller_.HoldShown()) {
         QCheckBox* hold = chkHold_[die];
         hold->click();
-        announcer_->Announce(QStringLiteral("%1 die %2.")
-                                 .arg(hold->isChecked() ? QStringLiteral("Held")
-                                                        : QStringLiteral("Released"))
+        announcer_->Announce(tr("%1 die %2.")
+                                 .arg(hold->isChecked() ? tr("Held")
+                                                        : tr("Released"))
                                  .arg(die + 1));
     } else if (cmdRoll_[die]->isVisible()) {
         cmdRoll_[die]->click();
     } else {
-        announcer_->Announce(QStringLiteral("Die %1 has no rolls left.").arg(die + 1));
+        announcer_->Announce(tr("Die %1 has no rolls left.").arg(die + 1));
     }
 }
 

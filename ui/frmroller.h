@@ -20,16 +20,19 @@ namespace quintok {
 // Told when "Submit to Category" is pressed before any die of the turn has
 // been rolled; nothing is scored and the turn goes on.
 inline const QString RollFirstMessage =
-    QStringLiteral("Roll the dice before you submit them to a category.");
+    QStringLiteral(QT_TRANSLATE_NOOP("quintok::Texts",
+                                     "Roll the dice before you submit them to a category."));
 
 // Asked before the roller closes by its close box, Alt+F4 or the desktop
 // while the turn is still open; No, the default, keeps the turn.
-inline const QString EndTurnQuestion = QStringLiteral(
+inline const QString EndTurnQuestion = QStringLiteral(QT_TRANSLATE_NOOP(
+    "quintok::Texts",
     "End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, "
-    "answer No, roll the dice and submit them to a category.");
+    "answer No, roll the dice and submit them to a category."));
 
 // The name a text typed into the category box stands for: the open name it
-// matches ignoring case and a trailing "!" ("small straight", "QUINTOK!");
+// matches ignoring case, accents and a trailing "!" ("small straight",
+// "QUINTOK!", "carre" for "CARRÉ");
 // a text that matches none is handed on as typed, for the scoring to refuse.
 QString CategoryForTyped(const QString& typed, const QStringList& openNames);
 

@@ -25,6 +25,7 @@
 #include "ui/look.h"
 #include "ui/pips.h"
 #include "ui/speech.h"
+#include "ui/translate.h"
 
 namespace quintok {
 
@@ -40,7 +41,8 @@ constexpr int ClearScoresTop = 3360;
 constexpr Color Black = 0x000000;
 constexpr Color BrightWhite = 0xFFFFFF;
 
-const QString RulesText = QStringLiteral(
+const QString RulesText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "quintok::Texts",
     "* This Quintok! game is a one- to four-player game where the players take turns based "
     "at their discretion. The player with the highest score wins.\r\n\r\n"
     "* You can submit to each category only once except for Quintok.  If you have rolled a "
@@ -51,9 +53,10 @@ const QString RulesText = QStringLiteral(
     "* Depending on the option selected, you can roll the dice collectively (roll dice that "
     "haven't been selected for holding again together) or separately (roll a particular die "
     "by itself).  Altogether you can roll the dice together or individually based on the "
-    "option a total of three times.");
+    "option a total of three times."));
 
-const QString ValuesText = QStringLiteral(
+const QString ValuesText = QStringLiteral(QT_TRANSLATE_NOOP(
+    "quintok::Texts",
     "UPPER Section:\r\n"
     "Point totals are the sum of specified dice times the value of dice (e.g. ONES = 4 for 4 "
     "dice with 1 on each die.)\r\n"
@@ -64,7 +67,7 @@ const QString ValuesText = QStringLiteral(
     "SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence\r\n"
     "FULL HOUSE: 25 points for 3 similar dice && 2 similar dice (e.g. 4, 4, 4, 2, 2)\r\n"
     "QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)\r\n"
-    "CHANCE: no regulations - sum total of dice");
+    "CHANCE: no regulations - sum total of dice"));
 
 // The author's contact addresses, on domains reserved for examples.
 const QString EmailAddress = QStringLiteral("quintok@example.org");
@@ -201,7 +204,7 @@ void PaintCreditsPicture(QPainter& painter, const QRectF& area)
     byline.setPixelSize(10);
     painter.setFont(byline);
     painter.setPen(QColor(200, 214, 232));
-    painter.drawText(QRectF(0, 36, 130, 14), Qt::AlignCenter, QStringLiteral("by Orlethane"));
+    painter.drawText(QRectF(0, 36, 130, 14), Qt::AlignCenter, Translated(QT_TRANSLATE_NOOP("quintok::Texts", "by Orlethane")));
 
     painter.restore();
 }
@@ -241,8 +244,9 @@ public:
         // A screen reader cannot see the box; it tells the colour in words,
         // and how to change it.
         const QColor shown = ToQColor(color);
-        setAccessibleDescription(QStringLiteral("Red %1, green %2, blue %3. "
-                                                "Space or Enter opens the colour picker.")
+        setAccessibleDescription(Translated(QT_TRANSLATE_NOOP("quintok::Texts",
+                                                              "Red %1, green %2, blue %3. Space "
+                                                              "or Enter opens the colour picker."))
                                      .arg(shown.red())
                                      .arg(shown.green())
                                      .arg(shown.blue()));
@@ -394,7 +398,7 @@ InfoWindow::InfoWindow(ProgramState& state, QWidget* owner) : QDialog(owner), st
 void InfoWindow::CreateControls()
 {
     lblTitle_ = MakeLabel(this, QStringLiteral("lblTitle"),
-                          QStringLiteral("Rules for Quintok! by Orlethane"),
+                          tr("Rules for Quintok! by Orlethane"),
                           TwipsRect(120, 120, 5532, 252), Qt::AlignHCenter);
     lblTitle_->setFont(WindowFont(9.75));
     lblText_ = MakeLabel(this, QStringLiteral("lblText"), QStringLiteral("Label1"),
@@ -410,13 +414,13 @@ void InfoWindow::CreateControls()
     Image1_ = new PictureBox(fraAbout_);
     Image1_->setObjectName(QStringLiteral("Image1"));
     Image1_->setGeometry(TwipsRect(0, 120, 1950, 2700));
-    Image1_->setAccessibleName(QStringLiteral("Three dice on a table under a night sky"));
-    MakeLabel(fraAbout_, QStringLiteral("lblEmail"), QStringLiteral("E-mail:"),
+    Image1_->setAccessibleName(tr("Three dice on a table under a night sky"));
+    MakeLabel(fraAbout_, QStringLiteral("lblEmail"), tr("E-mail:"),
               TwipsRect(2040, 120, 3492, 252))
         ->setFont(WindowFont(9.75, true));
     MakeLabel(fraAbout_, QStringLiteral("lblEmail2"), EmailAddress,
               TwipsRect(2040, 480, 3495, 255));
-    MakeLabel(fraAbout_, QStringLiteral("lblWebSites"), QStringLiteral("Web Sites:"),
+    MakeLabel(fraAbout_, QStringLiteral("lblWebSites"), tr("Web Sites:"),
               TwipsRect(2040, 960, 3495, 255))
         ->setFont(WindowFont(9.75, true));
     MakeLabel(fraAbout_, QStringLiteral("lblWebSite1"), WebSite1,
@@ -424,24 +428,24 @@ void InfoWindow::CreateControls()
     MakeLabel(fraAbout_, QStringLiteral("lblWebSite2"), WebSite2,
               TwipsRect(2040, 1680, 3495, 255));
     lblVersion_ = MakeLabel(fraAbout_, QStringLiteral("lblVersion"),
-                            QStringLiteral("Program Version:"), TwipsRect(2040, 2160, 3255, 255));
+                            tr("Program Version:"), TwipsRect(2040, 2160, 3255, 255));
     lblVersion2_ = MakeLabel(fraAbout_, QStringLiteral("lblVersion2"), QStringLiteral("2-0-0"),
                              TwipsRect(2040, 2520, 3135, 255));
 
     // Options.
     fraOptions_ = MakeFrame(this, QStringLiteral("fraOptions"), TwipsRect(120, 600, 5532, 3012));
     MakeLabel(fraOptions_, QStringLiteral("lblRestart"),
-              QStringLiteral("You must restart the program for changes to take effect."),
+              tr("You must restart the program for changes to take effect."),
               TwipsRect(240, 0, 4932, 252), Qt::AlignHCenter);
-    optHoldChecks_ = new QRadioButton(QStringLiteral("Roll Dice Collectively"), fraOptions_);
+    optHoldChecks_ = new QRadioButton(tr("Roll Dice Collectively"), fraOptions_);
     optHoldChecks_->setObjectName(QStringLiteral("optHoldChecks"));
     optHoldChecks_->setGeometry(TwipsRect(240, 480, 2172, 252));
     UseClearFocusMark(*optHoldChecks_);
-    optHoldButtons_ = new QRadioButton(QStringLiteral("Roll Dice Individually"), fraOptions_);
+    optHoldButtons_ = new QRadioButton(tr("Roll Dice Individually"), fraOptions_);
     optHoldButtons_->setObjectName(QStringLiteral("optHoldButtons"));
     optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
     UseClearFocusMark(*optHoldButtons_);
-    MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), QStringLiteral("Number of Players"),
+    MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), tr("Number of Players"),
               TwipsRect(480, 960, 1812, 252));
     HScroll1_ = new PlayerCountBar(fraOptions_);
     HScroll1_->setObjectName(QStringLiteral("HScroll1"));
@@ -450,37 +454,37 @@ void InfoWindow::CreateControls()
     HScroll1_->setSingleStep(1);
     HScroll1_->setPageStep(1);
     HScroll1_->setValue(1);
-    HScroll1_->setAccessibleName(QStringLiteral("Number of Players"));
+    HScroll1_->setAccessibleName(tr("Number of Players"));
     connect(HScroll1_, &QScrollBar::valueChanged, this, &InfoWindow::PlayersChanged);
     lblPlayers_ = MakeLabel(fraOptions_, QStringLiteral("lblPlayers"), QStringLiteral("0"),
                             TwipsRect(4440, 960, 372, 252));
 
     const QString colorNames[] = {QStringLiteral("lblMainColor"), QStringLiteral("lblTextBackColor"),
                                   QStringLiteral("lblTextForeColor")};
-    const QString colorCaptions[] = {QStringLiteral("Program Background"),
-                                     QStringLiteral("Dice Background"),
-                                     QStringLiteral("Text Foreground")};
+    const QString colorCaptions[] = {tr("Program Background"),
+                                     tr("Dice Background"),
+                                     tr("Text Foreground")};
     for (int i = 0; i < 3; ++i) {
         const int top = 1440 + 360 * i;
         MakeLabel(fraOptions_, colorNames[i], colorCaptions[i], TwipsRect(480, top, 2172, 252));
         auto* box = new ColorBox(fraOptions_, [this, i] { ColorClicked(i); });
         box->setObjectName(QStringLiteral("picColor(%1)").arg(i));
         box->setGeometry(TwipsRect(3120, top, 612, 252));
-        box->setToolTip(QStringLiteral("Click on box to change the color."));
+        box->setToolTip(tr("Click on box to change the color."));
         // Named by the colour it sets, which its label beside it shows.
-        box->setAccessibleName(colorCaptions[i] + QStringLiteral(" colour"));
+        box->setAccessibleName(tr("%1 colour").arg(colorCaptions[i]));
         // It acts as a button: a click, Space or Enter opens the picker.
         SetAccessibleRole(*box, QAccessible::PushButton);
         picColor_[i] = box;
     }
     cmdDefaults_ = MakeButton(fraOptions_, QStringLiteral("cmdDefaults"),
-                              QStringLiteral("Restore Defaults"), TwipsRect(1680, 2640, 2172, 372));
+                              tr("Restore Defaults"), TwipsRect(1680, 2640, 2172, 372));
     connect(cmdDefaults_, &QPushButton::clicked, this, &InfoWindow::DefaultsClicked);
 
-    cmdClearScores_ = MakeButton(this, QStringLiteral("cmdClearScores"), QStringLiteral("Clear Scores"),
+    cmdClearScores_ = MakeButton(this, QStringLiteral("cmdClearScores"), tr("Clear Scores"),
                                  TwipsRect(1800, ClearScoresTop, 2172, 372));
     connect(cmdClearScores_, &QPushButton::clicked, this, &InfoWindow::ClearScoresClicked);
-    cmdClose_ = MakeButton(this, QStringLiteral("cmdClose"), QStringLiteral("Close"),
+    cmdClose_ = MakeButton(this, QStringLiteral("cmdClose"), tr("Close"),
                            TwipsRect(1800, 3960, 2172, 372));
     connect(cmdClose_, &QPushButton::clicked, this, &InfoWindow::CloseClicked);
 }
@@ -504,7 +508,7 @@ void InfoWindow::ClearForm()
     fraAbout_->hide();
     lblText_->hide();
     lblText_->setFont(WindowFont(8, true));
-    cmdClose_->setText(QStringLiteral("Close"));
+    cmdClose_->setText(tr("Close"));
     fraOptions_->hide();
     cmdClearScores_->hide();
 }
@@ -541,38 +545,40 @@ void InfoWindow::LoadText(InfoModeValue mode)
         const QString& Text;
     };
     static const TextView views[] = {
-        {ShowRules, "Quintok! Rules", "Rules for Quintok! by Orlethane", RulesText},
-        {ShowValues, "Quintok! Values", "Values for Quintok! by Orlethane", ValuesText},
+        {ShowRules, QT_TR_NOOP("Quintok! Rules"), QT_TR_NOOP("Rules for Quintok! by Orlethane"),
+         RulesText},
+        {ShowValues, QT_TR_NOOP("Quintok! Values"), QT_TR_NOOP("Values for Quintok! by Orlethane"),
+         ValuesText},
     };
     for (const TextView& view : views) {
         if (view.Mode != mode)
             continue;
-        setWindowTitle(QString::fromLatin1(view.Title));
-        SetCaption(lblTitle_, QString::fromLatin1(view.Heading));
+        setWindowTitle(tr(view.Title));
+        SetCaption(lblTitle_, tr(view.Heading));
         fraAbout_->hide();
         lblText_->show();
-        SetCaption(lblText_, view.Text);
+        SetCaption(lblText_, Translated(view.Text));
         cmdClearScores_->hide();
     }
 }
 
 void InfoWindow::LoadInfo()
 {
-    setWindowTitle(QStringLiteral("Quintok! Credits"));
-    SetCaption(lblTitle_, QStringLiteral("Quintok! Written by Orlethane"));
+    setWindowTitle(tr("Quintok! Credits"));
+    SetCaption(lblTitle_, tr("Quintok! Written by Orlethane"));
     lblText_->hide();
     fraAbout_->show();
     SetBackground(*fraAbout_, state_.Options.MainColor);
     cmdClearScores_->hide();
     lblVersion_->setFont(WindowFont(10, true));
-    SetCaption(lblVersion_, QStringLiteral("Program Version: "));
+    SetCaption(lblVersion_, tr("Program Version: "));
     SetCaption(lblVersion2_, QStringLiteral(QUINTOK_VERSION));
 }
 
 void InfoWindow::LoadScores()
 {
-    setWindowTitle(QStringLiteral("Quintok! High Rollers"));
-    SetCaption(lblTitle_, QStringLiteral("Quintok! Top 10 Rollers"));
+    setWindowTitle(tr("Quintok! High Rollers"));
+    SetCaption(lblTitle_, tr("Quintok! Top 10 Rollers"));
     lblText_->show();
     fraAbout_->hide();
     lblText_->setFont(ListingFont());
@@ -596,8 +602,8 @@ void InfoWindow::ShowListing()
 // opening in the same run shows what the last Close saved.
 void InfoWindow::LoadOptions()
 {
-    setWindowTitle(QStringLiteral("Quintok! Options"));
-    SetCaption(lblTitle_, QStringLiteral("Quintok! Options"));
+    setWindowTitle(tr("Quintok! Options"));
+    SetCaption(lblTitle_, tr("Quintok! Options"));
     fraAbout_->hide();
     lblText_->hide();
     fraOptions_->show();

@@ -11,17 +11,20 @@
 #include <unistd.h>
 
 #include "ui/look.h"
+#include "ui/translate.h"
 
 namespace quintok {
 
 namespace {
 
 // A message box without an icon under the program's title; Enter answers
-// with the default button.
+// with the default button. The texts that the rules and the files make in
+// English are shown in the language shown.
 QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, buttons, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, Translated(ProgramTitle), TranslatedMessage(text), buttons,
+                    QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
@@ -89,7 +92,7 @@ void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& pr
     if (!prompts.ShowMessage)
         return;
     for (const FileProblem& problem : problems)
-        prompts.ShowMessage(FileProblemMessage(problem));
+        prompts.ShowMessage(TranslatedMessage(FileProblemMessage(problem)));
 }
 
 Prompts DialogPrompts()
@@ -97,11 +100,11 @@ Prompts DialogPrompts()
     Prompts prompts;
     prompts.AskText = [](const QString& prompt, const QString& title, const QString& defaultText) {
         // The prompt texts break their lines with CR LF; a label wants LF.
-        QString label = prompt;
+        QString label = TranslatedMessage(prompt);
         label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QInputDialog dialog(QApplication::activeWindow());
         dialog.setObjectName(NamePromptName);
-        dialog.setWindowTitle(title);
+        dialog.setWindowTitle(TranslatedMessage(title));
         dialog.setLabelText(label);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(defaultText);

@@ -13,7 +13,8 @@
 namespace quintok {
 
 // The caption of every message box that names none of its own.
-inline const QString ProgramTitle = QStringLiteral("Quintok 2 -- Orlethane");
+inline const QString ProgramTitle =
+    QStringLiteral(QT_TRANSLATE_NOOP("quintok::Texts", "Quintok 2 -- Orlethane"));
 
 struct Prompts {
     TextPrompt AskText;                                  // modal input box

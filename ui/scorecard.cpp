@@ -203,7 +203,7 @@ ScoreCard::ScoreCard(std::vector<Row> rows, std::array<QLabel*, MaxPlayers> head
     }();
     (void)installed;
     setObjectName(QStringLiteral("scoreCard"));
-    setAccessibleName(QStringLiteral("Score card"));
+    setAccessibleName(tr("Score card"));
     // Reached from a roll button by the Up arrow, never by Tab or a click,
     // so the roll buttons keep the only places in the Tab order.
     setFocusPolicy(Qt::NoFocus);
@@ -219,7 +219,7 @@ void ScoreCard::SetColumnCount(int columns)
 QString ScoreCard::CellText(int row, int column) const
 {
     const QString text = rows_.at(row).Cells.at(column)->text();
-    return text.isEmpty() ? QStringLiteral("open") : text;
+    return text.isEmpty() ? tr("open") : text;
 }
 
 // "TWOS, Player 1, 4": screen readers read a focused cell by its name and

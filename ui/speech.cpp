@@ -1,6 +1,7 @@
 #include "ui/speech.h"
 
 #include "game/scoring.h"
+#include "ui/translate.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
@@ -345,21 +346,25 @@ QString SpokenStanding(int playerIndex, const PlayerCard& card)
     QStringList open;
     for (int c = 0; c < CategoryCount; ++c) {
         if (CellOf(card, static_cast<Category>(c)).empty())
-            open << QString::fromUtf8(CategoryNames[c].data(),
-                                      static_cast<qsizetype>(CategoryNames[c].size()));
+            open << CategoryCaption(static_cast<Category>(c));
     }
     const CardTotals totals = CalculateTotals(card);
     const std::int32_t shortfall = UpperBonusShortfall(card);
-    return QStringLiteral("Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.")
+    return Translated(QT_TRANSLATE_NOOP("quintok::Texts",
+                                "Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. "
+                                "Total %6. %7."))
         .arg(playerIndex + 1)
-        .arg(open.isEmpty() ? QStringLiteral("No category open")
-                            : QStringLiteral("Open: ") + open.join(QStringLiteral(", ")))
+        .arg(open.isEmpty() ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "No category open"))
+                            : Translated(QT_TRANSLATE_NOOP("quintok::Texts", "Open: "))
+                                  + open.join(QStringLiteral(", ")))
         .arg(totals.UpperSubtotal)
-        .arg(shortfall == 0 ? QStringLiteral("bonus won")
-                            : QStringLiteral("%1 short of the bonus").arg(shortfall))
+        .arg(shortfall == 0 ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "bonus won"))
+                            : Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1 short of the bonus"))
+                                  .arg(shortfall))
         .arg(totals.LowerSubtotal)
         .arg(totals.TotalScore)
-        .arg(Counted(card.TurnsLeft, QStringLiteral("turn left"), QStringLiteral("turns left")));
+        .arg(Counted(card.TurnsLeft, Translated(QT_TRANSLATE_NOOP("quintok::Texts", "turn left")),
+                     Translated(QT_TRANSLATE_NOOP("quintok::Texts", "turns left"))));
 }
 
 QString Counted(int count, const QString& singular, const QString& plural)

@@ -34,6 +34,7 @@
 #include "ui/frmroller.h"
 #include "ui/look.h"
 #include "ui/infowindow.h"
+#include "tests/support/text_fit.h"
 
 namespace quintok {
 namespace {
@@ -132,40 +133,6 @@ TEST(FontSet, OnlyDejaVuIsThereSoTheWindowFaceFallsBackToIt)
               QStringLiteral("Liberation Sans"));
 }
 
-// Where the glyphs of text land when it is drawn in font into a room of the
-// given size with flags, nothing clipped: the box of every pixel it inks,
-// relative to the room's top left corner.
-QRect Ink(const QString& text, const QFont& font, int flags, QSize room)
-{
-    const int margin = room.height() + 40;
-    QImage canvas(room + QSize(2 * margin, 2 * margin), QImage::Format_RGB32);
-    canvas.fill(Qt::white);
-    {
-        QPainter painter(&canvas);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRect(QPoint(margin, margin), room), flags | Qt::TextDontClip, text);
-    }
-    QRect ink;
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (line[x] != qRgb(255, 255, 255))
-                ink |= QRect(x - margin, y - margin, 1, 1);
-        }
-    }
-    return ink;
-}
-
-// A caption as shown: "&&" is one ampersand, a lone "&" marks an access key.
-QString Shown(const QString& caption)
-{
-    QString shown = caption;
-    return shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
-        .remove(QLatin1Char('&'))
-        .replace(QLatin1Char('\x01'), QLatin1Char('&'));
-}
-
 class EveryTextFits : public ::testing::TestWithParam<WindowCase> {};
 
 TEST_P(EveryTextFits, InsideItsControlWithOnlyDejaVu)
@@ -176,49 +143,7 @@ TEST_P(EveryTextFits, InsideItsControlWithOnlyDejaVu)
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
-    int texts = 0;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if (!control->isVisibleTo(window.get()))
-            continue;
-        QString text;
-        int flags = 0;
-        QRect room;
-        if (auto* label = qobject_cast<QLabel*>(control)) {
-            text = label->text();
-            flags = static_cast<int>(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            room = label->contentsRect();
-        } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
-            text = Shown(button->text());
-            QStyleOptionButton option;
-            option.initFrom(button);
-            option.text = button->text();
-            QStyle::SubElement contents = QStyle::SE_PushButtonContents;
-            flags = Qt::AlignCenter;
-            if (qobject_cast<QRadioButton*>(button)) {
-                contents = QStyle::SE_RadioButtonContents;
-                flags = Qt::AlignLeft | Qt::AlignVCenter;
-            } else if (qobject_cast<QCheckBox*>(button)) {
-                contents = QStyle::SE_CheckBoxContents;
-                flags = Qt::AlignLeft | Qt::AlignVCenter;
-            } else if (qobject_cast<PictureButton*>(button)) {
-                // The roll buttons wrap their caption under the picture.
-                flags = Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap;
-            }
-            room = button->style()->subElementRect(contents, &option, button);
-        }
-        if (text.trimmed().isEmpty())
-            continue;
-        SCOPED_TRACE(control->objectName().toStdString() + ": " + text.left(40).toStdString());
-        ++texts;
-        const QRect ink = Ink(text, control->font(), flags, room.size());
-        // A pixel of an italic overhang or of antialiasing is no cut.
-        EXPECT_TRUE(QRect(QPoint(-1, -1), room.size() + QSize(2, 2)).contains(ink))
-            << "ink " << ink.x() << "," << ink.y() << " " << ink.width() << "x" << ink.height()
-            << " in a room of " << room.width() << "x" << room.height();
-        // Smaller where it must be, but still readable.
-        EXPECT_GE(control->font().pointSizeF(), 6.0);
-    }
-    EXPECT_GT(texts, 0) << "no text was checked";
+    EXPECT_GT(testing::ExpectEveryTextFits(*window), 0) << "no text was checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryTextFits, ::testing::ValuesIn(EveryWindow), CaseName);

@@ -16,6 +16,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -163,6 +164,38 @@ TEST(Installed, MenuEntryAndMetainfoPassTheDesktopsValidators)
     EXPECT_TRUE(meta.contains(QStringLiteral("  <id>%1</id>").arg(Id)));
     EXPECT_TRUE(meta.contains(
         QStringLiteral("  <launchable type=\"desktop-id\">%1.desktop</launchable>").arg(Id)));
+
+    // Each language the game speaks has its own words in the menu and the
+    // software centres: a name, a kind of game and a comment in the entry,
+    // a summary in the metainfo, none of them the English one.
+    const auto value = [&lines](const QString& key) {
+        for (const QString& line : lines) {
+            if (line.startsWith(key + QLatin1Char('=')))
+                return line.mid(key.size() + 1);
+        }
+        return QString();
+    };
+    const QString summary = QStringLiteral("  <summary>");
+    const auto englishSummary = std::find_if(meta.begin(), meta.end(), [&summary](const QString& line) {
+        return line.startsWith(summary);
+    });
+    ASSERT_NE(englishSummary, meta.end());
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        const QString suffix = QStringLiteral("[%1]").arg(QLatin1String(language));
+        EXPECT_EQ(value(QStringLiteral("Name") + suffix), value(QStringLiteral("Name")));
+        for (const char* key : {"GenericName", "Comment", "Keywords"}) {
+            const QString translated = value(QLatin1String(key) + suffix);
+            EXPECT_FALSE(translated.isEmpty()) << key;
+            EXPECT_NE(translated, value(QLatin1String(key))) << key;
+        }
+        const QString tag = QStringLiteral("  <summary xml:lang=\"%1\">").arg(QLatin1String(language));
+        const auto translated = std::find_if(meta.begin(), meta.end(), [&tag](const QString& line) {
+            return line.startsWith(tag);
+        });
+        ASSERT_NE(translated, meta.end());
+        EXPECT_NE(translated->mid(tag.size()), englishSummary->mid(summary.size()));
+    }
 }
 
 TEST(Installed, ManualPageReadsWithoutWarningsAndDescribesTheOptionsAndFiles)

@@ -146,9 +146,10 @@ TEST_F(DebianPackage, ControlFieldsNameTheGameAndDependOnWhatTheProgramLinks)
     const QStringList depends =
         fields.value(QStringLiteral("Depends")).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     EXPECT_TRUE(depends.contains(QStringLiteral("fonts-liberation"))) << control.Output.toStdString();
-    // A Wayland session runs the game natively with Qt's Wayland support.
+    // A Wayland session runs the game natively with Qt's Wayland support;
+    // Qt's translations put its standard buttons in the player's language.
     EXPECT_EQ(fields.value(QStringLiteral("Recommends")),
-              QStringLiteral("fonts-dejavu-core, qt6-wayland"));
+              QStringLiteral("fonts-dejavu-core, qt6-translations-l10n, qt6-wayland"));
     for (const char* library :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"}) {
         const QRegularExpression versioned(

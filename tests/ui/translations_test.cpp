@@ -1,0 +1,511 @@
+// The windows in each language the program speaks: their texts and spoken
+// names come from the translation, every text fits its control, a turn is
+// scored by typing a category's name in that language, and the texts of the
+// rules and the files are shown translated. Without a language of its own
+// the program speaks English exactly as written.
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/ranking.h"
+#include "game/scoring.h"
+#include "storage/highscores.h"
+#include "storage/textfile.h"
+#include "tests/support/scripted_random.h"
+#include "tests/support/text_fit.h"
+#include "ui/frmmain.h"
+#include "ui/frmroller.h"
+#include "ui/infowindow.h"
+#include "ui/translate.h"
+
+// Failures show texts as text.
+void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+
+namespace quintok {
+namespace {
+
+using testing::ScriptedRandom;
+
+// A language the program speaks, and the texts that are rightly the same in
+// it as in English: names and the words the language has taken over.
+struct Language {
+    const char* code;
+    std::set<QString> same;
+};
+
+void PrintTo(const Language& l, std::ostream* out) { *out << l.code; }
+
+const Language Languages[] = {
+    {"de", {"FULL HOUSE", "CHANCE", "QUINTOK!"}},
+    {"fr", {"CHANCE", "QUINTOK!", "&Options", "Quintok! Options"}},
+    {"es", {"QUINTOK!"}},
+};
+
+// Each test leaves the program in English, as the other tests expect it.
+class InLanguage : public ::testing::Test {
+protected:
+    void TearDown() override { UseLanguage({}); }
+
+    static void Speak(const char* code)
+    {
+        ASSERT_EQ(UseLanguage({QString::fromLatin1(code)}), QString::fromLatin1(code));
+    }
+};
+
+// A program state in a folder of its own, with a settings file, whose
+// messages are kept rather than shown.
+class Desk {
+public:
+    explicit Desk(int players = 4, bool collective = true)
+    {
+        QFile settings(folder.filePath(QStringLiteral("System.txt")));
+        EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write(QStringLiteral("\"RollCollectively\",#%1#\r\n\"NumberOfPlayers\",%2\r\n"
+                                      "\"MainColor\",16448\r\n\"DiceColor\",16448\r\n"
+                                      "\"TextFGColor\",16777215\r\n")
+                           .arg(collective ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
+                           .arg(players)
+                           .toLatin1());
+        settings.close();
+        state.Options.LoadOptionsFromFile(state.AppPath);
+        state.Game.InitializeGame(state.Options.NumberOfPlayers, [](int) {});
+        state.Game.BeginTurn(0);
+    }
+
+    Prompts Kept()
+    {
+        Prompts prompts;
+        prompts.ShowMessage = [this](const QString& text) { messages.push_back(text); };
+        prompts.AskYesNo = [this](const QString& text) {
+            messages.push_back(text);
+            return false;
+        };
+        prompts.RunModal = [](QDialog&) { ADD_FAILURE() << "a window opened"; };
+        return prompts;
+    }
+
+    QTemporaryDir folder;
+    ScriptedRandom random;
+    std::vector<QString> messages;
+    ProgramState state{folder.path() + QLatin1Char('/'), random, Kept()};
+};
+
+// Each window the program has, in each of its faces.
+struct WindowCase {
+    const char* name;
+    std::function<std::unique_ptr<QWidget>(ProgramState&)> make;
+    int players = 4;
+    bool collective = true;
+};
+
+std::unique_ptr<QWidget> Table(ProgramState& state) { return std::make_unique<FrmMain>(state); }
+std::unique_ptr<QWidget> Roller(ProgramState& state)
+{
+    return std::make_unique<FrmRoller>(state, nullptr);
+}
+std::function<std::unique_ptr<QWidget>(ProgramState&)> Information(InfoModeValue mode)
+{
+    return [mode](ProgramState& state) -> std::unique_ptr<QWidget> {
+        state.InfoMode = mode;
+        return std::make_unique<InfoWindow>(state, nullptr);
+    };
+}
+
+const WindowCase EveryWindow[] = {
+    {"ScoreTableOfFour", Table},
+    {"RollerRollingTogether", Roller},
+    {"RollerRollingEachDie", Roller, 4, false},
+    {"Rules", Information(ShowRules)},
+    {"Values", Information(ShowValues)},
+    {"Credits", Information(ShowCredits)},
+    {"TopTen", Information(ShowHighScores)},
+    {"Options", Information(ShowOptions)},
+};
+
+struct LanguageWindow {
+    Language language;
+    WindowCase window;
+};
+
+void PrintTo(const LanguageWindow& c, std::ostream* out)
+{
+    *out << c.language.code << " " << c.window.name;
+}
+
+std::vector<LanguageWindow> EveryLanguageAndWindow()
+{
+    std::vector<LanguageWindow> cases;
+    for (const Language& language : Languages) {
+        for (const WindowCase& window : EveryWindow)
+            cases.push_back({language, window});
+    }
+    return cases;
+}
+
+std::string LanguageWindowName(const ::testing::TestParamInfo<LanguageWindow>& info)
+{
+    return std::string(info.param.language.code) + "_" + info.param.window.name;
+}
+
+// Everything a window shows or tells a screen reader, in a fixed order: its
+// title, its menus, and each visible control's text, name and description.
+std::vector<std::pair<std::string, QString>> TextsOf(QWidget& window)
+{
+    std::vector<std::pair<std::string, QString>> texts;
+    texts.emplace_back("window title", window.windowTitle());
+    std::function<void(QMenu&)> addMenu = [&](QMenu& menu) {
+        texts.emplace_back("menu", menu.title());
+        for (QAction* action : menu.actions()) {
+            if (action->menu() != nullptr)
+                addMenu(*action->menu());
+            else if (!action->isSeparator())
+                texts.emplace_back("menu entry", action->text());
+        }
+    };
+    for (QMenuBar* bar : window.findChildren<QMenuBar*>()) {
+        for (QAction* action : bar->actions()) {
+            if (action->menu() != nullptr)
+                addMenu(*action->menu());
+        }
+    }
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+        if (!control->isVisibleTo(&window))
+            continue;
+        const std::string name = control->objectName().toStdString();
+        if (auto* label = qobject_cast<QLabel*>(control))
+            texts.emplace_back(name + " text", label->text());
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            texts.emplace_back(name + " text", button->text());
+        texts.emplace_back(name + " name", control->accessibleName());
+        texts.emplace_back(name + " description", control->accessibleDescription());
+        texts.emplace_back(name + " tip", control->toolTip());
+    }
+    return texts;
+}
+
+// A text that no translation changes: nothing in it to read (numbers,
+// marks) or an address.
+bool Untranslatable(const QString& text)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    return !text.contains(letter) || text.contains(QLatin1Char('@'))
+           || text.contains(QLatin1String("://"));
+}
+
+class EachWindow : public InLanguage, public ::testing::WithParamInterface<LanguageWindow> {};
+
+TEST_P(EachWindow, ShowsAndSpeaksTheLanguageWithNoEnglishLeftButNames)
+{
+    const LanguageWindow& c = GetParam();
+    const auto textsIn = [&c](const char* code) {
+        UseLanguage(code == nullptr ? QStringList() : QStringList{QString::fromLatin1(code)});
+        Desk desk(c.window.players, c.window.collective);
+        const std::unique_ptr<QWidget> window = c.window.make(desk.state);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return TextsOf(*window);
+    };
+    const auto english = textsIn(nullptr);
+    const auto translated = textsIn(c.language.code);
+    ASSERT_EQ(english.size(), translated.size());
+
+    int compared = 0;
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const QString& before = english[i].second;
+        const QString& after = translated[i].second;
+        SCOPED_TRACE(english[i].first + ": " + before.toStdString());
+        EXPECT_EQ(before.isEmpty(), after.isEmpty());
+        if (Untranslatable(before))
+            continue;
+        ++compared;
+        if (before == after) {
+            EXPECT_TRUE(c.language.same.count(before)) << "left in English";
+        }
+    }
+    EXPECT_GT(compared, 0) << "no text was compared";
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EachWindow, ::testing::ValuesIn(EveryLanguageAndWindow()),
+                         LanguageWindowName);
+
+class EveryText : public InLanguage, public ::testing::WithParamInterface<LanguageWindow> {};
+
+TEST_P(EveryText, FitsItsControl)
+{
+    const LanguageWindow& c = GetParam();
+    Speak(c.language.code);
+    Desk desk(c.window.players, c.window.collective);
+    const std::unique_ptr<QWidget> window = c.window.make(desk.state);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    EXPECT_GT(testing::ExpectEveryTextFits(*window), 0) << "no text was checked";
+    // The translations are short enough to be read at about the size the
+    // window was designed with: the windows shrink a text that does not fit,
+    // and none by more than a point and a quarter (a word longer than the
+    // English one under a narrow column's heading).
+    for (QWidget* control : window->findChildren<QWidget*>()) {
+        const QVariant design = control->property("quintokDesignFont");
+        if (design.isValid() && control->isVisibleTo(window.get())) {
+            EXPECT_GE(control->font().pointSizeF(), design.value<QFont>().pointSizeF() - 1.25)
+                << control->objectName().toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryText, ::testing::ValuesIn(EveryLanguageAndWindow()),
+                         LanguageWindowName);
+
+// ----- the menus' access keys -----
+
+// The letter after a lone "&" of a caption, lower case; none without one.
+QChar AccessKey(const QString& caption)
+{
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&')) {
+            if (caption[i + 1] != QLatin1Char('&'))
+                return caption[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+class MenuKeys : public InLanguage, public ::testing::WithParamInterface<Language> {};
+
+TEST_P(MenuKeys, AreThereAndUniqueInTheMenuBarAndInEachMenu)
+{
+    Speak(GetParam().code);
+    Desk desk;
+    FrmMain table(desk.state);
+    const auto expectUnique = [](const QList<QAction*>& actions) {
+        std::set<QChar> keys;
+        for (QAction* action : actions) {
+            if (action->isSeparator())
+                continue;
+            SCOPED_TRACE(action->text().toStdString());
+            const QChar key = AccessKey(action->text());
+            EXPECT_FALSE(key.isNull()) << "no access key";
+            EXPECT_TRUE(keys.insert(key).second) << "access key taken twice";
+        }
+    };
+    QMenuBar* bar = table.menuBar();
+    ASSERT_FALSE(bar->actions().isEmpty());
+    expectUnique(bar->actions());
+    for (QAction* action : bar->actions()) {
+        ASSERT_NE(action->menu(), nullptr);
+        expectUnique(action->menu()->actions());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MenuKeys, ::testing::ValuesIn(Languages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.code);
+                         });
+
+// ----- a turn scored in the language shown -----
+
+struct TypedCase {
+    const char* language;
+    const char* typed;  // as a player types it: lower case, no accents
+    Category category;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.language << " " << c.typed; }
+
+class TypedCategory : public InLanguage, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedCategory, ScoresTheTurnInTheCategoryOfThatName)
+{
+    const TypedCase& c = GetParam();
+    Speak(c.language);
+    Desk desk;
+    desk.random.QueueFaces({6, 6, 6, 6, 2});
+    FrmRoller roller(desk.state, nullptr);
+    roller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roller));
+
+    auto* combo = roller.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(combo, nullptr);
+    // The box offers the names in the language shown.
+    EXPECT_NE(combo->findText(CategoryCaption(c.category)), -1);
+    roller.findChild<QPushButton*>(QStringLiteral("cmdRollDice"))->click();
+    QTest::keyClicks(combo->lineEdit(), QString::fromUtf8(c.typed));
+    roller.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+
+    EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().toStdString();
+    EXPECT_EQ(roller.Result().Scored, std::optional<Category>(c.category));
+    EXPECT_FALSE(CellOf(desk.state.Game.CurrentCard, c.category).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, TypedCategory,
+    ::testing::Values(TypedCase{"de", "sechser", Category::Sixes},
+                      TypedCase{"de", "grosse strasse", Category::LargeStraight},
+                      TypedCase{"fr", "carre", Category::FourOfAKind},
+                      TypedCase{"es", "trio", Category::ThreeOfAKind}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) {
+        std::string name = std::string(info.param.language) + "_" + info.param.typed;
+        for (char& ch : name) {
+            if (ch == ' ')
+                ch = '_';
+        }
+        return name;
+    });
+
+// ----- the texts the rules and the files make -----
+
+class MadeElsewhere : public InLanguage, public ::testing::WithParamInterface<Language> {};
+
+// Each English text as the rules and the files make it, translated: changed,
+// with what it names (a number, a path) in it and no English reason left.
+TEST_P(MadeElsewhere, AreShownTranslatedWithWhatTheyNameKept)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.path();
+    // A folder where a file is expected: the files refuse it with a reason.
+    const std::optional<FileProblem> refused = ReplaceFileContents(path, "x");
+    ASSERT_TRUE(refused.has_value());
+
+    struct Made {
+        QString english;
+        QString kept;  // what the translation must still hold
+    };
+    std::vector<Made> made = {
+        {QString::fromStdString(std::string(InvalidCategoryMessage)), {}},
+        {QString::fromStdString(std::string(ZeroQuintokMessage)), {}},
+        {ClearScoresQuestion, {}},
+        {HighScoreTitle, {}},
+        {HighScorePrompt(2), QStringLiteral("3")},
+        {LockRetryQuestion(path), path + QStringLiteral(".lock")},
+    };
+    for (const FileProblem::Action action :
+         {FileProblem::Action::Read, FileProblem::Action::Save, FileProblem::Action::Folder})
+        made.push_back({FileProblemMessage({action, path, refused->Reason}), path});
+    // A ranking line ends with its player's total.
+    for (const std::string& line : RankingLines(std::vector<std::int32_t>{120, 245})) {
+        const QString english = QString::fromStdString(line);
+        made.push_back({english, english.section(QLatin1Char(' '), -1)});
+    }
+
+    Speak(GetParam().code);
+    for (const Made& m : made) {
+        SCOPED_TRACE(m.english.toStdString());
+        const QString shown = TranslatedMessage(m.english);
+        EXPECT_NE(shown, m.english);
+        EXPECT_TRUE(shown.contains(m.kept)) << shown.toStdString();
+        if (m.english.contains(refused->Reason)) {
+            EXPECT_FALSE(shown.contains(refused->Reason)) << shown.toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, MadeElsewhere, ::testing::ValuesIn(Languages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.code);
+                         });
+
+// ----- which language is spoken -----
+
+struct ChoiceCase {
+    const char* name;
+    QStringList languages;  // as the desktop lists them, first choice first
+    QString spoken;         // empty for English
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* out) { *out << c.name; }
+
+class LanguageChoice : public InLanguage, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(LanguageChoice, IsTheFirstTheProgramSpeaksAndEnglishStaysAsWritten)
+{
+    const ChoiceCase& c = GetParam();
+    // Whatever was spoken before is replaced.
+    Speak("de");
+    EXPECT_EQ(UseLanguage(c.languages), c.spoken);
+    Desk desk;
+    FrmMain table(desk.state);
+    if (c.spoken.isEmpty())
+        EXPECT_EQ(table.windowTitle(), QStringLiteral("Quintok! Score Table -- Orlethane"));
+    else
+        EXPECT_NE(table.windowTitle(), QStringLiteral("Quintok! Score Table -- Orlethane"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Desktops, LanguageChoice,
+    ::testing::Values(ChoiceCase{"C", {QStringLiteral("C")}, {}},
+                      ChoiceCase{"EnglishFirst", {QStringLiteral("en-GB"), QStringLiteral("de-DE")}, {}},
+                      ChoiceCase{"NoneSpoken", {QStringLiteral("pt-BR"), QStringLiteral("ja")}, {}},
+                      ChoiceCase{"SecondChoice", {QStringLiteral("pt-BR"), QStringLiteral("fr-FR")},
+                                 QStringLiteral("fr")},
+                      ChoiceCase{"Regional", {QStringLiteral("de-AT")}, QStringLiteral("de")},
+                      ChoiceCase{"OtherRegion", {QStringLiteral("es-MX")}, QStringLiteral("es")}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// ----- the built game's command line under the desktop's language -----
+
+struct EnvironmentCase {
+    const char* name;
+    const char* lang;
+    const char* language;  // LANGUAGE, a list of choices; none when null
+    const char* spoken;    // the translation expected, empty for English
+};
+
+void PrintTo(const EnvironmentCase& c, std::ostream* out) { *out << c.name; }
+
+class Environment : public InLanguage, public ::testing::WithParamInterface<EnvironmentCase> {};
+
+TEST_P(Environment, ChoosesTheLanguageOfTheHelp)
+{
+    const EnvironmentCase& c = GetParam();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), QString::fromLatin1(c.lang));
+    if (c.language != nullptr)
+        environment.insert(QStringLiteral("LANGUAGE"), QString::fromLatin1(c.language));
+    QProcess game;
+    game.setProcessEnvironment(environment);
+    game.start(QStringLiteral(QUINTOK_GAME_EXECUTABLE), {QStringLiteral("--help")});
+    ASSERT_TRUE(game.waitForFinished(20000));
+    const QString help = QString::fromUtf8(game.readAllStandardOutput());
+
+    const char* description = "A dice game for one to four players sharing one computer.";
+    UseLanguage(*c.spoken == '\0' ? QStringList() : QStringList{QString::fromLatin1(c.spoken)});
+    const QString expected = Translated(description);
+    EXPECT_EQ(expected == QString::fromLatin1(description), *c.spoken == '\0');
+    EXPECT_TRUE(help.contains(QLatin1Char('\n') + expected + QLatin1Char('\n'))) << help.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Variables, Environment,
+    ::testing::Values(EnvironmentCase{"C", "C", nullptr, ""},
+                      EnvironmentCase{"German", "de_DE.UTF-8", nullptr, "de"},
+                      EnvironmentCase{"French", "fr_FR.UTF-8", nullptr, "fr"},
+                      EnvironmentCase{"Spanish", "es_ES.UTF-8", nullptr, "es"},
+                      EnvironmentCase{"Portuguese", "pt_BR.UTF-8", nullptr, ""},
+                      EnvironmentCase{"LanguageListFirst", "de_DE.UTF-8", "fr:de", "fr"}),
+    [](const ::testing::TestParamInfo<EnvironmentCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace quintok

@@ -1,0 +1,666 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>quintok::DiePicture</name>
+    <message>
+        <source>Die %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Würfel</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <translation>nicht geworfen</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmMain</name>
+    <message>
+        <source>UPPER Section</source>
+        <translation>OBERER Teil</translation>
+    </message>
+    <message>
+        <source>ONES</source>
+        <translation>EINER</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <translation>ZWEIER</translation>
+    </message>
+    <message>
+        <source>THREES</source>
+        <translation>DREIER</translation>
+    </message>
+    <message>
+        <source>FOURS</source>
+        <translation>VIERER</translation>
+    </message>
+    <message>
+        <source>FIVES</source>
+        <translation>FÜNFER</translation>
+    </message>
+    <message>
+        <source>SIXES</source>
+        <translation>SECHSER</translation>
+    </message>
+    <message>
+        <source>TURNS LEFT</source>
+        <translation>ZÜGE ÜBRIG</translation>
+    </message>
+    <message>
+        <source>UPPER SUBTOTAL</source>
+        <translation>SUMME OBEN</translation>
+    </message>
+    <message>
+        <source>LOWER SUBTOTAL</source>
+        <translation>SUMME UNTEN</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>ENDSUMME</translation>
+    </message>
+    <message>
+        <source>LOWER Section</source>
+        <translation>UNTERER Teil</translation>
+    </message>
+    <message>
+        <source>SMALL STRAIGHT</source>
+        <translation>KLEINE STRASSE</translation>
+    </message>
+    <message>
+        <source>LARGE STRAIGHT</source>
+        <translation>GROSSE STRASSE</translation>
+    </message>
+    <message>
+        <source>FULL HOUSE</source>
+        <translation>FULL HOUSE</translation>
+    </message>
+    <message>
+        <source>3 OF A KIND</source>
+        <translation>3 GLEICHE</translation>
+    </message>
+    <message>
+        <source>4 OF A KIND</source>
+        <translation>4 GLEICHE</translation>
+    </message>
+    <message>
+        <source>QUINTOK!</source>
+        <translation>QUINTOK!</translation>
+    </message>
+    <message>
+        <source>CHANCE</source>
+        <translation>CHANCE</translation>
+    </message>
+    <message>
+        <source>Quintok! Score Table -- Orlethane</source>
+        <translation>Quintok! Punktetabelle -- Orlethane</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>Bes&amp;tenliste</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Regeln</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Punktwerte</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Quintok</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>PL %1</source>
+        <translation>SP %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+    <message>
+        <source>Total %1, %2. %3</source>
+        <translation>Gesamt %1, %2. %3</translation>
+    </message>
+    <message>
+        <source>turn left</source>
+        <translation>Zug übrig</translation>
+    </message>
+    <message>
+        <source>turns left</source>
+        <translation>Züge übrig</translation>
+    </message>
+    <message>
+        <source>turn lost, nothing scored</source>
+        <translation>Zug verloren, nichts eingetragen</translation>
+    </message>
+    <message>
+        <source>Player %1: %2.</source>
+        <translation>Spieler %1: %2.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3, %4.</source>
+        <translation>Spieler %1: %2. Gesamt %3, %4.</translation>
+    </message>
+    <message>
+        <source>%1 Roll</source>
+        <translation>%1 würfelt</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmRoller</name>
+    <message>
+        <source>Hold</source>
+        <translation>Halten</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>Würfel %1 halten</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Submit to Category</source>
+        <translation>Eintragen</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for Player %1</source>
+        <translation>Quintok! - Würfeln für Spieler %1</translation>
+    </message>
+    <message>
+        <source>Hold die %1, showing %2</source>
+        <translation>Würfel %1 halten, zeigt %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1, %2</source>
+        <translation>Würfel %1 werfen, %2</translation>
+    </message>
+    <message>
+        <source>roll left</source>
+        <translation>Wurf übrig</translation>
+    </message>
+    <message>
+        <source>rolls left</source>
+        <translation>Würfe übrig</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 auf Würfel %2</translation>
+    </message>
+    <message>
+        <source>none rolled</source>
+        <translation>keiner geworfen</translation>
+    </message>
+    <message>
+        <source>the rest not rolled</source>
+        <translation>der Rest nicht geworfen</translation>
+    </message>
+    <message>
+        <source>Dice: %1. %2.</source>
+        <translation>Würfel: %1. %2.</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>Keine Würfe übrig</translation>
+    </message>
+    <message>
+        <source>Die %1 rolled %2, %3. Dice: %4.</source>
+        <translation>Würfel %1 zeigt %2, %3. Würfel: %4.</translation>
+    </message>
+    <message>
+        <source>no rolls left</source>
+        <translation>keine Würfe übrig</translation>
+    </message>
+    <message>
+        <source>Dice sorted: %1.</source>
+        <translation>Würfel sortiert: %1.</translation>
+    </message>
+    <message>
+        <source>No rolls left.</source>
+        <translation>Keine Würfe übrig.</translation>
+    </message>
+    <message>
+        <source>%1 die %2.</source>
+        <translation>%1: Würfel %2.</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Gehalten</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <source>Die %1 has no rolls left.</source>
+        <translation>Würfel %1 hat keine Würfe mehr.</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::InfoWindow</name>
+    <message>
+        <source>Rules for Quintok! by Orlethane</source>
+        <translation>Regeln für Quintok! von Orlethane</translation>
+    </message>
+    <message>
+        <source>Three dice on a table under a night sky</source>
+        <translation>Drei Würfel auf einem Tisch unter dem Nachthimmel</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>Web Sites:</source>
+        <translation>Webseiten:</translation>
+    </message>
+    <message>
+        <source>Program Version:</source>
+        <translation>Programmversion:</translation>
+    </message>
+    <message>
+        <source>You must restart the program for changes to take effect.</source>
+        <translation>Änderungen gelten erst nach einem Neustart des Programms.</translation>
+    </message>
+    <message>
+        <source>Roll Dice Collectively</source>
+        <translation>Gemeinsam würfeln</translation>
+    </message>
+    <message>
+        <source>Roll Dice Individually</source>
+        <translation>Einzeln würfeln</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Anzahl der Spieler</translation>
+    </message>
+    <message>
+        <source>Program Background</source>
+        <translation>Programmhintergrund</translation>
+    </message>
+    <message>
+        <source>Dice Background</source>
+        <translation>Würfelhintergrund</translation>
+    </message>
+    <message>
+        <source>Text Foreground</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Click on box to change the color.</source>
+        <translation>Auf das Feld klicken, um die Farbe zu ändern.</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Farbe: %1</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Quintok! Rules</source>
+        <translation>Quintok! Regeln</translation>
+    </message>
+    <message>
+        <source>Quintok! Values</source>
+        <translation>Quintok! Punktwerte</translation>
+    </message>
+    <message>
+        <source>Values for Quintok! by Orlethane</source>
+        <translation>Punktwerte für Quintok! von Orlethane</translation>
+    </message>
+    <message>
+        <source>Quintok! Credits</source>
+        <translation>Über Quintok!</translation>
+    </message>
+    <message>
+        <source>Quintok! Written by Orlethane</source>
+        <translation>Quintok! Geschrieben von Orlethane</translation>
+    </message>
+    <message>
+        <source>Program Version: </source>
+        <translation>Programmversion: </translation>
+    </message>
+    <message>
+        <source>Quintok! High Rollers</source>
+        <translation>Quintok! Bestenliste</translation>
+    </message>
+    <message>
+        <source>Quintok! Top 10 Rollers</source>
+        <translation>Quintok! Die besten 10</translation>
+    </message>
+    <message>
+        <source>Quintok! Options</source>
+        <translation>Quintok! Optionen</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::ScoreCard</name>
+    <message>
+        <source>Score card</source>
+        <translation>Punktekarte</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>offen</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::Texts</name>
+    <message>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, F2 says where you stand.</source>
+        <translation>Tasten: R würfelt, 1 bis 5 halten einen Würfel oder geben ihn frei, ein Buchstabe beginnt eine Kategorie, F2 sagt den Spielstand.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.</source>
+        <translation>Tasten: 1 bis 5 werfen einen Würfel, ein Buchstabe beginnt eine Kategorie, F2 sagt den Spielstand.</translation>
+    </message>
+    <message>
+        <source>* This Quintok! game is a one- to four-player game where the players take turns based at their discretion. The player with the highest score wins.<byte value="xd"/>
+<byte value="xd"/>
+* You can submit to each category only once except for Quintok.  If you have rolled a Quintok once in the game, you can add an additional 100 points for any extra Quintoks rolled.  You will not lose a turn if you roll a second (third, etc.) Quintok.<byte value="xd"/>
+<byte value="xd"/>
+* Each player has 13 turns.  Exiting the Dice Roller without submitting the roll to a category will result in a lost turn.<byte value="xd"/>
+<byte value="xd"/>
+* Depending on the option selected, you can roll the dice collectively (roll dice that haven&apos;t been selected for holding again together) or separately (roll a particular die by itself).  Altogether you can roll the dice together or individually based on the option a total of three times.</source>
+        <translation>* Quintok! ist ein Spiel für einen bis vier Spieler, die nach eigenem Ermessen abwechselnd an die Reihe kommen. Wer die meisten Punkte hat, gewinnt.<byte value="xd"/>
+<byte value="xd"/>
+* Jede Kategorie kann nur einmal belegt werden, außer Quintok. Wer im Spiel schon einen Quintok geworfen hat, bekommt für jeden weiteren Quintok 100 Punkte dazu. Ein zweiter (dritter usw.) Quintok kostet keinen Zug.<byte value="xd"/>
+<byte value="xd"/>
+* Jeder Spieler hat 13 Züge. Wer das Würfelfenster schließt, ohne den Wurf in eine Kategorie einzutragen, verliert den Zug.<byte value="xd"/>
+<byte value="xd"/>
+* Je nach Option werden die Würfel gemeinsam geworfen (alle nicht gehaltenen Würfel zusammen) oder einzeln (jeder Würfel für sich). Insgesamt wird, je nach Option gemeinsam oder einzeln, dreimal geworfen.</translation>
+    </message>
+    <message>
+        <source>UPPER Section:<byte value="xd"/>
+Point totals are the sum of specified dice times the value of dice (e.g. ONES = 4 for 4 dice with 1 on each die.)<byte value="xd"/>
+If one achieves 63 or more points in the UPPER section, a bonus of 35 points is awarded.<byte value="xd"/>
+<byte value="xd"/>
+LOWER Section:<byte value="xd"/>
+3(4) OF A KIND: sum total of dice if 3(4) dice match<byte value="xd"/>
+SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence<byte value="xd"/>
+FULL HOUSE: 25 points for 3 similar dice &amp;&amp; 2 similar dice (e.g. 4, 4, 4, 2, 2)<byte value="xd"/>
+QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)<byte value="xd"/>
+CHANCE: no regulations - sum total of dice</source>
+        <translation>OBERER Teil:<byte value="xd"/>
+Gezählt werden die Augen der passenden Würfel (z. B. EINER = 4 bei 4 Würfeln mit einer 1).<byte value="xd"/>
+Wer im OBEREN Teil 63 oder mehr Punkte erreicht, bekommt 35 Punkte Bonus.<byte value="xd"/>
+<byte value="xd"/>
+UNTERER Teil:<byte value="xd"/>
+3(4) GLEICHE: Summe aller Würfel, wenn 3(4) Würfel gleich sind<byte value="xd"/>
+KLEINE(GROSSE) STRASSE: 30(40) Punkte für 4(5) Würfel in Folge<byte value="xd"/>
+FULL HOUSE: 25 Punkte für 3 gleiche und 2 gleiche Würfel (z. B. 4, 4, 4, 2, 2)<byte value="xd"/>
+QUINTOK!: 50 Punkte für 5 gleiche Augen (jeder weitere Quintok! bringt 100 Punkte)<byte value="xd"/>
+CHANCE: keine Bedingung - Summe aller Würfel</translation>
+    </message>
+    <message>
+        <source>by Orlethane</source>
+        <translation>von Orlethane</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3. Space or Enter opens the colour picker.</source>
+        <translation>Rot %1, Grün %2, Blau %3. Leertaste oder Eingabetaste öffnet die Farbauswahl.</translation>
+    </message>
+    <message>
+        <source>Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>Spieler %1. %2. Summe oben %3, %4. Summe unten %5. Gesamt %6. %7.</translation>
+    </message>
+    <message>
+        <source>No category open</source>
+        <translation>Keine Kategorie offen</translation>
+    </message>
+    <message>
+        <source>Open: </source>
+        <translation>Offen: </translation>
+    </message>
+    <message>
+        <source>bonus won</source>
+        <translation>Bonus erreicht</translation>
+    </message>
+    <message>
+        <source>%1 short of the bonus</source>
+        <translation>noch %1 bis zum Bonus</translation>
+    </message>
+    <message>
+        <source>turn left</source>
+        <translation>Zug übrig</translation>
+    </message>
+    <message>
+        <source>turns left</source>
+        <translation>Züge übrig</translation>
+    </message>
+    <message>
+        <source>ONES</source>
+        <translation>EINER</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <translation>ZWEIER</translation>
+    </message>
+    <message>
+        <source>THREES</source>
+        <translation>DREIER</translation>
+    </message>
+    <message>
+        <source>FOURS</source>
+        <translation>VIERER</translation>
+    </message>
+    <message>
+        <source>FIVES</source>
+        <translation>FÜNFER</translation>
+    </message>
+    <message>
+        <source>SIXES</source>
+        <translation>SECHSER</translation>
+    </message>
+    <message>
+        <source>SMALL STRAIGHT</source>
+        <translation>KLEINE STRASSE</translation>
+    </message>
+    <message>
+        <source>LARGE STRAIGHT</source>
+        <translation>GROSSE STRASSE</translation>
+    </message>
+    <message>
+        <source>FULL HOUSE</source>
+        <translation>FULL HOUSE</translation>
+    </message>
+    <message>
+        <source>3 OF A KIND</source>
+        <translation>3 GLEICHE</translation>
+    </message>
+    <message>
+        <source>4 OF A KIND</source>
+        <translation>4 GLEICHE</translation>
+    </message>
+    <message>
+        <source>QUINTOK</source>
+        <translation>QUINTOK</translation>
+    </message>
+    <message>
+        <source>CHANCE</source>
+        <translation>CHANCE</translation>
+    </message>
+    <message>
+        <source>Please select a valid category.</source>
+        <translation>Bitte wähle eine gültige Kategorie.</translation>
+    </message>
+    <message>
+        <source>You have already had one Quintok, thus you cannot take a zero for a quintok.  Please select another category.</source>
+        <translation>Du hattest schon einen Quintok, also kannst du keine Null für Quintok eintragen. Bitte wähle eine andere Kategorie.</translation>
+    </message>
+    <message>
+        <source>Roll Unheld Dice (%1)</source>
+        <translation>Freie Würfel werfen (%1)</translation>
+    </message>
+    <message>
+        <source>Roll? (%1)</source>
+        <translation>Wurf? (%1)</translation>
+    </message>
+    <message>
+        <source>No Rolls</source>
+        <translation>Kein Wurf</translation>
+    </message>
+    <message>
+        <source>%1. Player %2 — %3</source>
+        <translation>%1. Spieler %2 — %3</translation>
+    </message>
+    <message>
+        <source>This action will permanently delete the scores saved.  Continue?</source>
+        <translation>Damit werden die gespeicherten Punktestände endgültig gelöscht. Fortfahren?</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, Player %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>Glückwunsch, Spieler %1! Deine Punktzahl reicht für die Top 10. Bitte gib deinen Namen ein.<byte value="xd"/>
+(höchstens 15 Zeichen)</translation>
+    </message>
+    <message>
+        <source>Quintok could not save &quot;%1&quot;: %2. Your earlier file is unchanged.</source>
+        <translation>Quintok konnte „%1“ nicht speichern: %2. Die bisherige Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot use its program folder &quot;%1&quot;: %2.</source>
+        <translation>Quintok kann seinen Programmordner „%1“ nicht nutzen: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok could not read &quot;%1&quot;: %2. The game goes on with its default values and leaves the file as it is.</source>
+        <translation>Quintok konnte „%1“ nicht lesen: %2. Das Spiel läuft mit den Standardwerten weiter und lässt die Datei, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
+        <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%1.lock“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
+    </message>
+    <message>
+        <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
+        <translation>sein Name ist in der Zeichenkodierung dieses Systems ungültig, daher legt das Spiel seine Dateien in „%1“ ab</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <translation>ihre Sperrdatei „%1“ ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a lock file of Quintok</source>
+        <translation>ihre Sperrdatei „%1“ ist keine Sperrdatei von Quintok</translation>
+    </message>
+    <message>
+        <source>it is a link that another account made in a folder other accounts can write</source>
+        <translation>sie ist eine Verknüpfung, die ein anderes Konto in einem Ordner angelegt hat, in den auch andere Konten schreiben dürfen</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot;, left by a copy of Quintok that has ended, cannot be removed (%2)</source>
+        <translation>ihre Sperrdatei „%1“, die eine beendete Kopie von Quintok hinterlassen hat, lässt sich nicht entfernen (%2)</translation>
+    </message>
+    <message>
+        <source>another copy of Quintok kept the file locked (its lock file is &quot;%1&quot;)</source>
+        <translation>eine andere Kopie von Quintok hielt die Datei gesperrt (ihre Sperrdatei ist „%1“)</translation>
+    </message>
+    <message>
+        <source>too many damaged copies are kept beside it</source>
+        <translation>daneben liegen schon zu viele beschädigte Kopien</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1) and is left as it is</source>
+        <translation>die Datei lässt sich nicht lesen (%1) und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>its damaged copy could not be kept (%1)</source>
+        <translation>ihre beschädigte Kopie ließ sich nicht aufbewahren (%1)</translation>
+    </message>
+    <message>
+        <source>Up arrow reads the score card; F2 says where you stand.</source>
+        <translation>Pfeil nach oben liest die Punktekarte vor; F2 sagt den Spielstand.</translation>
+    </message>
+    <message>
+        <source>Roll the dice before you submit them to a category.</source>
+        <translation>Erst würfeln, dann in eine Kategorie eintragen.</translation>
+    </message>
+    <message>
+        <source>End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, answer No, roll the dice and submit them to a category.</source>
+        <translation>Diesen Zug ohne Punkte beenden? Wer das Würfelfenster schließt, verliert den Zug. Um ihn zu behalten: Nein wählen, würfeln und den Wurf in eine Kategorie eintragen.</translation>
+    </message>
+    <message>
+        <source>Quintok 2 -- Orlethane</source>
+        <translation>Quintok 2 -- Orlethane</translation>
+    </message>
+    <message>
+        <source>quintok needs a graphical display: start it from a desktop session, or with DISPLAY or WAYLAND_DISPLAY naming one
+</source>
+        <translation>quintok braucht eine grafische Anzeige: Starte es in einer Desktop-Sitzung oder nenne eine Anzeige mit DISPLAY oder WAYLAND_DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>quintok cannot open its window in this Wayland session: Qt&apos;s Wayland support is missing (on Debian, install the package qt6-wayland)
+</source>
+        <translation>quintok kann sein Fenster in dieser Wayland-Sitzung nicht öffnen: Die Wayland-Unterstützung von Qt fehlt (unter Debian das Paket qt6-wayland installieren)
+</translation>
+    </message>
+    <message>
+        <source>A dice game for one to four players sharing one computer.</source>
+        <translation>Ein Würfelspiel für einen bis vier Spieler an einem gemeinsamen Computer.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version zeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+</TS>

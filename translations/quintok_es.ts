@@ -1,0 +1,666 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>quintok::DiePicture</name>
+    <message>
+        <source>Die %1</source>
+        <translation>Dado %1</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Dado</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <translation>sin tirar</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmMain</name>
+    <message>
+        <source>UPPER Section</source>
+        <translation>Parte ALTA</translation>
+    </message>
+    <message>
+        <source>ONES</source>
+        <translation>UNOS</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <translation>DOSES</translation>
+    </message>
+    <message>
+        <source>THREES</source>
+        <translation>TRESES</translation>
+    </message>
+    <message>
+        <source>FOURS</source>
+        <translation>CUATROS</translation>
+    </message>
+    <message>
+        <source>FIVES</source>
+        <translation>CINCOS</translation>
+    </message>
+    <message>
+        <source>SIXES</source>
+        <translation>SEISES</translation>
+    </message>
+    <message>
+        <source>TURNS LEFT</source>
+        <translation>QUEDAN TURNOS</translation>
+    </message>
+    <message>
+        <source>UPPER SUBTOTAL</source>
+        <translation>SUMA ALTA</translation>
+    </message>
+    <message>
+        <source>LOWER SUBTOTAL</source>
+        <translation>SUMA BAJA</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>PUNTOS TOTALES</translation>
+    </message>
+    <message>
+        <source>LOWER Section</source>
+        <translation>Parte BAJA</translation>
+    </message>
+    <message>
+        <source>SMALL STRAIGHT</source>
+        <translation>ESCALERA MENOR</translation>
+    </message>
+    <message>
+        <source>LARGE STRAIGHT</source>
+        <translation>ESCALERA MAYOR</translation>
+    </message>
+    <message>
+        <source>FULL HOUSE</source>
+        <translation>FULL</translation>
+    </message>
+    <message>
+        <source>3 OF A KIND</source>
+        <translation>TRÍO</translation>
+    </message>
+    <message>
+        <source>4 OF A KIND</source>
+        <translation>PÓKER</translation>
+    </message>
+    <message>
+        <source>QUINTOK!</source>
+        <translation>QUINTOK!</translation>
+    </message>
+    <message>
+        <source>CHANCE</source>
+        <translation>SUERTE</translation>
+    </message>
+    <message>
+        <source>Quintok! Score Table -- Orlethane</source>
+        <translation>Quintok! Tabla de puntos -- Orlethane</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nueva partida</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Reglas</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>PL %1</source>
+        <translation>J %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Total %1, %2. %3</source>
+        <translation>Total %1, %2. %3</translation>
+    </message>
+    <message>
+        <source>turn left</source>
+        <translation>turno restante</translation>
+    </message>
+    <message>
+        <source>turns left</source>
+        <translation>turnos restantes</translation>
+    </message>
+    <message>
+        <source>turn lost, nothing scored</source>
+        <translation>turno perdido, nada anotado</translation>
+    </message>
+    <message>
+        <source>Player %1: %2.</source>
+        <translation>Jugador %1: %2.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3, %4.</source>
+        <translation>Jugador %1: %2. Total %3, %4.</translation>
+    </message>
+    <message>
+        <source>%1 Roll</source>
+        <translation>%1 tira</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmRoller</name>
+    <message>
+        <source>Hold</source>
+        <translation>Fijar</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>Fijar dado %1</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Submit to Category</source>
+        <translation>Anotar</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for Player %1</source>
+        <translation>Quintok! - Tirada del jugador %1</translation>
+    </message>
+    <message>
+        <source>Hold die %1, showing %2</source>
+        <translation>Fijar dado %1, muestra %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1, %2</source>
+        <translation>Tirar dado %1, %2</translation>
+    </message>
+    <message>
+        <source>roll left</source>
+        <translation>tirada restante</translation>
+    </message>
+    <message>
+        <source>rolls left</source>
+        <translation>tiradas restantes</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 en el dado %2</translation>
+    </message>
+    <message>
+        <source>none rolled</source>
+        <translation>ninguno tirado</translation>
+    </message>
+    <message>
+        <source>the rest not rolled</source>
+        <translation>el resto sin tirar</translation>
+    </message>
+    <message>
+        <source>Dice: %1. %2.</source>
+        <translation>Dados: %1. %2.</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>No quedan tiradas</translation>
+    </message>
+    <message>
+        <source>Die %1 rolled %2, %3. Dice: %4.</source>
+        <translation>El dado %1 sacó %2, %3. Dados: %4.</translation>
+    </message>
+    <message>
+        <source>no rolls left</source>
+        <translation>no quedan tiradas</translation>
+    </message>
+    <message>
+        <source>Dice sorted: %1.</source>
+        <translation>Dados ordenados: %1.</translation>
+    </message>
+    <message>
+        <source>No rolls left.</source>
+        <translation>No quedan tiradas.</translation>
+    </message>
+    <message>
+        <source>%1 die %2.</source>
+        <translation>%1: dado %2.</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Fijado</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Liberado</translation>
+    </message>
+    <message>
+        <source>Die %1 has no rolls left.</source>
+        <translation>Al dado %1 no le quedan tiradas.</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::InfoWindow</name>
+    <message>
+        <source>Rules for Quintok! by Orlethane</source>
+        <translation>Reglas de Quintok! por Orlethane</translation>
+    </message>
+    <message>
+        <source>Three dice on a table under a night sky</source>
+        <translation>Tres dados sobre una mesa bajo un cielo nocturno</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Correo:</translation>
+    </message>
+    <message>
+        <source>Web Sites:</source>
+        <translation>Sitios web:</translation>
+    </message>
+    <message>
+        <source>Program Version:</source>
+        <translation>Versión del programa:</translation>
+    </message>
+    <message>
+        <source>You must restart the program for changes to take effect.</source>
+        <translation>Reinicia el programa para que los cambios surtan efecto.</translation>
+    </message>
+    <message>
+        <source>Roll Dice Collectively</source>
+        <translation>Tirar los dados juntos</translation>
+    </message>
+    <message>
+        <source>Roll Dice Individually</source>
+        <translation>Tirar los dados uno a uno</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Número de jugadores</translation>
+    </message>
+    <message>
+        <source>Program Background</source>
+        <translation>Fondo del programa</translation>
+    </message>
+    <message>
+        <source>Dice Background</source>
+        <translation>Fondo de los dados</translation>
+    </message>
+    <message>
+        <source>Text Foreground</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Click on box to change the color.</source>
+        <translation>Haz clic en el recuadro para cambiar el color.</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Color: %1</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Borrar lista</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Quintok! Rules</source>
+        <translation>Quintok! Reglas</translation>
+    </message>
+    <message>
+        <source>Quintok! Values</source>
+        <translation>Quintok! Valores</translation>
+    </message>
+    <message>
+        <source>Values for Quintok! by Orlethane</source>
+        <translation>Valores de Quintok! por Orlethane</translation>
+    </message>
+    <message>
+        <source>Quintok! Credits</source>
+        <translation>Quintok! Créditos</translation>
+    </message>
+    <message>
+        <source>Quintok! Written by Orlethane</source>
+        <translation>Quintok! Escrito por Orlethane</translation>
+    </message>
+    <message>
+        <source>Program Version: </source>
+        <translation>Versión del programa: </translation>
+    </message>
+    <message>
+        <source>Quintok! High Rollers</source>
+        <translation>Quintok! Mejores puntuaciones</translation>
+    </message>
+    <message>
+        <source>Quintok! Top 10 Rollers</source>
+        <translation>Quintok! Los 10 mejores</translation>
+    </message>
+    <message>
+        <source>Quintok! Options</source>
+        <translation>Quintok! Opciones</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::ScoreCard</name>
+    <message>
+        <source>Score card</source>
+        <translation>Hoja de puntos</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::Texts</name>
+    <message>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, F2 says where you stand.</source>
+        <translation>Teclas: R tira, 1 a 5 fijan o liberan un dado, una letra empieza una categoría, F2 dice cómo vas.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.</source>
+        <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, F2 dice cómo vas.</translation>
+    </message>
+    <message>
+        <source>* This Quintok! game is a one- to four-player game where the players take turns based at their discretion. The player with the highest score wins.<byte value="xd"/>
+<byte value="xd"/>
+* You can submit to each category only once except for Quintok.  If you have rolled a Quintok once in the game, you can add an additional 100 points for any extra Quintoks rolled.  You will not lose a turn if you roll a second (third, etc.) Quintok.<byte value="xd"/>
+<byte value="xd"/>
+* Each player has 13 turns.  Exiting the Dice Roller without submitting the roll to a category will result in a lost turn.<byte value="xd"/>
+<byte value="xd"/>
+* Depending on the option selected, you can roll the dice collectively (roll dice that haven&apos;t been selected for holding again together) or separately (roll a particular die by itself).  Altogether you can roll the dice together or individually based on the option a total of three times.</source>
+        <translation>* Quintok! es un juego para uno a cuatro jugadores, que se turnan a su criterio. Gana el jugador con más puntos.<byte value="xd"/>
+<byte value="xd"/>
+* Cada categoría se anota una sola vez, salvo Quintok. Si ya has sacado un Quintok en la partida, cada Quintok más suma 100 puntos adicionales. Un segundo (tercero, etc.) Quintok no te cuesta turno.<byte value="xd"/>
+<byte value="xd"/>
+* Cada jugador tiene 13 turnos. Cerrar la tirada sin anotar los dados en una categoría hace perder el turno.<byte value="xd"/>
+<byte value="xd"/>
+* Según la opción elegida, los dados se tiran juntos (todos los dados no fijados a la vez) o por separado (cada dado por su cuenta). En total, juntos o por separado según la opción, se tira tres veces.</translation>
+    </message>
+    <message>
+        <source>UPPER Section:<byte value="xd"/>
+Point totals are the sum of specified dice times the value of dice (e.g. ONES = 4 for 4 dice with 1 on each die.)<byte value="xd"/>
+If one achieves 63 or more points in the UPPER section, a bonus of 35 points is awarded.<byte value="xd"/>
+<byte value="xd"/>
+LOWER Section:<byte value="xd"/>
+3(4) OF A KIND: sum total of dice if 3(4) dice match<byte value="xd"/>
+SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence<byte value="xd"/>
+FULL HOUSE: 25 points for 3 similar dice &amp;&amp; 2 similar dice (e.g. 4, 4, 4, 2, 2)<byte value="xd"/>
+QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)<byte value="xd"/>
+CHANCE: no regulations - sum total of dice</source>
+        <translation>Parte ALTA:<byte value="xd"/>
+Los puntos son la suma de los dados del valor elegido (p. ej. UNOS = 4 con 4 dados que muestran un 1).<byte value="xd"/>
+Con 63 puntos o más en la parte ALTA se gana un bono de 35 puntos.<byte value="xd"/>
+<byte value="xd"/>
+Parte BAJA:<byte value="xd"/>
+TRÍO (PÓKER): suma de todos los dados si 3 (4) dados son iguales<byte value="xd"/>
+ESCALERA MENOR (MAYOR): 30 (40) puntos por 4 (5) dados seguidos<byte value="xd"/>
+FULL: 25 puntos por 3 dados iguales y otros 2 iguales (p. ej. 4, 4, 4, 2, 2)<byte value="xd"/>
+QUINTOK!: 50 puntos por 5 dados iguales (cada Quintok! más vale 100 puntos)<byte value="xd"/>
+SUERTE: sin condiciones - suma de todos los dados</translation>
+    </message>
+    <message>
+        <source>by Orlethane</source>
+        <translation>por Orlethane</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3. Space or Enter opens the colour picker.</source>
+        <translation>Rojo %1, verde %2, azul %3. Espacio o Intro abre el selector de color.</translation>
+    </message>
+    <message>
+        <source>Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>Jugador %1. %2. Suma alta %3, %4. Suma baja %5. Total %6. %7.</translation>
+    </message>
+    <message>
+        <source>No category open</source>
+        <translation>Ninguna categoría libre</translation>
+    </message>
+    <message>
+        <source>Open: </source>
+        <translation>Libres: </translation>
+    </message>
+    <message>
+        <source>bonus won</source>
+        <translation>bono conseguido</translation>
+    </message>
+    <message>
+        <source>%1 short of the bonus</source>
+        <translation>faltan %1 para el bono</translation>
+    </message>
+    <message>
+        <source>turn left</source>
+        <translation>turno restante</translation>
+    </message>
+    <message>
+        <source>turns left</source>
+        <translation>turnos restantes</translation>
+    </message>
+    <message>
+        <source>ONES</source>
+        <translation>UNOS</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <translation>DOSES</translation>
+    </message>
+    <message>
+        <source>THREES</source>
+        <translation>TRESES</translation>
+    </message>
+    <message>
+        <source>FOURS</source>
+        <translation>CUATROS</translation>
+    </message>
+    <message>
+        <source>FIVES</source>
+        <translation>CINCOS</translation>
+    </message>
+    <message>
+        <source>SIXES</source>
+        <translation>SEISES</translation>
+    </message>
+    <message>
+        <source>SMALL STRAIGHT</source>
+        <translation>ESCALERA MENOR</translation>
+    </message>
+    <message>
+        <source>LARGE STRAIGHT</source>
+        <translation>ESCALERA MAYOR</translation>
+    </message>
+    <message>
+        <source>FULL HOUSE</source>
+        <translation>FULL</translation>
+    </message>
+    <message>
+        <source>3 OF A KIND</source>
+        <translation>TRÍO</translation>
+    </message>
+    <message>
+        <source>4 OF A KIND</source>
+        <translation>PÓKER</translation>
+    </message>
+    <message>
+        <source>QUINTOK</source>
+        <translation>QUINTOK</translation>
+    </message>
+    <message>
+        <source>CHANCE</source>
+        <translation>SUERTE</translation>
+    </message>
+    <message>
+        <source>Please select a valid category.</source>
+        <translation>Elige una categoría válida.</translation>
+    </message>
+    <message>
+        <source>You have already had one Quintok, thus you cannot take a zero for a quintok.  Please select another category.</source>
+        <translation>Ya has sacado un Quintok, así que no puedes anotar un cero en Quintok. Elige otra categoría.</translation>
+    </message>
+    <message>
+        <source>Roll Unheld Dice (%1)</source>
+        <translation>Tirar dados libres (%1)</translation>
+    </message>
+    <message>
+        <source>Roll? (%1)</source>
+        <translation>Tirar (%1)</translation>
+    </message>
+    <message>
+        <source>No Rolls</source>
+        <translation>Agotado</translation>
+    </message>
+    <message>
+        <source>%1. Player %2 — %3</source>
+        <translation>%1. Jugador %2 — %3</translation>
+    </message>
+    <message>
+        <source>This action will permanently delete the scores saved.  Continue?</source>
+        <translation>Esto borrará para siempre las puntuaciones guardadas. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Mejor puntuación</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, Player %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>¡Enhorabuena, jugador %1! Tu puntuación entra en el Top 10. Escribe tu nombre.<byte value="xd"/>
+(15 caracteres como máximo)</translation>
+    </message>
+    <message>
+        <source>Quintok could not save &quot;%1&quot;: %2. Your earlier file is unchanged.</source>
+        <translation>Quintok no pudo guardar «%1»: %2. Tu archivo anterior no ha cambiado.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot use its program folder &quot;%1&quot;: %2.</source>
+        <translation>Quintok no puede usar su carpeta «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok could not read &quot;%1&quot;: %2. The game goes on with its default values and leaves the file as it is.</source>
+        <translation>Quintok no pudo leer «%1»: %2. El juego sigue con sus valores predeterminados y deja el archivo como está.</translation>
+    </message>
+    <message>
+        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
+        <translation>Otra copia de Quintok mantiene «%1» bloqueado desde hace un rato (su archivo de bloqueo es «%1.lock»). Reintentar para esperar de nuevo, o Cancelar para dejar el archivo sin guardar.</translation>
+    </message>
+    <message>
+        <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
+        <translation>su nombre no es válido en la codificación de este sistema, así que el juego guarda sus archivos en «%1»</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <translation>su archivo de bloqueo «%1» no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a lock file of Quintok</source>
+        <translation>su archivo de bloqueo «%1» no es un bloqueo de Quintok</translation>
+    </message>
+    <message>
+        <source>it is a link that another account made in a folder other accounts can write</source>
+        <translation>es un enlace que otra cuenta creó en una carpeta donde otras cuentas pueden escribir</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot;, left by a copy of Quintok that has ended, cannot be removed (%2)</source>
+        <translation>su archivo de bloqueo «%1», dejado por una copia de Quintok que ya terminó, no se puede borrar (%2)</translation>
+    </message>
+    <message>
+        <source>another copy of Quintok kept the file locked (its lock file is &quot;%1&quot;)</source>
+        <translation>otra copia de Quintok mantuvo el archivo bloqueado (su archivo de bloqueo es «%1»)</translation>
+    </message>
+    <message>
+        <source>too many damaged copies are kept beside it</source>
+        <translation>ya hay demasiadas copias dañadas a su lado</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1) and is left as it is</source>
+        <translation>el archivo no se puede leer (%1) y se deja como está</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>el archivo es de solo lectura</translation>
+    </message>
+    <message>
+        <source>its damaged copy could not be kept (%1)</source>
+        <translation>no se pudo conservar su copia dañada (%1)</translation>
+    </message>
+    <message>
+        <source>Up arrow reads the score card; F2 says where you stand.</source>
+        <translation>Flecha arriba lee la hoja de puntos; F2 dice cómo vas.</translation>
+    </message>
+    <message>
+        <source>Roll the dice before you submit them to a category.</source>
+        <translation>Tira los dados antes de anotarlos en una categoría.</translation>
+    </message>
+    <message>
+        <source>End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, answer No, roll the dice and submit them to a category.</source>
+        <translation>¿Terminar este turno sin anotar nada? Cerrar la tirada cuesta el turno; para conservarlo, responde No, tira los dados y anótalos en una categoría.</translation>
+    </message>
+    <message>
+        <source>Quintok 2 -- Orlethane</source>
+        <translation>Quintok 2 -- Orlethane</translation>
+    </message>
+    <message>
+        <source>quintok needs a graphical display: start it from a desktop session, or with DISPLAY or WAYLAND_DISPLAY naming one
+</source>
+        <translation>quintok necesita una pantalla gráfica: inícialo desde una sesión de escritorio, o indica una con DISPLAY o WAYLAND_DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>quintok cannot open its window in this Wayland session: Qt&apos;s Wayland support is missing (on Debian, install the package qt6-wayland)
+</source>
+        <translation>quintok no puede abrir su ventana en esta sesión de Wayland: falta el soporte de Wayland de Qt (en Debian, instala el paquete qt6-wayland)
+</translation>
+    </message>
+    <message>
+        <source>A dice game for one to four players sharing one computer.</source>
+        <translation>Un juego de dados para uno a cuatro jugadores en un mismo ordenador.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,666 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>quintok::DiePicture</name>
+    <message>
+        <source>Die %1</source>
+        <translation>Dé %1</translation>
+    </message>
+    <message>
+        <source>Die</source>
+        <translation>Dé</translation>
+    </message>
+    <message>
+        <source>not rolled</source>
+        <translation>pas lancé</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmMain</name>
+    <message>
+        <source>UPPER Section</source>
+        <translation>Partie HAUTE</translation>
+    </message>
+    <message>
+        <source>ONES</source>
+        <translation>AS</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <translation>DEUX</translation>
+    </message>
+    <message>
+        <source>THREES</source>
+        <translation>TROIS</translation>
+    </message>
+    <message>
+        <source>FOURS</source>
+        <translation>QUATRE</translation>
+    </message>
+    <message>
+        <source>FIVES</source>
+        <translation>CINQ</translation>
+    </message>
+    <message>
+        <source>SIXES</source>
+        <translation>SIX</translation>
+    </message>
+    <message>
+        <source>TURNS LEFT</source>
+        <translation>TOURS À JOUER</translation>
+    </message>
+    <message>
+        <source>UPPER SUBTOTAL</source>
+        <translation>TOTAL HAUT</translation>
+    </message>
+    <message>
+        <source>LOWER SUBTOTAL</source>
+        <translation>TOTAL BAS</translation>
+    </message>
+    <message>
+        <source>TOTAL SCORE</source>
+        <translation>TOTAL GÉNÉRAL</translation>
+    </message>
+    <message>
+        <source>LOWER Section</source>
+        <translation>Partie BASSE</translation>
+    </message>
+    <message>
+        <source>SMALL STRAIGHT</source>
+        <translation>PETITE SUITE</translation>
+    </message>
+    <message>
+        <source>LARGE STRAIGHT</source>
+        <translation>GRANDE SUITE</translation>
+    </message>
+    <message>
+        <source>FULL HOUSE</source>
+        <translation>FULL</translation>
+    </message>
+    <message>
+        <source>3 OF A KIND</source>
+        <translation>BRELAN</translation>
+    </message>
+    <message>
+        <source>4 OF A KIND</source>
+        <translation>CARRÉ</translation>
+    </message>
+    <message>
+        <source>QUINTOK!</source>
+        <translation>QUINTOK!</translation>
+    </message>
+    <message>
+        <source>CHANCE</source>
+        <translation>CHANCE</translation>
+    </message>
+    <message>
+        <source>Quintok! Score Table -- Orlethane</source>
+        <translation>Quintok! Tableau des scores -- Orlethane</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;High Scores</source>
+        <translation>&amp;Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Rules</source>
+        <translation>&amp;Règles</translation>
+    </message>
+    <message>
+        <source>&amp;Values</source>
+        <translation>&amp;Barème</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>PL %1</source>
+        <translation>J %1</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+    <message>
+        <source>Total %1, %2. %3</source>
+        <translation>Total %1, %2. %3</translation>
+    </message>
+    <message>
+        <source>turn left</source>
+        <translation>tour restant</translation>
+    </message>
+    <message>
+        <source>turns left</source>
+        <translation>tours restants</translation>
+    </message>
+    <message>
+        <source>turn lost, nothing scored</source>
+        <translation>tour perdu, rien de marqué</translation>
+    </message>
+    <message>
+        <source>Player %1: %2.</source>
+        <translation>Joueur %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3, %4.</source>
+        <translation>Joueur %1&#xa0;: %2. Total %3, %4.</translation>
+    </message>
+    <message>
+        <source>%1 Roll</source>
+        <translation>%1 lance</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmRoller</name>
+    <message>
+        <source>Hold</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Hold die %1</source>
+        <translation>Garder le dé %1</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Submit to Category</source>
+        <translation>Inscrire</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for Player %1</source>
+        <translation>Quintok! - Lancer de dés du joueur %1</translation>
+    </message>
+    <message>
+        <source>Hold die %1, showing %2</source>
+        <translation>Garder le dé %1, qui montre %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1, %2</source>
+        <translation>Lancer le dé %1, %2</translation>
+    </message>
+    <message>
+        <source>roll left</source>
+        <translation>lancer restant</translation>
+    </message>
+    <message>
+        <source>rolls left</source>
+        <translation>lancers restants</translation>
+    </message>
+    <message>
+        <source>%1 on die %2</source>
+        <translation>%1 sur le dé %2</translation>
+    </message>
+    <message>
+        <source>none rolled</source>
+        <translation>aucun lancé</translation>
+    </message>
+    <message>
+        <source>the rest not rolled</source>
+        <translation>les autres pas lancés</translation>
+    </message>
+    <message>
+        <source>Dice: %1. %2.</source>
+        <translation>Dés&#xa0;: %1. %2.</translation>
+    </message>
+    <message>
+        <source>No rolls left</source>
+        <translation>Plus aucun lancer</translation>
+    </message>
+    <message>
+        <source>Die %1 rolled %2, %3. Dice: %4.</source>
+        <translation>Le dé %1 donne %2, %3. Dés&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>no rolls left</source>
+        <translation>plus aucun lancer</translation>
+    </message>
+    <message>
+        <source>Dice sorted: %1.</source>
+        <translation>Dés triés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>No rolls left.</source>
+        <translation>Plus aucun lancer.</translation>
+    </message>
+    <message>
+        <source>%1 die %2.</source>
+        <translation>%1&#xa0;: dé %2.</translation>
+    </message>
+    <message>
+        <source>Held</source>
+        <translation>Gardé</translation>
+    </message>
+    <message>
+        <source>Released</source>
+        <translation>Libéré</translation>
+    </message>
+    <message>
+        <source>Die %1 has no rolls left.</source>
+        <translation>Le dé %1 n’a plus de lancer.</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::InfoWindow</name>
+    <message>
+        <source>Rules for Quintok! by Orlethane</source>
+        <translation>Règles de Quintok! par Orlethane</translation>
+    </message>
+    <message>
+        <source>Three dice on a table under a night sky</source>
+        <translation>Trois dés sur une table sous un ciel de nuit</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Courriel&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Web Sites:</source>
+        <translation>Sites web&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Program Version:</source>
+        <translation>Version du programme&#xa0;:</translation>
+    </message>
+    <message>
+        <source>You must restart the program for changes to take effect.</source>
+        <translation>Redémarrez le programme pour appliquer les changements.</translation>
+    </message>
+    <message>
+        <source>Roll Dice Collectively</source>
+        <translation>Lancer les dés ensemble</translation>
+    </message>
+    <message>
+        <source>Roll Dice Individually</source>
+        <translation>Lancer les dés un par un</translation>
+    </message>
+    <message>
+        <source>Number of Players</source>
+        <translation>Nombre de joueurs</translation>
+    </message>
+    <message>
+        <source>Program Background</source>
+        <translation>Fond du programme</translation>
+    </message>
+    <message>
+        <source>Dice Background</source>
+        <translation>Fond des dés</translation>
+    </message>
+    <message>
+        <source>Text Foreground</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Click on box to change the color.</source>
+        <translation>Cliquez sur la case pour changer la couleur.</translation>
+    </message>
+    <message>
+        <source>%1 colour</source>
+        <translation>Couleur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Par défaut</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Effacer les scores</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Quintok! Rules</source>
+        <translation>Quintok! Règles</translation>
+    </message>
+    <message>
+        <source>Quintok! Values</source>
+        <translation>Quintok! Barème</translation>
+    </message>
+    <message>
+        <source>Values for Quintok! by Orlethane</source>
+        <translation>Barème de Quintok! par Orlethane</translation>
+    </message>
+    <message>
+        <source>Quintok! Credits</source>
+        <translation>Quintok! Crédits</translation>
+    </message>
+    <message>
+        <source>Quintok! Written by Orlethane</source>
+        <translation>Quintok! Écrit par Orlethane</translation>
+    </message>
+    <message>
+        <source>Program Version: </source>
+        <translation>Version du programme&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Quintok! High Rollers</source>
+        <translation>Quintok! Meilleurs scores</translation>
+    </message>
+    <message>
+        <source>Quintok! Top 10 Rollers</source>
+        <translation>Quintok! Les 10 meilleurs</translation>
+    </message>
+    <message>
+        <source>Quintok! Options</source>
+        <translation>Quintok! Options</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::ScoreCard</name>
+    <message>
+        <source>Score card</source>
+        <translation>Feuille de score</translation>
+    </message>
+    <message>
+        <source>open</source>
+        <translation>libre</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::Texts</name>
+    <message>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, F2 says where you stand.</source>
+        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
+    </message>
+    <message>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, F2 says where you stand.</source>
+        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, F2 donne la situation.</translation>
+    </message>
+    <message>
+        <source>* This Quintok! game is a one- to four-player game where the players take turns based at their discretion. The player with the highest score wins.<byte value="xd"/>
+<byte value="xd"/>
+* You can submit to each category only once except for Quintok.  If you have rolled a Quintok once in the game, you can add an additional 100 points for any extra Quintoks rolled.  You will not lose a turn if you roll a second (third, etc.) Quintok.<byte value="xd"/>
+<byte value="xd"/>
+* Each player has 13 turns.  Exiting the Dice Roller without submitting the roll to a category will result in a lost turn.<byte value="xd"/>
+<byte value="xd"/>
+* Depending on the option selected, you can roll the dice collectively (roll dice that haven&apos;t been selected for holding again together) or separately (roll a particular die by itself).  Altogether you can roll the dice together or individually based on the option a total of three times.</source>
+        <translation>* Quintok! se joue de un à quatre joueurs, qui jouent leurs tours à leur gré. Le joueur qui a le plus de points gagne.<byte value="xd"/>
+<byte value="xd"/>
+* Chaque catégorie ne se remplit qu’une fois, sauf Quintok. Si vous avez déjà fait un Quintok dans la partie, chaque Quintok de plus rapporte 100 points supplémentaires. Un deuxième (troisième, etc.) Quintok ne vous coûte pas de tour.<byte value="xd"/>
+<byte value="xd"/>
+* Chaque joueur a 13 tours. Fermer le lancer de dés sans inscrire les dés dans une catégorie fait perdre le tour.<byte value="xd"/>
+<byte value="xd"/>
+* Selon l’option choisie, les dés se lancent ensemble (tous les dés non gardés à la fois) ou un par un (chaque dé séparément). En tout, ensemble ou un par un selon l’option, vous lancez trois fois.</translation>
+    </message>
+    <message>
+        <source>UPPER Section:<byte value="xd"/>
+Point totals are the sum of specified dice times the value of dice (e.g. ONES = 4 for 4 dice with 1 on each die.)<byte value="xd"/>
+If one achieves 63 or more points in the UPPER section, a bonus of 35 points is awarded.<byte value="xd"/>
+<byte value="xd"/>
+LOWER Section:<byte value="xd"/>
+3(4) OF A KIND: sum total of dice if 3(4) dice match<byte value="xd"/>
+SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence<byte value="xd"/>
+FULL HOUSE: 25 points for 3 similar dice &amp;&amp; 2 similar dice (e.g. 4, 4, 4, 2, 2)<byte value="xd"/>
+QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)<byte value="xd"/>
+CHANCE: no regulations - sum total of dice</source>
+        <translation>Partie HAUTE&#xa0;:<byte value="xd"/>
+Les points sont la somme des dés de la valeur choisie (p. ex. AS = 4 pour 4 dés montrant chacun 1).<byte value="xd"/>
+Avec 63 points ou plus dans la partie HAUTE, vous gagnez une prime de 35 points.<byte value="xd"/>
+<byte value="xd"/>
+Partie BASSE&#xa0;:<byte value="xd"/>
+BRELAN (CARRÉ)&#xa0;: somme de tous les dés si 3 (4) dés sont identiques<byte value="xd"/>
+PETITE (GRANDE) SUITE&#xa0;: 30 (40) points pour 4 (5) dés qui se suivent<byte value="xd"/>
+FULL&#xa0;: 25 points pour 3 dés identiques et 2 dés identiques (p. ex. 4, 4, 4, 2, 2)<byte value="xd"/>
+QUINTOK!&#xa0;: 50 points pour 5 dés identiques (chaque Quintok! de plus vaut 100 points)<byte value="xd"/>
+CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
+    </message>
+    <message>
+        <source>by Orlethane</source>
+        <translation>par Orlethane</translation>
+    </message>
+    <message>
+        <source>Red %1, green %2, blue %3. Space or Enter opens the colour picker.</source>
+        <translation>Rouge %1, vert %2, bleu %3. Espace ou Entrée ouvre le choix de la couleur.</translation>
+    </message>
+    <message>
+        <source>Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>Joueur %1. %2. Total haut %3, %4. Total bas %5. Total %6. %7.</translation>
+    </message>
+    <message>
+        <source>No category open</source>
+        <translation>Aucune catégorie libre</translation>
+    </message>
+    <message>
+        <source>Open: </source>
+        <translation>Libres&#xa0;: </translation>
+    </message>
+    <message>
+        <source>bonus won</source>
+        <translation>prime gagnée</translation>
+    </message>
+    <message>
+        <source>%1 short of the bonus</source>
+        <translation>encore %1 pour la prime</translation>
+    </message>
+    <message>
+        <source>turn left</source>
+        <translation>tour restant</translation>
+    </message>
+    <message>
+        <source>turns left</source>
+        <translation>tours restants</translation>
+    </message>
+    <message>
+        <source>ONES</source>
+        <translation>AS</translation>
+    </message>
+    <message>
+        <source>TWOS</source>
+        <translation>DEUX</translation>
+    </message>
+    <message>
+        <source>THREES</source>
+        <translation>TROIS</translation>
+    </message>
+    <message>
+        <source>FOURS</source>
+        <translation>QUATRE</translation>
+    </message>
+    <message>
+        <source>FIVES</source>
+        <translation>CINQ</translation>
+    </message>
+    <message>
+        <source>SIXES</source>
+        <translation>SIX</translation>
+    </message>
+    <message>
+        <source>SMALL STRAIGHT</source>
+        <translation>PETITE SUITE</translation>
+    </message>
+    <message>
+        <source>LARGE STRAIGHT</source>
+        <translation>GRANDE SUITE</translation>
+    </message>
+    <message>
+        <source>FULL HOUSE</source>
+        <translation>FULL</translation>
+    </message>
+    <message>
+        <source>3 OF A KIND</source>
+        <translation>BRELAN</translation>
+    </message>
+    <message>
+        <source>4 OF A KIND</source>
+        <translation>CARRÉ</translation>
+    </message>
+    <message>
+        <source>QUINTOK</source>
+        <translation>QUINTOK</translation>
+    </message>
+    <message>
+        <source>CHANCE</source>
+        <translation>CHANCE</translation>
+    </message>
+    <message>
+        <source>Please select a valid category.</source>
+        <translation>Veuillez choisir une catégorie valide.</translation>
+    </message>
+    <message>
+        <source>You have already had one Quintok, thus you cannot take a zero for a quintok.  Please select another category.</source>
+        <translation>Vous avez déjà fait un Quintok, vous ne pouvez donc pas inscrire zéro en Quintok. Veuillez choisir une autre catégorie.</translation>
+    </message>
+    <message>
+        <source>Roll Unheld Dice (%1)</source>
+        <translation>Lancer les dés libres (%1)</translation>
+    </message>
+    <message>
+        <source>Roll? (%1)</source>
+        <translation>Lancer (%1)</translation>
+    </message>
+    <message>
+        <source>No Rolls</source>
+        <translation>Épuisé</translation>
+    </message>
+    <message>
+        <source>%1. Player %2 — %3</source>
+        <translation>%1. Joueur %2 — %3</translation>
+    </message>
+    <message>
+        <source>This action will permanently delete the scores saved.  Continue?</source>
+        <translation>Les scores enregistrés seront effacés pour de bon. Continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>High Score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, Player %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>Félicitations, joueur %1&#xa0;! Votre score entre dans le Top 10. Veuillez saisir votre nom.<byte value="xd"/>
+(15 caractères au plus)</translation>
+    </message>
+    <message>
+        <source>Quintok could not save &quot;%1&quot;: %2. Your earlier file is unchanged.</source>
+        <translation>Quintok n’a pas pu enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2. Votre fichier précédent reste intact.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot use its program folder &quot;%1&quot;: %2.</source>
+        <translation>Quintok ne peut pas utiliser son dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok could not read &quot;%1&quot;: %2. The game goes on with its default values and leaves the file as it is.</source>
+        <translation>Quintok n’a pas pu lire «&#xa0;%1&#xa0;»&#xa0;: %2. Le jeu continue avec ses valeurs par défaut et laisse le fichier tel quel.</translation>
+    </message>
+    <message>
+        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
+        <translation>Une autre copie de Quintok verrouille «&#xa0;%1&#xa0;» depuis un moment (son fichier de verrou est «&#xa0;%1.lock&#xa0;»). Réessayer pour attendre encore, ou Annuler pour laisser le fichier non enregistré.</translation>
+    </message>
+    <message>
+        <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
+        <translation>son nom n’est pas valide dans l’encodage de ce système, le jeu range donc ses fichiers dans «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a regular file</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot; is not a lock file of Quintok</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;» n’est pas un verrou de Quintok</translation>
+    </message>
+    <message>
+        <source>it is a link that another account made in a folder other accounts can write</source>
+        <translation>c’est un lien créé par un autre compte dans un dossier où d’autres comptes peuvent écrire</translation>
+    </message>
+    <message>
+        <source>its lock file &quot;%1&quot;, left by a copy of Quintok that has ended, cannot be removed (%2)</source>
+        <translation>son fichier de verrou «&#xa0;%1&#xa0;», laissé par une copie de Quintok terminée, ne peut pas être supprimé (%2)</translation>
+    </message>
+    <message>
+        <source>another copy of Quintok kept the file locked (its lock file is &quot;%1&quot;)</source>
+        <translation>une autre copie de Quintok gardait le fichier verrouillé (son fichier de verrou est «&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>too many damaged copies are kept beside it</source>
+        <translation>trop de copies endommagées sont déjà gardées à côté</translation>
+    </message>
+    <message>
+        <source>the file cannot be read (%1) and is left as it is</source>
+        <translation>le fichier ne peut pas être lu (%1) et reste tel quel</translation>
+    </message>
+    <message>
+        <source>the file is read-only</source>
+        <translation>le fichier est en lecture seule</translation>
+    </message>
+    <message>
+        <source>its damaged copy could not be kept (%1)</source>
+        <translation>sa copie endommagée n’a pas pu être gardée (%1)</translation>
+    </message>
+    <message>
+        <source>Up arrow reads the score card; F2 says where you stand.</source>
+        <translation>Flèche haut lit la feuille de score&#xa0;; F2 donne la situation.</translation>
+    </message>
+    <message>
+        <source>Roll the dice before you submit them to a category.</source>
+        <translation>Lancez les dés avant de les inscrire dans une catégorie.</translation>
+    </message>
+    <message>
+        <source>End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, answer No, roll the dice and submit them to a category.</source>
+        <translation>Finir ce tour sans rien marquer&#xa0;? Fermer le lancer de dés coûte le tour&#xa0;; pour le garder, répondez Non, lancez les dés et inscrivez-les dans une catégorie.</translation>
+    </message>
+    <message>
+        <source>Quintok 2 -- Orlethane</source>
+        <translation>Quintok 2 -- Orlethane</translation>
+    </message>
+    <message>
+        <source>quintok needs a graphical display: start it from a desktop session, or with DISPLAY or WAYLAND_DISPLAY naming one
+</source>
+        <translation>quintok a besoin d’un affichage graphique : lancez-le depuis une session de bureau, ou nommez-en un avec DISPLAY ou WAYLAND_DISPLAY
+</translation>
+    </message>
+    <message>
+        <source>quintok cannot open its window in this Wayland session: Qt&apos;s Wayland support is missing (on Debian, install the package qt6-wayland)
+</source>
+        <translation>quintok ne peut pas ouvrir sa fenêtre dans cette session Wayland : la prise en charge de Wayland par Qt manque (sous Debian, installez le paquet qt6-wayland)
+</translation>
+    </message>
+    <message>
+        <source>A dice game for one to four players sharing one computer.</source>
+        <translation>Un jeu de dés pour un à quatre joueurs sur un même ordinateur.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+</context>
+</TS>
