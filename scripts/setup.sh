@@ -9,7 +9,7 @@ build_dir=$1
 shift
 
 packages=(
-  cmake g++ make pkg-config ccache
+  cmake g++ make ninja-build lld pkg-config ccache
   qt6-base-dev qt6-svg-dev libgl-dev
   # the translations: lupdate and lrelease with their CMake support, and Qt's
   # own translations of its standard buttons and dialogs
@@ -52,5 +52,13 @@ if ((${#missing[@]})); then
 fi
 
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S "$root" -B "$root/$build_dir" "$@"
+# A new build folder is made for Ninja, which spends a fraction of make's
+# time finding out what to build; a folder made earlier keeps the generator
+# it was made with, as does one asked for in CMAKE_GENERATOR.
+generator=()
+if [ ! -f "$root/$build_dir/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] &&
+   command -v ninja >/dev/null 2>&1; then
+  generator=(-G Ninja)
+fi
+cmake -S "$root" -B "$root/$build_dir" "${generator[@]}" "$@"
 cmake --build "$root/$build_dir" --parallel "$jobs"
