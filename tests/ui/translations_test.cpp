@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -375,6 +376,80 @@ INSTANTIATE_TEST_SUITE_P(
         }
         return name;
     });
+
+// ----- the files -----
+
+// The bytes of both files after a game's last turn is scored through the
+// windows, its name given, and the options view closed with two players, in
+// the language given ("" for English).
+QByteArray FilesWrittenIn(const char* code)
+{
+    if (*code != '\0') {
+        EXPECT_EQ(UseLanguage({QString::fromLatin1(code)}), QString::fromLatin1(code));
+    }
+    Desk desk(1);
+    desk.random.QueueFaces({5, 5, 5, 2, 2});
+    const QString name = QStringLiteral("Zoë Ñúñez");
+    desk.state.Dialogs.AskText = [&](const QString&, const QString&, const QString&) {
+        return name;
+    };
+    desk.state.Dialogs.AskTextDescribed = [&](const QString&, const QString&, const QString&,
+                                              const QString&) { return name; };
+    desk.state.Dialogs.RunModal = [](QDialog& dialog) {
+        dialog.show();
+        if (dialog.objectName() == QStringLiteral("frmRoller")) {
+            dialog.findChild<QPushButton*>(QStringLiteral("cmdRollDice"))->click();
+            auto* combo = dialog.findChild<QComboBox*>(QStringLiteral("Combo1"));
+            combo->setEditText(CategoryCaption(Category::FullHouse));
+            dialog.findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+        }
+        dialog.close();
+    };
+    {
+        FrmMain table(desk.state);
+        table.show();
+        // The game the table started, at its last turn.
+        PlayerCard& card = desk.state.Game.Players[0];
+        card.TurnsLeft = 1;
+        card.Sixes = "24";
+        table.findChild<QPushButton*>(QStringLiteral("cmdRoller(0)"))->click();
+    }
+    EXPECT_EQ(CellOf(desk.state.Game.Players[0], Category::FullHouse), "25");
+    desk.state.InfoMode = ShowOptions;
+    {
+        InfoWindow options(desk.state);
+        options.show();
+        options.findChild<QScrollBar*>(QStringLiteral("HScroll1"))->setValue(2);
+        options.findChild<QPushButton*>(QStringLiteral("cmdClose"))->click();
+    }
+    EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().toStdString();
+    UseLanguage({});
+
+    QByteArray bytes;
+    for (const char* file : {"System.txt", "High Scores.txt"}) {
+        QFile written(desk.folder.filePath(QString::fromLatin1(file)));
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << file;
+        bytes += QByteArray(file) + ":\n" + written.readAll();
+    }
+    return bytes;
+}
+
+class Files : public InLanguage, public ::testing::WithParamInterface<Language> {};
+
+// What is written holds no word of the language shown: a top ten and the
+// options written under one language read the same under any other.
+TEST_P(Files, AreWrittenByteForByteAsInEnglish)
+{
+    const QByteArray english = FilesWrittenIn("");
+    ASSERT_TRUE(english.contains("\"NumberOfPlayers\",2\r\n")) << english.toStdString();
+    ASSERT_TRUE(english.contains("1,49,\"Zo")) << english.toStdString();
+    EXPECT_EQ(FilesWrittenIn(GetParam().code), english);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Files, ::testing::ValuesIn(Languages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.code);
+                         });
 
 // ----- the texts the rules and the files make -----
 
