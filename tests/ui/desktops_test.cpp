@@ -35,9 +35,16 @@
 #include "ui/look.h"
 #include "ui/infowindow.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/window_cases.h"
 
 namespace quintok {
 namespace {
+
+using testing::EveryWindow;
+using testing::Information;
+using testing::Roller;
+using testing::Table;
+using testing::WindowCase;
 
 // The one folder of fonts the font configuration below lets the program see.
 constexpr const char* DejaVuFolder = "/usr/share/fonts/truetype/dejavu";
@@ -85,41 +92,6 @@ public:
     QTemporaryDir folder;
     UnusedRandom random;
     ProgramState state{folder.path() + QLatin1Char('/'), random, NoPrompts()};
-};
-
-// Each window the program has, in each of its faces.
-struct WindowCase {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>(ProgramState&)> make;
-    int players = 4;
-    bool collective = true;
-};
-
-void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
-
-std::unique_ptr<QWidget> Table(ProgramState& state) { return std::make_unique<FrmMain>(state); }
-std::unique_ptr<QWidget> Roller(ProgramState& state)
-{
-    return std::make_unique<FrmRoller>(state, nullptr);
-}
-std::function<std::unique_ptr<QWidget>(ProgramState&)> Information(InfoModeValue mode)
-{
-    return [mode](ProgramState& state) -> std::unique_ptr<QWidget> {
-        state.InfoMode = mode;
-        return std::make_unique<InfoWindow>(state, nullptr);
-    };
-}
-
-const WindowCase EveryWindow[] = {
-    {"ScoreTableOfFour", Table},
-    {"ScoreTableOfOne", Table, 1},
-    {"RollerRollingTogether", Roller},
-    {"RollerRollingEachDie", Roller, 4, false},
-    {"Rules", Information(ShowRules)},
-    {"Values", Information(ShowValues)},
-    {"Credits", Information(ShowCredits)},
-    {"TopTen", Information(ShowHighScores)},
-    {"Options", Information(ShowOptions)},
 };
 
 std::string CaseName(const ::testing::TestParamInfo<WindowCase>& info) { return info.param.name; }

@@ -34,6 +34,7 @@
 #include "storage/textfile.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/text_fit.h"
+#include "tests/support/window_cases.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/infowindow.h"
@@ -46,6 +47,11 @@ namespace quintok {
 namespace {
 
 using testing::ScriptedRandom;
+using testing::EveryWindow;
+using testing::Information;
+using testing::Roller;
+using testing::Table;
+using testing::WindowCase;
 
 // A language the program speaks, and the texts that are rightly the same in
 // it as in English: names and the words the language has taken over.
@@ -109,38 +115,6 @@ public:
     ScriptedRandom random;
     std::vector<QString> messages;
     ProgramState state{folder.path() + QLatin1Char('/'), random, Kept()};
-};
-
-// Each window the program has, in each of its faces.
-struct WindowCase {
-    const char* name;
-    std::function<std::unique_ptr<QWidget>(ProgramState&)> make;
-    int players = 4;
-    bool collective = true;
-};
-
-std::unique_ptr<QWidget> Table(ProgramState& state) { return std::make_unique<FrmMain>(state); }
-std::unique_ptr<QWidget> Roller(ProgramState& state)
-{
-    return std::make_unique<FrmRoller>(state, nullptr);
-}
-std::function<std::unique_ptr<QWidget>(ProgramState&)> Information(InfoModeValue mode)
-{
-    return [mode](ProgramState& state) -> std::unique_ptr<QWidget> {
-        state.InfoMode = mode;
-        return std::make_unique<InfoWindow>(state, nullptr);
-    };
-}
-
-const WindowCase EveryWindow[] = {
-    {"ScoreTableOfFour", Table},
-    {"RollerRollingTogether", Roller},
-    {"RollerRollingEachDie", Roller, 4, false},
-    {"Rules", Information(ShowRules)},
-    {"Values", Information(ShowValues)},
-    {"Credits", Information(ShowCredits)},
-    {"TopTen", Information(ShowHighScores)},
-    {"Options", Information(ShowOptions)},
 };
 
 struct LanguageWindow {
