@@ -3,6 +3,8 @@
 // program state: the tests that look at every window (its texts, how they
 // fit, how they are spoken) go through this one list.
 
+#include <QFile>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -43,6 +45,25 @@ inline std::function<std::unique_ptr<QWidget>(ProgramState&)> Information(InfoMo
         state.InfoMode = mode;
         return std::make_unique<InfoWindow>(state, nullptr);
     };
+}
+
+// Starts state on a settings file for this many players and roll mode,
+// written into folder (the state's own), at the first player's turn.
+inline void StartOnSettings(ProgramState& state, const QString& folder, int players,
+                            bool collective)
+{
+    QFile settings(folder + QStringLiteral("/System.txt"));
+    EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write(QStringLiteral("\"RollCollectively\",#%1#\r\n\"NumberOfPlayers\",%2\r\n"
+                                  "\"MainColor\",16448\r\n\"DiceColor\",16448\r\n"
+                                  "\"TextFGColor\",16777215\r\n")
+                       .arg(collective ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
+                       .arg(players)
+                       .toLatin1());
+    settings.close();
+    state.Options.LoadOptionsFromFile(state.AppPath);
+    state.Game.InitializeGame(state.Options.NumberOfPlayers, [](int) {});
+    state.Game.BeginTurn(0);
 }
 
 inline const WindowCase EveryWindow[] = {

@@ -74,19 +74,7 @@ class Desktop {
 public:
     explicit Desktop(int players = 4, bool collective = true)
     {
-        {
-            QFile settings(folder.filePath(QStringLiteral("System.txt")));
-            EXPECT_TRUE(settings.open(QIODevice::WriteOnly));
-            settings.write(QStringLiteral("\"RollCollectively\",#%1#\r\n\"NumberOfPlayers\",%2\r\n"
-                                          "\"MainColor\",16448\r\n\"DiceColor\",16448\r\n"
-                                          "\"TextFGColor\",16777215\r\n")
-                               .arg(collective ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
-                               .arg(players)
-                               .toLatin1());
-        }
-        state.Options.LoadOptionsFromFile(state.AppPath);
-        state.Game.InitializeGame(state.Options.NumberOfPlayers, [](int) {});
-        state.Game.BeginTurn(0);
+        testing::StartOnSettings(state, folder.path(), players, collective);
     }
 
     QTemporaryDir folder;
