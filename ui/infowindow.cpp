@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "ui/controls.h"
@@ -549,23 +550,27 @@ void InfoWindow::LoadText(InfoModeValue mode)
     for (const TextView& view : views) {
         if (view.Mode != mode)
             continue;
-        setWindowTitle(tr(view.Title));
-        SetCaption(lblTitle_, tr(view.Heading));
-        fraAbout_->hide();
-        lblText_->show();
+        ShowView(tr(view.Title), tr(view.Heading), lblText_);
         SetCaption(lblText_, Translated(view.Text));
-        lblTitle_->setBuddy(lblText_);
         cmdClearScores_->hide();
     }
 }
 
+// The window's title, the heading, and the one part of the view shown below
+// it (the text, the credits or the options), which the heading names for
+// screen readers.
+void InfoWindow::ShowView(const QString& title, const QString& heading, QWidget* part)
+{
+    setWindowTitle(title);
+    SetCaption(lblTitle_, heading);
+    lblTitle_->setBuddy(part);
+    for (QWidget* each : std::initializer_list<QWidget*>{lblText_, fraAbout_, fraOptions_})
+        each->setVisible(each == part);
+}
+
 void InfoWindow::LoadInfo()
 {
-    setWindowTitle(tr("Quintok! Credits"));
-    SetCaption(lblTitle_, tr("Quintok! Written by Orlethane"));
-    lblTitle_->setBuddy(fraAbout_);
-    lblText_->hide();
-    fraAbout_->show();
+    ShowView(tr("Quintok! Credits"), tr("Quintok! Written by Orlethane"), fraAbout_);
     SetBackground(*fraAbout_, state_.Options.MainColor);
     cmdClearScores_->hide();
     lblVersion_->setFont(WindowFont(10, true));
@@ -575,11 +580,7 @@ void InfoWindow::LoadInfo()
 
 void InfoWindow::LoadScores()
 {
-    setWindowTitle(tr("Quintok! High Rollers"));
-    SetCaption(lblTitle_, tr("Quintok! Top 10 Rollers"));
-    lblTitle_->setBuddy(lblText_);
-    lblText_->show();
-    fraAbout_->hide();
+    ShowView(tr("Quintok! High Rollers"), tr("Quintok! Top 10 Rollers"), lblText_);
     lblText_->setFont(ListingFont());
     // The listing ends 120 above the Clear Scores button.
     lblText_->setGeometry(
@@ -613,12 +614,7 @@ void InfoWindow::ShowListing()
 // opening in the same run shows what the last Close saved.
 void InfoWindow::LoadOptions()
 {
-    setWindowTitle(tr("Quintok! Options"));
-    SetCaption(lblTitle_, tr("Quintok! Options"));
-    lblTitle_->setBuddy(fraOptions_);
-    fraAbout_->hide();
-    lblText_->hide();
-    fraOptions_->show();
+    ShowView(tr("Quintok! Options"), tr("Quintok! Options"), fraOptions_);
     if (state_.Options.NewRollCollectively)
         optHoldChecks_->setChecked(true);
     else

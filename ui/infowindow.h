@@ -46,6 +46,7 @@ private:
     void CreateControls();
     void SetFocusOrder();
     void LoadText(InfoModeValue mode);
+    void ShowView(const QString& title, const QString& heading, QWidget* part);
     void CloseClicked();
     void ClearScoresClicked();
     void DefaultsClicked();
