@@ -121,9 +121,6 @@ std::vector<MessagePattern> MakePatterns()
     return patterns;
 }
 
-// The translators installed by UseLanguage, removed by the next call.
-std::vector<std::unique_ptr<QTranslator>> Installed;
-
 }  // namespace
 
 QString Translated(const char* source)
@@ -140,10 +137,15 @@ QStringList TranslatedLanguages()
 
 namespace {
 
+// The name UseLanguage gives the translators it installs, as children of the
+// application, so that the next call finds and removes them.
+const QString InstalledName = QStringLiteral("quintok-language");
+
 // Loads into own the program's translation for the first of languages that
-// it speaks, and into toolkit the toolkit's own for that language where the
-// system has it. The language loaded, or the empty text for English.
-QString LoadTranslations(const QStringList& languages, QTranslator& own, QTranslator& toolkit)
+// it speaks, and into toolkit, when given, the toolkit's own for that
+// language where the system has it. The language loaded, or the empty text
+// for English.
+QString LoadTranslations(const QStringList& languages, QTranslator& own, QTranslator* toolkit)
 {
     // The first language the program speaks wins; English is its own
     // language and needs no translation ("en-GB" before "de" keeps English).
@@ -157,8 +159,9 @@ QString LoadTranslations(const QStringList& languages, QTranslator& own, QTransl
         // The toolkit's own texts (Yes, No, Cancel, the colour picker, the
         // command line's errors) come from the system's Qt translations,
         // where they are installed; without them those stay English.
-        (void)toolkit.load(QStringLiteral("qtbase_") + language,
-                           QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        if (toolkit != nullptr)
+            (void)toolkit->load(QStringLiteral("qtbase_") + language,
+                                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         return language;
     }
     return QString();
@@ -168,27 +171,33 @@ QString LoadTranslations(const QStringList& languages, QTranslator& own, QTransl
 
 QString UseLanguage(const QStringList& languages)
 {
-    for (const std::unique_ptr<QTranslator>& translator : Installed)
-        QCoreApplication::removeTranslator(translator.get());
-    Installed.clear();
+    QCoreApplication* application = QCoreApplication::instance();
+    for (QTranslator* translator :
+         application->findChildren<QTranslator*>(InstalledName, Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
 
     auto own = std::make_unique<QTranslator>();
     auto toolkit = std::make_unique<QTranslator>();
-    const QString language = LoadTranslations(languages, *own, *toolkit);
+    const QString language = LoadTranslations(languages, *own, toolkit.get());
+    // The toolkit's first, so that the program's own, installed last, is
+    // asked first.
     for (std::unique_ptr<QTranslator>* translator : {&toolkit, &own}) {
         if ((*translator)->isEmpty())
             continue;
-        QCoreApplication::installTranslator(translator->get());
-        Installed.push_back(std::move(*translator));
+        (*translator)->setObjectName(InstalledName);
+        (*translator)->setParent(application);
+        QCoreApplication::installTranslator(translator->release());
     }
     return language;
 }
 
 QString TranslatedBeforeStart(const char* source)
 {
+    // Only the program's own translation: the toolkit's texts are not needed.
     QTranslator own;
-    QTranslator toolkit;
-    LoadTranslations(QLocale::system().uiLanguages(), own, toolkit);
+    LoadTranslations(QLocale::system().uiLanguages(), own, nullptr);
     const QString translation = own.translate(TextsContext, source);
     return translation.isEmpty() ? QString::fromUtf8(source) : translation;
 }

@@ -23,7 +23,8 @@ QString Translated(const QString& source);
 // languages ("de-DE", "fr", as QLocale::uiLanguages gives them) that the
 // program speaks, replacing any installed before. English, or no language
 // the program has, installs none: the texts stay as written. The language
-// installed ("de"), or the empty text for English.
+// installed ("de"), or the empty text for English. The translators belong
+// to the application object, which must exist, and end with it.
 QString UseLanguage(const QStringList& languages);
 
 // A text of TextsContext in the desktop's language before the application
