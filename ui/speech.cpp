@@ -1,6 +1,7 @@
 #include "ui/speech.h"
 
 #include "game/scoring.h"
+#include "ui/look.h"
 #include "ui/translate.h"
 
 #include <QAccessibleWidget>
@@ -353,21 +354,17 @@ constexpr NamedColor ColorNames[] = {
     {QT_TRANSLATE_NOOP("quintok::SpokenColor", "pink"), 255, 182, 193},
 };
 
-// Colours are 0x00BBGGRR.
-int RedOf(Color color) { return color & 0xFF; }
-int GreenOf(Color color) { return (color >> 8) & 0xFF; }
-int BlueOf(Color color) { return (color >> 16) & 0xFF; }
-
 }  // namespace
 
 QString ColorName(Color color)
 {
+    const QColor shown = ToQColor(color);
     const NamedColor* nearest = nullptr;
     int best = 0;
     for (const NamedColor& named : ColorNames) {
-        const int r = named.Red - RedOf(color);
-        const int g = named.Green - GreenOf(color);
-        const int b = named.Blue - BlueOf(color);
+        const int r = named.Red - shown.red();
+        const int g = named.Green - shown.green();
+        const int b = named.Blue - shown.blue();
         const int distance = r * r + g * g + b * b;
         if (nearest == nullptr || distance < best) {
             nearest = &named;
@@ -379,11 +376,12 @@ QString ColorName(Color color)
 
 QString SpokenColor(Color color)
 {
+    const QColor shown = ToQColor(color);
     return QCoreApplication::translate("quintok::SpokenColor", "%1, red %2, green %3, blue %4")
         .arg(ColorName(color))
-        .arg(RedOf(color))
-        .arg(GreenOf(color))
-        .arg(BlueOf(color));
+        .arg(shown.red())
+        .arg(shown.green())
+        .arg(shown.blue());
 }
 
 QString Counted(int count, const QString& singular, const QString& plural)
