@@ -36,6 +36,7 @@
 #include "ui/infowindow.h"
 #include "ui/scorecard.h"
 #include "ui/speech.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 namespace quintok {
@@ -716,18 +717,19 @@ void FrmMain::RollerClicked(int index)
         // before its prompt, rather than an announcement that would wait
         // for the score table and come after it.
         bool prompted = false;
-        const TextPrompt askName = [&](const QString& prompt, const QString& title,
-                                       const QString& defaultText) {
+        const NamePrompt askName = [&](int playerIndex) {
             prompted = true;
+            const QString prompt = NamePromptText(playerIndex);
             if (state_.Dialogs.AskTextDescribed)
                 return state_.Dialogs.AskTextDescribed(
-                    prompt, title, defaultText,
+                    prompt, NamePromptTitle(), NamePromptDefault,
                     tr("Player %1: %2. Total %3.")
                         .arg(index + 1)
                         .arg(ResultText(index, turn.Scored))
                         .arg(totals.TotalScore));
-            return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
-                                          : QString();
+            return state_.Dialogs.AskText
+                       ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                       : QString();
         };
         const bool inserted = state_.HighScores.RecordHighScore(index, totals.TotalScore, askName,
                                                                 state_.Dialogs.AskRetry);

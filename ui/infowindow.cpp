@@ -28,6 +28,7 @@
 #include "ui/look.h"
 #include "ui/pips.h"
 #include "ui/speech.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 namespace quintok {
@@ -698,7 +699,8 @@ void InfoWindow::CloseClicked()
 // and the table been reread from it, the changed listing is shown.
 void InfoWindow::ClearScoresClicked()
 {
-    state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
+    state_.HighScores.ClearHighScores(
+        [this] { return state_.Dialogs.AskYesNo && state_.Dialogs.AskYesNo(ClearScoresQuestion()); });
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     if (state_.HighScores.ListHighScores(QString()) == lblText_->text())
         return;

@@ -33,8 +33,8 @@ constexpr const char* CategorySources[CategoryCount] = {
     QT_TRANSLATE_NOOP("quintok::Texts", "CHANCE"),
 };
 
-// The texts the rules and the files make, word for word as they make them,
-// with %1, %2 where they put a number, a path or a reason.
+// The texts the rules make, word for word as they make them, with %1, %2
+// where they put a number or a name.
 constexpr const char* MessageSources[] = {
     // the rules
     QT_TRANSLATE_NOOP("quintok::Texts", "Please select a valid category."),
@@ -45,42 +45,6 @@ constexpr const char* MessageSources[] = {
     QT_TRANSLATE_NOOP("quintok::Texts", "Roll? (%1)"),
     QT_TRANSLATE_NOOP("quintok::Texts", "No Rolls"),
     QT_TRANSLATE_NOOP("quintok::Texts", "%1. Player %2 \u2014 %3"),
-    // the top ten
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "This action will permanently delete the scores saved.  Continue?"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "High Score"),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "Congratulations!  Your score, Player %1, is high enough to score in the "
-                      "Top 10.  Please enter your name.\r\n(15 Characters Maximum)"),
-    // the files' problems and why they arose
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "Quintok could not save \"%1\": %2. Your earlier file is unchanged."),
-    QT_TRANSLATE_NOOP("quintok::Texts", "Quintok cannot use its program folder \"%1\": %2."),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "Quintok could not read \"%1\": %2. The game goes on with its default "
-                      "values and leaves the file as it is."),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "Another copy of Quintok has kept \"%1\" locked for a while (its lock "
-                      "file is \"%1.lock\"). Retry to wait for it again, or Cancel to leave "
-                      "the file unsaved."),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "its name is not valid in this system's encoding, so the game keeps its "
-                      "files in \"%1\""),
-    QT_TRANSLATE_NOOP("quintok::Texts", "it is not a regular file"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "its lock file \"%1\" is not a regular file"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "its lock file \"%1\" is not a lock file of Quintok"),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "it is a link that another account made in a folder other accounts can "
-                      "write"),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "its lock file \"%1\", left by a copy of Quintok that has ended, cannot "
-                      "be removed (%2)"),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "another copy of Quintok kept the file locked (its lock file is \"%1\")"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "too many damaged copies are kept beside it"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "the file cannot be read (%1) and is left as it is"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "the file is read-only"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "its damaged copy could not be kept (%1)"),
 };
 
 // One known text as a pattern: the fixed words escaped, each %n a group

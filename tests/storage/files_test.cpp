@@ -15,8 +15,10 @@
 #include <unistd.h>
 
 #include "storage/apppath.h"
+#include "storage/atomicsave.h"
 #include "storage/highscores.h"
 #include "storage/settings.h"
+#include "storage/textformat.h"
 #include "storagetest.h"
 
 namespace quintok {
@@ -317,7 +319,8 @@ TEST(Locks, ALockFileThatIsNoRegularFileNeitherHangsALoadNorLetsASaveGoAhead)
             EXPECT_LT(clock.elapsed(), 2000);
             ASSERT_TRUE(problem.has_value());
             EXPECT_EQ(problem->What, FileProblem::Action::Save);
-            EXPECT_TRUE(problem->Reason.contains(lockPath)) << problem->Reason.toStdString();
+            EXPECT_EQ(problem->Why, FileProblem::Reason::LockNotRegular);
+            EXPECT_EQ(problem->Other, lockPath);
             EXPECT_EQ(ReadBytes(folder.File(c.name)), content);
             EXPECT_TRUE(QFileInfo::exists(lockPath) || QFileInfo(lockPath).isSymLink());
         }
@@ -401,8 +404,9 @@ TEST(Locks, ALockOfACopyThatEndedInAFolderThatKeepsItIsNamedAsWhatBlocksTheSave)
             QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                   | QFileDevice::ExeOwner);
             PLAYER_CHECK(problem.has_value());
-            PLAYER_CHECK(problem->Reason.contains(lockPath));
-            PLAYER_CHECK(problem->Reason.contains(QStringLiteral("has ended")));
+            PLAYER_CHECK(problem->Why == FileProblem::Reason::LockStuck);
+            PLAYER_CHECK(problem->Other == lockPath);
+            PLAYER_CHECK(problem->Detail == QString::fromLocal8Bit(std::strerror(EACCES)));
             return true;
         }));
         // Told at once, not after waiting for a copy that does not run.
@@ -518,7 +522,7 @@ TEST(RecordHighScore, NeverReplacesOrMovesAFileItCannotReadAndSaysWhy)
             PLAYER_CHECK(problems.size() == 1);
             PLAYER_CHECK(problems[0].What == FileProblem::Action::Save);
             PLAYER_CHECK(problems[0].Path == path);
-            PLAYER_CHECK(problems[0].Reason.contains(QStringLiteral("cannot be read")));
+            PLAYER_CHECK(problems[0].Why == FileProblem::Reason::Unreadable);
         }
         return true;
     }));
@@ -542,7 +546,7 @@ TEST(SaveOptions, NeverReplacesOrMovesAFileItCannotReadAndSaysWhy)
         const auto problem = settings.SaveOptions(folderPath, false, 2);
         PLAYER_CHECK(problem.has_value());
         PLAYER_CHECK(problem->Path == path);
-        PLAYER_CHECK(problem->Reason.contains(QStringLiteral("cannot be read")));
+        PLAYER_CHECK(problem->Why == FileProblem::Reason::Unreadable);
         return true;
     }));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -591,7 +595,8 @@ TEST(ChooseDataFolder, UsesThePlayersFolderAndSaysWhyWhenTheProgramFolderHasNoNa
     EXPECT_TRUE(QFileInfo(player).isDir());
     ASSERT_TRUE(why.has_value());
     EXPECT_EQ(why->What, FileProblem::Action::Folder);
-    EXPECT_TRUE(why->Reason.contains(player)) << why->Reason.toStdString();
+    EXPECT_EQ(why->Why, FileProblem::Reason::FolderNameNotEncodable);
+    EXPECT_EQ(why->Other, player);
 
     // A folder with a name is used without a word.
     TempFolder program;
