@@ -33,18 +33,9 @@ constexpr const char* CategorySources[CategoryCount] = {
     QT_TRANSLATE_NOOP("quintok::Texts", "CHANCE"),
 };
 
-// The texts the rules and the files make, word for word as they make them,
-// with %1, %2 where they put a number, a path or a reason.
+// The texts the files make, word for word as they make them, with %1, %2
+// where they put a number, a path or a reason.
 constexpr const char* MessageSources[] = {
-    // the rules
-    QT_TRANSLATE_NOOP("quintok::Texts", "Please select a valid category."),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "You have already had one Quintok, thus you cannot take a zero for a "
-                      "quintok.  Please select another category."),
-    QT_TRANSLATE_NOOP("quintok::Texts", "Roll Unheld Dice (%1)"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "Roll? (%1)"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "No Rolls"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "%1. Player %2 \u2014 %3"),
     // the top ten
     QT_TRANSLATE_NOOP("quintok::Texts",
                       "This action will permanently delete the scores saved.  Continue?"),
