@@ -2,11 +2,8 @@
 
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
-#include <algorithm>
 #include <memory>
-#include <vector>
 
 namespace quintok {
 
@@ -32,58 +29,6 @@ constexpr const char* CategorySources[CategoryCount] = {
     QT_TRANSLATE_NOOP("quintok::Texts", "QUINTOK"),
     QT_TRANSLATE_NOOP("quintok::Texts", "CHANCE"),
 };
-
-// The texts the rules make, word for word as they make them, with %1, %2
-// where they put a number or a name.
-constexpr const char* MessageSources[] = {
-    // the rules
-    QT_TRANSLATE_NOOP("quintok::Texts", "Please select a valid category."),
-    QT_TRANSLATE_NOOP("quintok::Texts",
-                      "You have already had one Quintok, thus you cannot take a zero for a "
-                      "quintok.  Please select another category."),
-    QT_TRANSLATE_NOOP("quintok::Texts", "Roll Unheld Dice (%1)"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "Roll? (%1)"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "No Rolls"),
-    QT_TRANSLATE_NOOP("quintok::Texts", "%1. Player %2 \u2014 %3"),
-};
-
-// One known text as a pattern: the fixed words escaped, each %n a group
-// (a %n met again must repeat what it matched the first time).
-struct MessagePattern {
-    const char* Source;
-    QRegularExpression Expression;
-    std::vector<int> Numbers;  // the %n of each group, in order
-};
-
-std::vector<MessagePattern> MakePatterns()
-{
-    static const QRegularExpression marker(QStringLiteral("%(\\d)"));
-    std::vector<MessagePattern> patterns;
-    for (const char* source : MessageSources) {
-        const QString text = QString::fromUtf8(source);
-        QString expression = QStringLiteral("^");
-        std::vector<int> numbers;
-        qsizetype at = 0;
-        for (const QRegularExpressionMatch& m : marker.globalMatch(text)) {
-            expression += QRegularExpression::escape(text.mid(at, m.capturedStart() - at));
-            const int number = m.captured(1).toInt();
-            const auto seen = std::find(numbers.begin(), numbers.end(), number);
-            if (seen == numbers.end()) {
-                numbers.push_back(number);
-                expression += QStringLiteral("(.*?)");
-            } else {
-                expression += QStringLiteral("\\%1").arg(seen - numbers.begin() + 1);
-            }
-            at = m.capturedEnd();
-        }
-        expression += QRegularExpression::escape(text.mid(at)) + QLatin1Char('$');
-        patterns.push_back({source,
-                            QRegularExpression(expression,
-                                               QRegularExpression::DotMatchesEverythingOption),
-                            std::move(numbers)});
-    }
-    return patterns;
-}
 
 }  // namespace
 
@@ -169,33 +114,6 @@ QString TranslatedBeforeStart(const char* source)
 QString CategoryCaption(Category category)
 {
     return Translated(CategorySources[static_cast<int>(category)]);
-}
-
-QString TranslatedMessage(const QString& english)
-{
-    static const std::vector<MessagePattern> patterns = MakePatterns();
-    for (const MessagePattern& pattern : patterns) {
-        const QRegularExpressionMatch match = pattern.Expression.match(english);
-        if (!match.hasMatch())
-            continue;
-        const QString translation = Translated(pattern.Source);
-        // Each %n of the translation takes what its %n matched, itself
-        // translated when it is a known text (a reason inside a problem).
-        static const QRegularExpression marker(QStringLiteral("%(\\d)"));
-        QString result;
-        qsizetype at = 0;
-        for (const QRegularExpressionMatch& m : marker.globalMatch(translation)) {
-            result += translation.mid(at, m.capturedStart() - at);
-            const auto slot = std::find(pattern.Numbers.begin(), pattern.Numbers.end(),
-                                        m.captured(1).toInt());
-            result += slot == pattern.Numbers.end()
-                          ? m.captured()
-                          : TranslatedMessage(match.captured(int(slot - pattern.Numbers.begin()) + 1));
-            at = m.capturedEnd();
-        }
-        return result + translation.mid(at);
-    }
-    return english;
 }
 
 QString Folded(const QString& text)

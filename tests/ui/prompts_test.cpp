@@ -315,7 +315,7 @@ TEST_F(OneFace, MenusCategoryListAndStandardDialogsUseTheFaceOfTheLabels)
     for (const char* menu : {"mnuFile", "mnuHelp"})
         EXPECT_EQ(Family(*table.findChild<QMenu*>(QLatin1String(menu))), face) << menu;
 
-    InitializePlayer(state.Game.CurrentCard);
+    ASSERT_TRUE(state.Game.BeginTurn(0));
     FrmRoller roller(state, &table);
     EXPECT_EQ(Family(*roller.findChild<QComboBox*>(QStringLiteral("Combo1"))->view()), face);
 
