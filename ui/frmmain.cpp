@@ -37,6 +37,7 @@
 #include "ui/scorecard.h"
 #include "ui/ruletexts.h"
 #include "ui/speech.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 namespace quintok {
@@ -725,17 +726,18 @@ void FrmMain::FinishCard(const TurnReport& report)
     // its prompt, rather than an announcement that would wait for the score
     // table and come after it.
     bool prompted = false;
-    const TextPrompt askName = [&](const QString& prompt, const QString& title,
-                                   const QString& defaultText) {
+    const NamePrompt askName = [&](int playerIndex) {
         prompted = true;
+        const QString prompt = NamePromptText(playerIndex);
         if (state_.Dialogs.AskTextDescribed)
-            return state_.Dialogs.AskTextDescribed(prompt, title, defaultText,
+            return state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
                                                    tr("Player %1: %2. Total %3.")
                                                        .arg(report.Player + 1)
                                                        .arg(ResultText(report))
                                                        .arg(report.Totals.TotalScore));
-        return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
-                                      : QString();
+        return state_.Dialogs.AskText
+                   ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                   : QString();
     };
     const bool inserted = state_.HighScores.RecordHighScore(
         report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);

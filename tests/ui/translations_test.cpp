@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -32,15 +33,16 @@
 #include "game/ranking.h"
 #include "game/scoring.h"
 #include "storage/highscores.h"
-#include "storage/textfile.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/file_problems.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_cases.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/infowindow.h"
 #include "ui/ruletexts.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 // Failures show texts as text.
@@ -422,41 +424,35 @@ INSTANTIATE_TEST_SUITE_P(Languages, Files, ::testing::ValuesIn(Languages),
 
 class MadeElsewhere : public InLanguage, public ::testing::WithParamInterface<Language> {};
 
-// Each English text as the files make it, translated: changed, with what it
-// names (a number, a path) in it and no English reason left.
-TEST_P(MadeElsewhere, AreShownTranslatedWithWhatTheyNameKept)
+// What the files report and ask, in words: each reason's message changed
+// from English, with the files it names kept and the system's own detail
+// passed on as the system gave it.
+TEST_P(MadeElsewhere, FileProblemsAndQuestionsAreWordedInTheLanguageShown)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.path();
-    // A folder where a file is expected: the files refuse it with a reason.
-    const std::optional<FileProblem> refused = ReplaceFileContents(path, "x");
-    ASSERT_TRUE(refused.has_value());
-
-    struct Made {
-        QString english;
-        QString kept;  // what the translation must still hold
-    };
-    std::vector<Made> made = {
-        {ClearScoresQuestion, {}},
-        {HighScoreTitle, {}},
-        {HighScorePrompt(2), QStringLiteral("3")},
-        {LockRetryQuestion(path), path + QStringLiteral(".lock")},
-    };
-    for (const FileProblem::Action action :
-         {FileProblem::Action::Read, FileProblem::Action::Save, FileProblem::Action::Folder})
-        made.push_back({FileProblemMessage({action, path, refused->Reason}), path});
+    const std::vector<testing::FileProblemCase> cases = testing::FileProblemCases();
+    const auto heldCase = std::find_if(cases.begin(), cases.end(), [](const auto& c) {
+        return c.problem.Why == FileProblem::Reason::LockHeld;
+    });
+    ASSERT_NE(heldCase, cases.end());
+    const FileProblem& held = heldCase->problem;
+    const QStringList english = {LockRetryQuestion(held), NamePromptText(2), NamePromptTitle(),
+                                 ClearScoresQuestion()};
 
     Speak(GetParam().code);
-    for (const Made& m : made) {
-        SCOPED_TRACE(m.english.toStdString());
-        const QString shown = TranslatedMessage(m.english);
-        EXPECT_NE(shown, m.english);
-        EXPECT_TRUE(shown.contains(m.kept)) << shown.toStdString();
-        if (m.english.contains(refused->Reason)) {
-            EXPECT_FALSE(shown.contains(refused->Reason)) << shown.toStdString();
-        }
+    for (const testing::FileProblemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = FileProblemText(c.problem);
+        EXPECT_NE(shown, c.english);
+        for (const QString& kept : {c.problem.Path, c.problem.Detail, c.problem.Other})
+            EXPECT_TRUE(shown.contains(kept)) << shown.toStdString();
     }
+    const QStringList shown = {LockRetryQuestion(held), NamePromptText(2), NamePromptTitle(),
+                               ClearScoresQuestion()};
+    for (int i = 0; i < english.size(); ++i)
+        EXPECT_NE(shown[i], english[i]);
+    EXPECT_TRUE(shown[0].contains(held.Path) && shown[0].contains(held.Other))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(QLatin1Char('3'))) << shown[1].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MadeElsewhere, ::testing::ValuesIn(Languages),
