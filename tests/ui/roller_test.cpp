@@ -736,7 +736,7 @@ TEST_F(Roller, EachDigitFromOneToFiveWorksItsOwnDieInBothRollModes)
         for (int die = 0; die < 5; ++die) {
             SCOPED_TRACE(std::string(collective ? "together" : "one by one") + ", key " +
                          std::to_string(die + 1));
-            InitializePlayer(state.Game.CurrentCard);
+            InitializePlayer(card);
             OpenActive(collective);
             Submit().setFocus(Qt::TabFocusReason);  // away from the category box's text
             const auto digit = static_cast<Qt::Key>(Qt::Key_1 + die);
@@ -783,7 +783,7 @@ TEST_F(Roller, RSaysNoRollsLeftOnlyWhenTheDiceRollingTogetherHaveNone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        InitializePlayer(state.Game.CurrentCard);
+        InitializePlayer(card);
         OpenActive(c.Collective);
         for (int roll = 0; roll < c.RollsFirst; ++roll) {
             random.QueueFaces(c.Collective ? std::vector<int>{2, 3, 4, 5, 6} : std::vector<int>{4});
