@@ -240,12 +240,22 @@ protected:
 
 TEST_F(Links, PlantedByAnotherAccountAreNeitherReadNorReplacedAndTheProblemNamesThem)
 {
+    // The link is the other account's; the folder is the player's or, where
+    // its group may write it, the other account's own.
+    const struct {
+        mode_t Mode;
+        uid_t Owner;
+    } folders[] = {
+        {01777, 0}, {02775, 0}, {0777, 0}, {0775, test::NobodyId}, {02775, test::NobodyId},
+    };
     for (const FileCase& c : BothFiles()) {
-        for (const mode_t sharedMode : {mode_t(01777), mode_t(02775), mode_t(0777)}) {
-            SCOPED_TRACE(std::string(c.what) + " in a folder of mode " + std::to_string(sharedMode));
-            const QString home = Folder(QStringLiteral("home%1%2").arg(sharedMode).arg(c.name), 0700, 0);
-            const QString shared = Folder(QStringLiteral("shared%1%2").arg(sharedMode).arg(c.name),
-                                          sharedMode, 0);
+        for (const auto& f : folders) {
+            SCOPED_TRACE(std::string(c.what) + " in a folder of mode 0" +
+                         QString::number(f.Mode, 8).toStdString() + " owned by account " +
+                         std::to_string(f.Owner));
+            const QString tag = QStringLiteral("%1-%2-%3").arg(f.Mode).arg(f.Owner).arg(c.name);
+            const QString home = Folder(QStringLiteral("home-") + tag, 0700, 0);
+            const QString shared = Folder(QStringLiteral("shared-") + tag, f.Mode, f.Owner);
             const QByteArray notes = "the player's own notes\n";
             ASSERT_TRUE(WriteBytes(home + "notes.txt", notes));
             Link(home + "notes.txt", shared + c.name, test::NobodyId);
