@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -24,9 +25,11 @@ namespace {
 // Liberation Sans has the widths of the classic Windows sans serif faces, so
 // the captions wrap where the layout expects them to; DejaVu Sans stands in
 // where it is missing.
+const QString DesignFamily = QStringLiteral("Liberation Sans");
+
 QStringList WindowFamilies()
 {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    return {DesignFamily, QStringLiteral("DejaVu Sans")};
 }
 
 }  // namespace
@@ -114,6 +117,24 @@ bool TextFits(const QWidget& control, const QFont& font)
     return within(metrics.boundingRect(QRectF(room), flags, Shown(button->text())), room);
 }
 
+// The resolution at which the layout's twips and the fonts' points were
+// measured together.
+constexpr int DesignDotsPerInch = 96;
+
+// Whether the text of a control in font is drawn as the layout was measured:
+// in the design face, installed, at the design resolution. Every text of
+// the windows then fits as designed, in every language (the window tests
+// check each one), and is not measured: measuring loads and lays out every
+// face and size before the window can be shown.
+bool DrawnAsDesigned(const QWidget& window, const QFont& font)
+{
+    // The installed families are listed once: asking for one name would
+    // have the system resolve it as an alias first.
+    static const bool installed = QFontDatabase::families().contains(DesignFamily);
+    return installed && window.logicalDpiY() == DesignDotsPerInch &&
+           font.families().value(0) == DesignFamily;
+}
+
 }  // namespace
 
 void FitTexts(QWidget& window)
@@ -123,12 +144,17 @@ void FitTexts(QWidget& window)
             continue;
         const QFont current = control->font();
         const QVariant fitted = control->property(FittedFontProperty);
+        // A control never fitted that is drawn as designed keeps its font,
+        // with nothing to remember.
+        const bool asDesigned = DrawnAsDesigned(window, current);
+        if (!fitted.isValid() && asDesigned)
+            continue;
         // A font set since the last fitting is the control's font from now on.
         const QFont design = fitted.isValid() && fitted.value<QFont>() == current
                                  ? control->property(DesignFontProperty).value<QFont>()
                                  : current;
         QFont best = design;
-        if (!TextFits(*control, design)) {
+        if (!DrawnAsDesigned(window, design) && !TextFits(*control, design)) {
             for (double size = design.pointSizeF() - 0.25; size >= SmallestPointSize; size -= 0.25) {
                 best.setPointSizeF(size);
                 if (TextFits(*control, best))
