@@ -108,7 +108,7 @@ QIcon WindowIcon()
     // and 256 as well made painting and sending the icon about a fifth of the
     // game's start-up work. Larger pictures of the program come from the
     // installed icon files.
-    return QIcon(new DicePairIconEngine(Squares({16, 22, 24, 32, 48, 64})));
+    return QIcon(new DicePairIconEngine(Squares({16, 32, 48, 64})));
 }
 
 }  // namespace quintok

@@ -36,8 +36,9 @@ QFont WindowFont(double pointSize, bool italic = false);
 // the windows' own labels. Called once, after the application is made.
 void UseWindowFace();
 
-// Where the face the layout was measured with is missing, or the screen's
-// resolution is another, a text may come out wider or taller: the text of
+// Where the face the layout was measured with is missing, the screen's
+// resolution is another or the texts are translated, a text may come out
+// wider or taller: the text of
 // each label, button, check box and option button of the window that would
 // not fit its control is given a smaller size of its face for that control,
 // so no text is cut. A control keeps the font the window gave it where its
