@@ -378,6 +378,12 @@ void FrmRoller::CompleteCategory(const QString& text)
     QLineEdit* edit = combo1_->lineEdit();
     const bool typedOn = text.size() > kept_.size() && !kept_.isEmpty() &&
                          Folded(text).startsWith(Folded(kept_));
+    // A deletion of the offered part leaves the letters as they were typed.
+    if (deleting_ && text == kept_ && text != typed_ && Folded(text) == Folded(typed_)) {
+        edit->setText(typed_);
+        kept_ = typed_;
+        return;
+    }
     typed_ = typedOn ? typed_ + text.mid(kept_.size()) : text;
     kept_ = text;
     if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())

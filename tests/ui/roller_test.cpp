@@ -21,6 +21,7 @@
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
+#include "ui/speech.h"
 
 namespace quintok {
 
@@ -147,8 +148,20 @@ protected:
         Categories().setCurrentIndex(index);
     }
 
+    // Records from now on what the open window puts before the screen reader.
+    void Listen()
+    {
+        said.clear();
+        auto* announcer = roller->findChild<Announcer*>();
+        if (announcer == nullptr)
+            throw std::runtime_error("the roller has no announcer");
+        QObject::connect(announcer, &Announcer::Said, roller.get(),
+                         [this](const QString& message) { said.push_back(message); });
+    }
+
     QTemporaryDir folder;
     ScriptedRandom random;
+    std::vector<QString> said;
     std::vector<QString> messages;
     std::vector<QString> questions;
     bool answerYes = true;  // the answer to the question before closing
@@ -588,6 +601,9 @@ TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
         // No name begins with it: a word inside one does, the first in the list.
         {"k", "3 OF A KIND"},    {"of a k", "3 OF A KIND"}, {"house", "FULL HOUSE"},
         {"st", "SMALL STRAIGHT"}, {"kx", "kx"},           {"ind", "ind"},
+        // Backspace takes away the part offered, and then a letter typed;
+        // neither completes anew.
+        {"fu\b", "fu"},          {"fu\b\b", "f"},
     };
     for (const auto& c : cases) {
         Categories().setFocus(Qt::TabFocusReason);
@@ -710,6 +726,78 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     EXPECT_EQ(Dice(), (std::vector<int>{0, 0, 0, 6, 0}));
     EXPECT_EQ(RollOne(3).text(), QStringLiteral("Roll? (1)"));
     EXPECT_EQ(random.Pending(), 0u);
+}
+
+// Each digit works its own die and no other: its hold box, said aloud, when
+// the dice roll together; its roll button when each die rolls on its own.
+TEST_F(Roller, EachDigitFromOneToFiveWorksItsOwnDieInBothRollModes)
+{
+    for (const bool collective : {true, false}) {
+        for (int die = 0; die < 5; ++die) {
+            SCOPED_TRACE(std::string(collective ? "together" : "one by one") + ", key " +
+                         std::to_string(die + 1));
+            InitializePlayer(card);
+            OpenActive(collective);
+            Submit().setFocus(Qt::TabFocusReason);  // away from the category box's text
+            const auto digit = static_cast<Qt::Key>(Qt::Key_1 + die);
+            if (collective) {
+                random.QueueFaces({1, 2, 3, 4, 5});
+                Press(Qt::Key_R);
+                Listen();
+                Press(digit);
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(Hold(i).isChecked(), i == die) << "hold box " << i + 1;
+                Press(digit);
+                EXPECT_FALSE(Hold(die).isChecked());
+                const QString number = QString::number(die + 1);
+                EXPECT_EQ(said, (std::vector<QString>{"Held die " + number + ".",
+                                                      "Released die " + number + "."}));
+            } else {
+                random.QueueFaces({6});
+                Press(digit);
+                std::vector<int> expected(5, 0);
+                expected[die] = 6;
+                EXPECT_EQ(Dice(), expected);
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(RollOne(i).text(), i == die ? "Roll? (2)" : "Roll? (3)") << i + 1;
+            }
+            EXPECT_EQ(random.Pending(), 0u);
+        }
+    }
+}
+
+// R rolls the dice that roll together and, once they have no rolls left,
+// says so; where each die rolls on its own R neither rolls nor says anything,
+// whatever rolls the dice have left.
+TEST_F(Roller, RSaysNoRollsLeftOnlyWhenTheDiceRollingTogetherHaveNone)
+{
+    const struct {
+        const char* Name;
+        bool Collective;
+        int RollsFirst;  // rolls of all dice, or of die 2 alone, before R
+        std::vector<QString> Said;
+    } cases[] = {
+        {"together, no rolls left", true, 3, {QStringLiteral("No rolls left.")}},
+        {"one by one, every die with its rolls", false, 0, {}},
+        {"one by one, die 2 rolled out", false, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InitializePlayer(card);
+        OpenActive(c.Collective);
+        for (int roll = 0; roll < c.RollsFirst; ++roll) {
+            random.QueueFaces(c.Collective ? std::vector<int>{2, 3, 4, 5, 6} : std::vector<int>{4});
+            QTest::mouseClick(c.Collective ? &RollDice() : &RollOne(1), Qt::LeftButton);
+        }
+        Submit().setFocus(Qt::TabFocusReason);  // away from the category box's text
+        const std::vector<int> before = Dice();
+        Listen();
+        Press(Qt::Key_R);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(said, c.Said);
+        EXPECT_EQ(Dice(), before);
+        EXPECT_TRUE(roller->isVisible());
+    }
 }
 
 TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
