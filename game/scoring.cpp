@@ -112,28 +112,42 @@ std::optional<Category> OfferedCategoryNamed(std::string_view text, const Player
     return std::nullopt;
 }
 
-SubmitResult Refused(std::string_view message) {
-    return SubmitResult{SubmitOutcome::Refused, std::string(message), std::nullopt};
+SubmitResult Refused(Refusal reason) {
+    const std::string_view message =
+        reason == Refusal::ZeroQuintok ? ZeroQuintokMessage : InvalidCategoryMessage;
+    return SubmitResult{SubmitOutcome::Refused, std::string(message), reason, std::nullopt};
+}
+
+constexpr std::int32_t QuintokBonus = 100;
+
+// The five of a kind scores 50 in an empty cell and 100 more in a cell that
+// holds points, up to the cell's 16-bit limit.
+std::int32_t QuintokScore(const DiceValues& dice, const std::string& cell) {
+    if (KindAt(dice, 1) != 5) return 0;
+    if (cell.empty()) return 50;
+    return CellValue(cell) + QuintokBonus <= std::numeric_limits<std::int16_t>::max()
+               ? QuintokBonus
+               : 0;
 }
 
 SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
     const bool fiveOfAKind = KindAt(dice, 1) == 5;
     if (fiveOfAKind && cell.empty()) {
         cell = "50";
-        return {SubmitOutcome::Accepted, {}, Category::Quintok};
+        return {SubmitOutcome::Accepted, {}, Refusal::None, Category::Quintok};
     }
     if (fiveOfAKind) {
         // The cell is a 16-bit number: at its limit a further bonus still
         // saves the turn but adds no points.
-        const std::int32_t raised = CellValue(cell) + 100;
-        if (raised <= std::numeric_limits<std::int16_t>::max()) cell = std::to_string(raised);
-        return {SubmitOutcome::AcceptedBonusRoll, {}, Category::Quintok};
+        const std::int32_t added = QuintokScore(dice, cell);
+        if (added > 0) cell = std::to_string(CellValue(cell) + added);
+        return {SubmitOutcome::AcceptedBonusRoll, {}, Refusal::None, Category::Quintok};
     }
-    if (CellValue(cell) > 0) return Refused(ZeroQuintokMessage);
+    if (CellValue(cell) > 0) return Refused(Refusal::ZeroQuintok);
     // Built apart and moved in: GCC 12 at -O3 takes an assignment from the
     // literal here for an overlapping copy (a false -Wrestrict).
     cell = std::string("0");
-    return {SubmitOutcome::Accepted, {}, Category::Quintok};
+    return {SubmitOutcome::Accepted, {}, Refusal::None, Category::Quintok};
 }
 
 }  // namespace
@@ -173,13 +187,50 @@ SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCar
     SortDice(dice);
 
     const std::optional<Category> category = OfferedCategoryNamed(text, card);
-    if (!category) return Refused(InvalidCategoryMessage);
+    if (!category)
+        return Refused(CategoryNamed(text) ? Refusal::AlreadyScored : Refusal::NoSuchName);
 
     std::string& cell = CellOf(card, *category);
     if (*category == Category::Quintok) return SubmitQuintok(dice, cell);
 
     cell = std::to_string(Score(*category, dice));
-    return {SubmitOutcome::Accepted, {}, *category};
+    return {SubmitOutcome::Accepted, {}, Refusal::None, *category};
+}
+
+namespace {
+
+// The scoring reads sorted dice, as a submission sorts them first.
+DiceValues Sorted(DiceValues dice) {
+    SortDice(dice);
+    return dice;
+}
+
+}  // namespace
+
+std::int32_t ScoreOf(Category category, const DiceValues& dice) {
+    const DiceValues sorted = Sorted(dice);
+    if (category == Category::Quintok) return QuintokScore(sorted, {});
+    return Score(category, sorted);
+}
+
+std::vector<CategoryScore> OpenScores(const DiceValues& dice, const PlayerCard& card) {
+    std::vector<CategoryScore> scores;
+    for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
+        const auto category = static_cast<Category>(i);
+        if (!IsOffered(card, category)) continue;
+        scores.push_back({category, category == Category::Quintok
+                                        ? QuintokScore(Sorted(dice), CellOf(card, category))
+                                        : ScoreOf(category, dice)});
+    }
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const CategoryScore& a, const CategoryScore& b) { return a.Score > b.Score; });
+    return scores;
+}
+
+std::optional<Category> CategoryNamed(std::string_view text) {
+    const auto found = std::find(CategoryNames.begin(), CategoryNames.end(), text);
+    if (found == CategoryNames.end()) return std::nullopt;
+    return static_cast<Category>(found - CategoryNames.begin());
 }
 
 }  // namespace quintok

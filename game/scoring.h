@@ -41,9 +41,18 @@ const std::string& CellOf(const PlayerCard& card, Category category);
 
 enum class SubmitOutcome { Accepted, AcceptedBonusRoll, Refused };
 
+// Why a submission was refused.
+enum class Refusal {
+    None,           // it was accepted
+    NoSuchName,     // the text names no category
+    AlreadyScored,  // the category named is scored already
+    ZeroQuintok,    // a zero for QUINTOK after a five of a kind
+};
+
 struct SubmitResult {
     SubmitOutcome Outcome = SubmitOutcome::Refused;
     std::string Message;  // set only when Outcome is Refused
+    Refusal Reason = Refusal::None;
     // The category the dice went to; none when Outcome is Refused.
     std::optional<Category> Scored;
 
@@ -57,6 +66,9 @@ struct SubmitResult {
 struct TurnResult {
     std::optional<Category> Scored;
     bool BonusRoll = false;
+    // False when the roller closed before any die was rolled: the turn had
+    // not begun, and it costs nothing.
+    bool DiceRolled = true;
 
     bool operator==(const TurnResult&) const = default;
 };
@@ -71,6 +83,28 @@ DiceOrder SortDice(DiceValues& dice);
 
 // The names the roller's list offers for this card, in table order.
 std::vector<std::string> ListOpenCategories(const PlayerCard& card);
+
+// What the dice would score in the category's open cell, by the same rules
+// a submission applies, in any order (QUINTOK: 50 for a five of a kind).
+// Dice not rolled (0) show no face.
+std::int32_t ScoreOf(Category category, const DiceValues& dice);
+
+struct CategoryScore {
+    Category Which = Category::Ones;
+    // What a submission would add to the card: for a QUINTOK that holds
+    // points already, the extra five of a kind's 100 (nothing once the cell
+    // is at its limit).
+    std::int32_t Score = 0;
+
+    bool operator==(const CategoryScore&) const = default;
+};
+
+// The categories the card still offers with what the dice would score in
+// each, best first; equal scores keep table order.
+std::vector<CategoryScore> OpenScores(const DiceValues& dice, const PlayerCard& card);
+
+// The category whose name is text exactly, offered or not.
+std::optional<Category> CategoryNamed(std::string_view text);
 
 // Sorts the dice, then scores them into the category named by text (exact
 // match) when that category is offered on the card. The result names the

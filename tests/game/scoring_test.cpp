@@ -92,6 +92,10 @@ TEST_P(ScoringOnAnOpenCard, WritesTheRuleScoreIntoTheNamedCell) {
         if (CategoryNames[i] == c.category) CellOf(expected, static_cast<Category>(i)) = c.cell;
     }
     EXPECT_EQ(card, expected);
+    // What the dice would score there, asked beforehand, is what was written.
+    const std::optional<Category> category = CategoryNamed(c.category);
+    ASSERT_TRUE(category.has_value());
+    EXPECT_EQ(std::to_string(ScoreOf(*category, c.dice)), c.cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(UpperSectionAndChance, ScoringOnAnOpenCard, ::testing::Values(
@@ -263,30 +267,34 @@ TEST(SubmitToCategory, OutcomeNamesTheCategoryScoredAndWhetherABonusRollFollows)
         SubmitOutcome outcome;
         std::optional<Category> scored;
         bool bonusRoll;
+        Refusal reason;
     };
     const Case cases[] = {
-        {"FULL HOUSE", {3, 2, 3, 2, 3}, "", SubmitOutcome::Accepted, Category::FullHouse, false},
-        {"SIXES", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Sixes, false},
-        {"3 OF A KIND", {5, 5, 2, 5, 1}, "", SubmitOutcome::Accepted, Category::ThreeOfAKind, false},
-        {"CHANCE", {6, 6, 6, 5, 5}, "", SubmitOutcome::Accepted, Category::Chance, false},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "", SubmitOutcome::Accepted, Category::Quintok, false},
-        {"QUINTOK", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Quintok, false},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "50", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "0", SubmitOutcome::Refused, std::nullopt, false},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "32750", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true},
-        {"QUINTOK", {1, 2, 3, 4, 5}, "50", SubmitOutcome::Refused, std::nullopt, false},
-        {"ones", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false},
-        {"", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false},
+        {"FULL HOUSE", {3, 2, 3, 2, 3}, "", SubmitOutcome::Accepted, Category::FullHouse, false, Refusal::None},
+        {"SIXES", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Sixes, false, Refusal::None},
+        {"3 OF A KIND", {5, 5, 2, 5, 1}, "", SubmitOutcome::Accepted, Category::ThreeOfAKind, false, Refusal::None},
+        {"CHANCE", {6, 6, 6, 5, 5}, "", SubmitOutcome::Accepted, Category::Chance, false, Refusal::None},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "", SubmitOutcome::Accepted, Category::Quintok, false, Refusal::None},
+        {"QUINTOK", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Quintok, false, Refusal::None},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "50", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true, Refusal::None},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "0", SubmitOutcome::Refused, std::nullopt, false, Refusal::AlreadyScored},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "32750", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true, Refusal::None},
+        {"QUINTOK", {1, 2, 3, 4, 5}, "50", SubmitOutcome::Refused, std::nullopt, false, Refusal::ZeroQuintok},
+        {"ones", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false, Refusal::NoSuchName},
+        {"", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false, Refusal::NoSuchName},
+        {"TWOS", {2, 2, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false, Refusal::AlreadyScored},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " on " + Describe(c.dice) + "with QUINTOK \"" +
                      c.quintokCell + "\"");
         PlayerCard card = FreshCard();
         card.Quintok = c.quintokCell;
+        card.Twos = "4";
         const PlayerCard before = card;
         DiceValues dice = c.dice;
         const SubmitResult result = SubmitToCategory(c.text, dice, card);
         EXPECT_EQ(result.Outcome, c.outcome);
+        EXPECT_EQ(result.Reason, c.reason);
         EXPECT_EQ(result.Scored, c.scored);
         EXPECT_EQ(result.BonusRoll(), c.bonusRoll);
         // No cell but the one named has changed.
@@ -295,6 +303,44 @@ TEST(SubmitToCategory, OutcomeNamesTheCategoryScoredAndWhetherABonusRollFollows)
             if (category != c.scored) {
                 EXPECT_EQ(CellOf(card, category), CellOf(before, category)) << CategoryNames[i];
             }
+        }
+    }
+}
+
+TEST(OpenScores, ListsTheOfferedCategoriesBestFirstWithWhatASubmissionWouldAdd) {
+    struct Case {
+        const char* name;
+        DiceValues dice;
+        const char* quintokCell;
+        std::vector<CategoryScore> best;  // the head of the list
+        std::size_t count;
+    };
+    const Case cases[] = {
+        // 3 OF A KIND and CHANCE tie, as do the zeros: table order.
+        {"full house", {3, 2, 3, 2, 3}, "", {{Category::FullHouse, 25}, {Category::ThreeOfAKind, 13},
+         {Category::Chance, 13}, {Category::Threes, 9}, {Category::Twos, 4}, {Category::Ones, 0}}, 12},
+        {"first five of a kind", {6, 6, 6, 6, 6}, "", {{Category::Quintok, 50}, {Category::Sixes, 30}}, 12},
+        {"extra five of a kind", {6, 6, 6, 6, 6}, "150", {{Category::Quintok, 100}, {Category::Sixes, 30}}, 12},
+        {"five of a kind at the limit", {6, 6, 6, 6, 6}, "32750", {{Category::Sixes, 30}}, 12},
+        {"no quintok after a zero", {1, 2, 3, 4, 6}, "0", {{Category::SmallStraight, 30},
+         {Category::Chance, 16}, {Category::Sixes, 6}}, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerCard card = FreshCard();
+        card.Quintok = c.quintokCell;
+        card.Fives = "10";
+        const std::vector<CategoryScore> scores = OpenScores(c.dice, card);
+        ASSERT_EQ(scores.size(), c.count);
+        ASSERT_GE(scores.size(), c.best.size());
+        EXPECT_EQ(std::vector<CategoryScore>(scores.begin(), scores.begin() + c.best.size()), c.best);
+        EXPECT_TRUE(std::none_of(scores.begin(), scores.end(),
+                                 [](const CategoryScore& s) { return s.Which == Category::Fives; }));
+        // Best first; equal scores in table order.
+        for (std::size_t i = 1; i < scores.size(); ++i) {
+            EXPECT_TRUE(scores[i - 1].Score > scores[i].Score ||
+                        (scores[i - 1].Score == scores[i].Score && scores[i - 1].Which < scores[i].Which))
+                << i;
         }
     }
 }
