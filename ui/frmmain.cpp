@@ -298,7 +298,11 @@ void FrmMain::CreateMenus()
     // A menu closed by Esc or by a click elsewhere leaves the focus nowhere
     // unless it is put back.
     connect(file, &QMenu::aboutToHide, this, &FrmMain::RestoreFocus, Qt::QueuedConnection);
-    addAction(file, "mnuNewGame", tr("&New Game"), [this] { InitializeGame(); });
+    addAction(file, "mnuNewGame", tr("&New Game"), [this] {
+        InitializeGame();
+        // The first player's turn comes first.
+        columns_.at(0).cmdRoller->setFocus(Qt::OtherFocusReason);
+    });
     addSeparator(file, "mnuSeparator");
     addAction(file, "mnuBestScores", tr("&High Scores"),
               [this] { OpenInformation(ShowHighScores); });
@@ -490,6 +494,13 @@ void FrmMain::SayStanding(int index)
 // Up on a roll button enters the card at the foot of that player's column.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // The roll button that kept quiet as a turn ended tells its standing
+    // again once the focus has left it.
+    if (event->type() == QEvent::FocusOut && quietButton_ >= 0 &&
+        watched == columns_.at(quietButton_).cmdRoller) {
+        const int quiet = std::exchange(quietButton_, -1);
+        DescribeRollButton(quiet);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         for (int k = 0; k < MaxPlayers; ++k) {
@@ -672,43 +683,73 @@ void FrmMain::UpdateMainForm(int index)
     write(column.lblTotal, rowCaptions_.Total, QString::number(totals.TotalScore));
     write(column.lblTurns, rowCaptions_.Turns, QString::number(card.TurnsLeft));
 
-    // The roll button tells where its player stands, and the table's keys.
-    column.cmdRoller->setAccessibleDescription(
-        tr("Total %1, %2. %3")
-            .arg(totals.TotalScore)
-            .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")),
-                 Translated(TableKeysHelp)));
+    DescribeRollButton(index);
+}
+
+void FrmMain::DescribeRollButton(int index)
+{
+    Column& column = columns_.at(index);
+    if (index == quietButton_) {
+        column.cmdRoller->setAccessibleDescription(QString());
+        return;
+    }
+    const PlayerCard& card = state_.Game.Players.at(index);
+    QString description = tr("Total %1, %2.")
+                              .arg(CalculateTotals(card).TotalScore)
+                              .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
+    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
+    if (n > 1 && index != nextPlayer_ && card.TurnsLeft > 0 &&
+        state_.Game.Players.at(nextPlayer_).TurnsLeft > 0)
+        description += QLatin1Char(' ') + tr("Player %1 plays next.").arg(nextPlayer_ + 1);
+    if (!tableKeysTold_)
+        description += QLatin1Char(' ') + Translated(TableKeysHelp);
+    column.cmdRoller->setAccessibleDescription(description);
 }
 
 void FrmMain::InitializeGame()
 {
+    // A new game tells the keys again, and the window's own title.
+    nextPlayer_ = 0;
+    tableKeysTold_ = false;
+    rollerKeysTold_ = false;
+    quietButton_ = -1;
+    setAccessibleName(QString());
     state_.Game.InitializeGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
-    nextPlayer_ = 0;
 }
 
 void FrmMain::RollerClicked(int index)
 {
     if (!state_.Game.BeginTurn(index))
         return;
+    const bool bonusBefore = UpperBonusShortfall(state_.Game.CurrentCard) == 0;
     TurnResult turn;
     {
         FrmRoller roller(state_, this);
+        if (!rollerKeysTold_)
+            roller.TellKeysOnOpening();
+        rollerKeysTold_ = true;
         state_.Dialogs.RunModal(roller);
         turn = roller.Result();
     }
     // However the roller closed, the turn is charged once, unless it ended
-    // with a bonus roll, and goes back into the player's card.
-    state_.Game.ConsumeTurn(turn.BonusRoll);
+    // with a bonus roll or before any die was rolled, and goes back into the
+    // player's card.
+    state_.Game.ConsumeTurn(turn);
     const bool finished = state_.Game.EndTurn(index);
-    UpdateMainForm(index);
+    const bool bonusWon = !bonusBefore && UpperBonusShortfall(state_.Game.Players.at(index)) == 0;
     const std::optional<int> next =
         state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers);
     nextPlayer_ = next.value_or(index);
+    tableKeysTold_ = true;
+    quietButton_ = next ? *next : -1;
+    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
+    for (int k = 0; k < n; ++k)
+        UpdateMainForm(k);
     if (!finished)
-        AnnounceTurn(index, turn.Scored);
+        AnnounceTurn(index, turn, bonusWon);
     if (finished) {
         const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
         // A total that enters the top ten opens the name prompt at once; the
@@ -724,7 +765,7 @@ void FrmMain::RollerClicked(int index)
                     prompt, title, defaultText,
                     tr("Player %1: %2. Total %3.")
                         .arg(index + 1)
-                        .arg(ResultText(index, turn.Scored))
+                        .arg(ResultText(index, turn))
                         .arg(totals.TotalScore));
             return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
                                           : QString();
@@ -732,7 +773,7 @@ void FrmMain::RollerClicked(int index)
         const bool inserted = state_.HighScores.RecordHighScore(index, totals.TotalScore, askName,
                                                                 state_.Dialogs.AskRetry);
         if (!prompted)
-            AnnounceTurn(index, turn.Scored);
+            AnnounceTurn(index, turn, bonusWon);
         TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
         if (inserted)
             OpenInformation(ShowHighScores);
@@ -749,38 +790,53 @@ void FrmMain::RollerClicked(int index)
     }
     // The focus goes on to the roll button of whoever plays next, so its mark
     // shows whose turn it is and Space plays it. With every card finished it
-    // stays where it is.
+    // stays where it is. The table is made the active window again: a
+    // desktop does not always give it back when the roller closes after a
+    // question.
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
     if (next)
         columns_.at(*next).cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
-// "Player 2: SIXES 18. Total 98, 12 turns left." The total and the turns
-// left are left out when the focus comes back to the same player's roll
-// button, whose description says them already.
-// "SIXES 18", or that the turn was lost.
-QString FrmMain::ResultText(int index, std::optional<Category> scored) const
+// "SIXES 18", that the turn was lost, or that it had not begun.
+QString FrmMain::ResultText(int index, const TurnResult& turn) const
 {
     const PlayerCard& card = state_.Game.Players.at(index);
-    return scored ? QStringLiteral("%1 %2").arg(CategoryCaption(*scored),
-                                                QString::fromStdString(CellOf(card, *scored)))
-                  : tr("turn lost, nothing scored");
+    if (turn.Scored)
+        return QStringLiteral("%1 %2").arg(CategoryCaption(*turn.Scored),
+                                           QString::fromStdString(CellOf(card, *turn.Scored)));
+    return turn.DiceRolled ? tr("turn lost, nothing scored") : tr("no dice rolled, turn kept");
 }
 
-void FrmMain::AnnounceTurn(int index, std::optional<Category> scored)
+// The result is said first and once, as the score table becomes the active
+// window again: it is the window's spoken name from then on, which a screen
+// reader says in place of the title before the roll button that has the
+// focus. "CHANCE 22. Total 22, 12 turns left."; in a game of several
+// players "Player 2: CHANCE 22. ...", as the next name heard is another
+// player's. The upper bonus is said when it is won, and the end of the game.
+void FrmMain::AnnounceTurn(int index, const TurnResult& turn, bool bonusWon)
 {
     const PlayerCard& card = state_.Game.Players.at(index);
     const CardTotals totals = CalculateTotals(card);
-    const QString result = ResultText(index, scored);
-    if (nextPlayer_ == index) {
-        announcer_->Announce(tr("Player %1: %2.").arg(index + 1).arg(result));
-        return;
-    }
-    announcer_->Announce(
-        tr("Player %1: %2. Total %3, %4.")
-            .arg(index + 1)
-            .arg(result)
-            .arg(totals.TotalScore)
-            .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left"))));
+    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
+    QStringList said;
+    said << ResultText(index, turn) + QLatin1Char('.');
+    if (n > 1)
+        said.front() = tr("Player %1: %2").arg(index + 1).arg(said.front());
+    if (bonusWon)
+        said << tr("Upper bonus: %1.").arg(UpperBonus);
+    bool over = true;
+    for (int k = 0; k < n; ++k)
+        over = over && state_.Game.Players.at(k).TurnsLeft == 0;
+    if (over)
+        said << tr("Total %1. Game over.").arg(totals.TotalScore);
+    else
+        said << tr("Total %1, %2.")
+                    .arg(totals.TotalScore)
+                    .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
+    const QString message = said.join(QLatin1Char(' '));
+    setAccessibleName(message);
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

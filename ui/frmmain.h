@@ -115,8 +115,12 @@ private:
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
-    void AnnounceTurn(int index, std::optional<Category> scored);
-    QString ResultText(int index, std::optional<Category> scored) const;
+    void AnnounceTurn(int index, const TurnResult& turn, bool bonusWon);
+    QString ResultText(int index, const TurnResult& turn) const;
+    // What a roll button tells after its name: the player's standing, the
+    // table's keys until the first turn of the game ends, and whose turn it
+    // is when it is not this player's.
+    void DescribeRollButton(int index);
     void CreateScoreCard();
     void SayStanding(int index);
 
@@ -137,6 +141,11 @@ private:
     Announcer* announcer_ = nullptr;  // tells screen readers each turn's result
     ScoreCard* card_ = nullptr;       // the table as screen readers read it
     int nextPlayer_ = 0;              // whose roll button the focus returns to
+    bool tableKeysTold_ = false;      // the table's keys are told once a game
+    bool rollerKeysTold_ = false;     // and the roller's
+    // The roll button the focus went to as a turn ended: the result has just
+    // said its standing, so it tells nothing more until the focus leaves it.
+    int quietButton_ = -1;
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

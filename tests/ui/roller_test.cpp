@@ -26,7 +26,7 @@ namespace quintok {
 void PrintTo(const TurnResult& turn, std::ostream* out)
 {
     *out << (turn.Scored ? CategoryNames[static_cast<std::size_t>(*turn.Scored)] : "nothing scored")
-         << (turn.BonusRoll ? ", bonus roll" : "");
+         << (turn.BonusRoll ? ", bonus roll" : "") << (turn.DiceRolled ? "" : ", no die rolled");
 }
 
 namespace {
@@ -512,23 +512,41 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
     }
 }
 
-// The close box asks whether to end the turn with nothing scored; No keeps
-// the window and the turn, Yes ends the turn as closing always has.
-TEST_F(Roller, TheCloseBoxAsksFirstAndNoKeepsTheWindowAndTheTurn)
+// Once a die is rolled, the close box asks whether to end the turn with
+// nothing scored; No keeps the window and the turn, Yes ends the turn as
+// closing always has. Before the first roll the turn has not begun: the
+// window closes without a question, and the turn it hands on costs nothing.
+TEST_F(Roller, TheCloseBoxAsksFirstOnceADieIsRolledAndNoKeepsTheWindowAndTheTurn)
 {
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
+    const struct {
+        const char* Name;
+        bool Rolled;
+        bool Yes;
+    } cases[] = {
+        {"rolled, No", true, false},
+        {"rolled, Yes", true, true},
+        {"not rolled", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         questions.clear();
-        answerYes = yes;
+        answerYes = c.Yes;
         InitializePlayer(state.Game.CurrentCard);
         Open(true);
+        if (c.Rolled) {
+            random.QueueFaces({1, 2, 3, 4, 5});
+            QTest::mouseClick(&RollDice(), Qt::LeftButton);
+        }
         roller->close();
-        EXPECT_EQ(questions, std::vector<QString>{EndTurnQuestion});
-        EXPECT_EQ(roller->isVisible(), !yes);
+        EXPECT_EQ(questions, c.Rolled ? std::vector<QString>{EndTurnQuestion}
+                                      : std::vector<QString>{});
+        EXPECT_EQ(roller->isVisible(), c.Rolled && !c.Yes);
         // The roller charges nothing itself; closed, it hands on a turn that
-        // scored nothing, which the score table charges.
+        // scored nothing, which the score table charges once a die was rolled.
         EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
-        EXPECT_EQ(roller->Result(), TurnResult{});
+        EXPECT_EQ(roller->Result(), (TurnResult{std::nullopt, false, c.Rolled}));
+        if (roller->isVisible())
+            roller->hide();
     }
     // The question says what closing costs and how the turn can end instead.
     EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("costs the turn")));
@@ -626,9 +644,10 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
     }
 }
 
-// After a refusal the box's text is selected: typing again replaces it
-// rather than running on from it ("QUINTOK!TWOS").
-TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
+// After a refusal the focus goes back under the dice, where R rolls and a
+// letter starts the category anew rather than running on from the text
+// refused ("sevensTWOS").
+TEST_F(Roller, ARefusalPutsTheFocusUnderTheDiceAndTheNextLettersStartAnew)
 {
     OpenActive(true);
     random.QueueFaces({2, 2, 3, 4, 5});
@@ -637,8 +656,10 @@ TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("sevens"));
     Press(Qt::Key_Return);
     ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
-    EXPECT_EQ(Categories().lineEdit()->selectedText(), QStringLiteral("sevens"));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("twos"));
+    EXPECT_EQ(QApplication::focusWidget(), &Hold(0));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("sevens"));
+    Press(Qt::Key_T);
+    Press(Qt::Key_W);
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
     Press(Qt::Key_Return);
     EXPECT_EQ(state.Game.CurrentCard.Twos, "4");
@@ -666,12 +687,18 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     EXPECT_EQ(Dice(), (std::vector<int>{3, 3, 3, 3, 3}));
     EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
 
-    // In the box, the same keys are text.
+    // A letter types the category while the focus stays under the dice;
+    // while a category is typed R is a letter too.
     Press(Qt::Key_T);
-    EXPECT_TRUE(Categories().hasFocus() || Categories().lineEdit()->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), &Hold(0));
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("hr"));
+    Press(Qt::Key_H);
+    Press(Qt::Key_R);
     EXPECT_EQ(Categories().currentText(), QStringLiteral("THREES"));
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+
+    // In the box, the same keys are text.
+    Categories().setFocus(Qt::TabFocusReason);
     Categories().lineEdit()->clear();
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("r2"));
     EXPECT_EQ(Categories().currentText(), QStringLiteral("r2"));
@@ -695,11 +722,24 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     EXPECT_EQ(random.Pending(), 0u);
 }
 
+// Once a die is rolled, Esc would cost the turn: it closes nothing, wherever
+// the focus is. Before the first roll the turn has not begun, and Esc
+// closes the window at no cost.
 TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
 {
     for (const bool collective : {true, false}) {
         SCOPED_TRACE(collective ? "collective" : "individual");
         OpenActive(collective);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(roller->isVisible()) << "kept open before the first roll";
+        EXPECT_FALSE(roller->Result().DiceRolled);
+
+        OpenActive(collective);
+        random.QueueFaces(collective ? std::vector<int>{2, 2, 2, 2, 2} : std::vector<int>{2});
+        if (collective)
+            QTest::mouseClick(&RollDice(), Qt::LeftButton);
+        else
+            QTest::mouseClick(&RollOne(0), Qt::LeftButton);
         QWidget* first = QApplication::focusWidget();
         ASSERT_NE(first, nullptr);
         int stops = 0;
@@ -872,7 +912,7 @@ TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 struct CloseCase {
     const char* name;
     bool rollFirst;
-    bool asks;  // the close box asks first; reject() is the answer Yes itself
+    bool asks;  // the close box asks first once a die is rolled; reject() is the answer Yes itself
     std::function<void(FrmRoller&)> close;
 };
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
@@ -889,7 +929,9 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     }
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
-    EXPECT_EQ(roller->Result(), TurnResult{});
+    // A turn closed before its first roll had not begun.
+    const TurnResult closed{std::nullopt, false, c.rollFirst};
+    EXPECT_EQ(roller->Result(), closed);
     EXPECT_EQ(questions.size(), c.asks ? 1u : 0u);
 
     // Whatever else reaches the closed window, the turn stays as it ended,
@@ -897,14 +939,14 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     roller->close();
     roller->reject();
     roller->accept();
-    EXPECT_EQ(roller->Result(), TurnResult{});
+    EXPECT_EQ(roller->Result(), closed);
     EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllWays, RollerClosing,
     ::testing::Values(
-        CloseCase{"CloseBoxBeforeRolling", false, true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"CloseBoxBeforeRolling", false, false, [](FrmRoller& r) { r.close(); }},
         CloseCase{"CloseBoxAfterRolling", true, true, [](FrmRoller& r) { r.close(); }},
         CloseCase{"Reject", true, false, [](FrmRoller& r) { r.reject(); }}),
     [](const auto& info) { return std::string(info.param.name); });
