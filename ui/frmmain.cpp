@@ -740,8 +740,11 @@ void FrmMain::RollerClicked(int index)
     state_.Game.ConsumeTurn(turn);
     const bool finished = state_.Game.EndTurn(index);
     const bool bonusWon = !bonusBefore && UpperBonusShortfall(state_.Game.Players.at(index)) == 0;
+    // A turn that had not begun leaves whose turn it is as it was.
     const std::optional<int> next =
-        state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers);
+        turn.DiceRolled ? state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers)
+                        : state_.Game.NextPlayerWithTurns(nextPlayer_ - 1,
+                                                          state_.Options.NumberOfPlayers);
     nextPlayer_ = next.value_or(index);
     tableKeysTold_ = true;
     quietButton_ = next ? *next : -1;
@@ -774,6 +777,8 @@ void FrmMain::RollerClicked(int index)
                                                                 state_.Dialogs.AskRetry);
         if (!prompted)
             AnnounceTurn(index, turn, bonusWon);
+        else
+            setAccessibleName(QString());
         TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
         if (inserted)
             OpenInformation(ShowHighScores);

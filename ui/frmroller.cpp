@@ -582,7 +582,9 @@ void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, boo
         break;
     }
     case Refusal::NoSuchName:
-        said << tr("No category is named \"%1\".").arg(typed.trimmed());
+        said << (typed.trimmed().isEmpty()
+                     ? tr("No category typed.")
+                     : tr("No category is named \"%1\".").arg(typed.trimmed()));
         break;
     case Refusal::ZeroQuintok:
     case Refusal::None:

@@ -196,12 +196,16 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
 
     // Each roll button tells its player's standing.
     const auto roll = [this](int k) -> QWidget& { return Find(*window, Indexed("cmdRoller", k)); };
-    const QString keys = QStringLiteral(". ") + TableKeysHelp;
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left") + keys);
-    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left") + keys);
+    // Until the first turn of the game ends, it tells the table's keys too,
+    // and whose turn it is when it is not this player's.
+    const QString keys = QStringLiteral(" ") + TableKeysHelp;
+    EXPECT_EQ(SpokenDescription(roll(1)),
+              QStringLiteral("Total 190, 10 turns left. Player 1 plays next.") + keys);
+    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left.") + keys);
     card.TurnsLeft = 1;
     window->UpdateMainForm(1);
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left") + keys);
+    EXPECT_EQ(SpokenDescription(roll(1)),
+              QStringLiteral("Total 190, 1 turn left. Player 1 plays next.") + keys);
 
     // A new game empties the card, and the names say so.
     window->InitializeGame();
@@ -404,62 +408,111 @@ TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
     }
 }
 
-// A refused submission sorts the dice under the hold boxes; the new order is
-// said once, and a second refusal, which moves nothing, says nothing more.
-TEST_F(Spoken, ARefusedSubmissionSaysTheSortedDiceOnce)
+// A refused submission says why and which categories are open, and puts
+// the focus back under the dice. It sorts the dice under the hold boxes; the
+// new order is said once, and a second refusal, which moves nothing, says
+// it no more.
+TEST_F(Spoken, ARefusedSubmissionSaysWhyWhatIsOpenAndTheSortedDiceOnce)
 {
+    const struct {
+        const char* Typed;
+        const char* Why;
+    } cases[] = {
+        {"", "No category typed."},
+        {"sevens", "No category is named \"sevens\"."},
+        {"twos", "TWOS is already scored."},
+        {"Quintok!", "QUINTOK is already scored."},
+    };
     Open();
-    ASSERT_TRUE(state->Game.BeginTurn(0));
-    FrmRoller roller(*state, window.get());
-    roller.show();
-    roller.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&roller));
-    random.QueueFaces({5, 3, 6, 1, 3});
-    QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
-                      Qt::LeftButton);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        ASSERT_TRUE(state->Game.BeginTurn(0));
+        // Every category scored but ONES and CHANCE.
+        for (int category = 0; category < CategoryCount; ++category)
+            CellOf(state->Game.CurrentCard, static_cast<Category>(category)) = "0";
+        state->Game.CurrentCard.Ones.clear();
+        state->Game.CurrentCard.Chance.clear();
+        FrmRoller roller(*state, window.get());
+        roller.show();
+        roller.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&roller));
+        random.QueueFaces({5, 3, 6, 1, 3});
+        QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
+                          Qt::LeftButton);
 
-    Announcements heard(roller.findChild<Announcer*>());
-    auto& submit = Find<QAbstractButton>(roller, QStringLiteral("Command4"));
-    QTest::mouseClick(&submit, Qt::LeftButton);  // the category box is empty
-    ASSERT_TRUE(heard.WaitFor(1));
-    QTest::mouseClick(&submit, Qt::LeftButton);  // said at once, as the first was
-    EXPECT_EQ(messages.size(), 2u);
-    EXPECT_EQ(heard.Heard, std::vector<QString>{QStringLiteral("Dice sorted: 1, 3, 3, 5, 6.")});
-    EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(0)"))),
-              QStringLiteral("Hold die 1, showing 1"));
-    EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(4)"))),
-              QStringLiteral("Hold die 5, showing 6"));
-    roller.close();
+        Announcements heard(roller.findChild<Announcer*>());
+        auto& box = Find<QComboBox>(roller, QStringLiteral("Combo1"));
+        box.setEditText(QLatin1String(c.Typed));
+        auto& submit = Find<QAbstractButton>(roller, QStringLiteral("Command4"));
+        QTest::mouseClick(&submit, Qt::LeftButton);
+        ASSERT_TRUE(heard.WaitFor(1));
+        QTest::mouseClick(&submit, Qt::LeftButton);  // said at once, as the first was
+        ASSERT_TRUE(heard.WaitFor(2));
+        const QString why = QLatin1String(c.Why) + QStringLiteral(" Open: ONES, CHANCE.");
+        EXPECT_EQ(heard.Heard,
+                  (std::vector<QString>{why + QStringLiteral(" Dice sorted: 1, 3, 3, 5, 6."), why}));
+        EXPECT_EQ(QApplication::focusWidget(), &Find(roller, QStringLiteral("chkHold(0)")));
+        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(0)"))),
+                  QStringLiteral("Hold die 1, showing 1"));
+        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(4)"))),
+                  QStringLiteral("Hold die 5, showing 6"));
+        roller.hide();
+        messages.clear();
+    }
 }
 
-// When the dice roller closes, the player hears what was scored and where
-// they stand, once the score table has the focus again.
-TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
+// When the dice roller closes, the player hears the result first and once:
+// it is the score table's spoken name as the table becomes active again, in
+// place of its title, before the roll button of the next player, which the
+// focus goes to and which then tells nothing more until the focus leaves it.
+TEST_F(Spoken, TheEndOfATurnSaysTheResultFirstInPlaceOfTheTitle)
 {
     struct Case {
         const char* Name;
+        bool NearBonus;  // the upper cells of player 2 hold 48 before the turn
+        bool Roll;
         const char* Typed;  // nullptr: the roller is closed without submitting
         const char* Said;
-        const char* Standing;  // what the roll button then tells
+        int Focus;              // whose roll button then has the focus
+        const char* Described;  // what player 2's roll button then tells
     };
     const Case cases[] = {
-        {"scored", "FULL HOUSE", "Player 2: FULL HOUSE 25. Total 25, 12 turns left.",
-         "Total 25, 12 turns left"},
-        {"closed", nullptr, "Player 2: turn lost, nothing scored. Total 0, 12 turns left.",
-         "Total 0, 12 turns left"},
+        {"scored", false, true, "FULL HOUSE", "Player 2: FULL HOUSE 25. Total 25, 12 turns left.", 2,
+         "Total 25, 12 turns left. Player 3 plays next."},
+        {"upper bonus won", true, true, "FIVES",
+         "Player 2: FIVES 15. Upper bonus: 35. Total 98, 12 turns left.", 2,
+         "Total 98, 12 turns left. Player 3 plays next."},
+        {"closed", false, true, nullptr, "Player 2: turn lost, nothing scored. Total 0, 12 turns left.", 2,
+         "Total 0, 12 turns left. Player 3 plays next."},
+        // A roller opened by mistake and closed at once: the turn was not
+        // begun, and the focus goes back to whoever plays next.
+        {"closed before rolling", false, false, nullptr,
+         "Player 2: no dice rolled, turn kept. Total 0, 13 turns left.", 0,
+         "Total 0, 13 turns left. Player 1 plays next."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         FrmMain& table = Open();
         table.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        if (c.NearBonus) {
+            PlayerCard& card = state->Game.Players[1];
+            card.Ones = "3";
+            card.Twos = "6";
+            card.Threes = "9";
+            card.Fours = "12";
+            card.Sixes = "18";
+            table.UpdateMainForm(1);
+        }
+        EXPECT_EQ(SpokenName(table), QStringLiteral("Quintok! Score Table -- Orlethane"));
         Announcements heard(table.centralWidget()->findChild<Announcer*>());
         random.QueueFaces({3, 3, 5, 5, 5});
         playModal = [&c](QDialog& roller) {
-            QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
-                              Qt::LeftButton);
+            if (c.Roll)
+                QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
+                                  Qt::LeftButton);
             if (c.Typed == nullptr) {
-                roller.close();  // through the close box: the turn is lost
+                roller.close();  // through the close box
                 return;
             }
             Find<QComboBox>(roller, QStringLiteral("Combo1")).setEditText(QLatin1String(c.Typed));
@@ -468,16 +521,20 @@ TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
         };
         auto& roll = Find<QAbstractButton>(table, QStringLiteral("cmdRoller(1)"));
         roll.click();
-        // The message waits for the score table to be active again, as the
-        // desktop makes it when the roller has closed, so that the screen
-        // reader tells of the focus first.
-        EXPECT_TRUE(heard.Heard.empty());
-        table.activateWindow();
-        ASSERT_TRUE(heard.WaitFor(1));
-        EXPECT_EQ(heard.Heard, std::vector<QString>{QLatin1String(c.Said)});
-        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Standing) + QStringLiteral(". ") +
-                                               TableKeysHelp);
         playModal = nullptr;
+        EXPECT_EQ(SpokenName(table), QLatin1String(c.Said));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        auto& next = Find<QAbstractButton>(table, Indexed("cmdRoller", c.Focus));
+        EXPECT_TRUE(next.hasFocus());
+        EXPECT_EQ(SpokenDescription(next), QString());
+        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Described));
+        // Nothing else is said; the next button tells its standing again once
+        // the focus has left it, without the keys, told once a game.
+        QTest::qWait(50);
+        EXPECT_TRUE(heard.Heard.empty());
+        roll.setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(SpokenDescription(next).startsWith(QStringLiteral("Total ")));
+        EXPECT_FALSE(SpokenDescription(next).contains(TableKeysHelp));
     }
 }
 
@@ -491,7 +548,7 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
         const char* Name;
         std::int16_t TopTenScore;  // of every place in the file
         const char* Described;     // nullptr: no prompt
-        const char* Said;          // nullptr: nothing said
+        const char* Said;          // nullptr: not said again
     } cases[] = {
         {"enters", 0, "Player 1: CHANCE 29. Total 29.", nullptr},
         {"enters nowhere", 500, nullptr, "Player 1: CHANCE 29. Total 29, 0 turns left."},
@@ -539,14 +596,14 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
         playModal = nullptr;
         scores.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
-        if (c.Said != nullptr)
-            ASSERT_TRUE(heard.WaitFor(1));
-        else
-            QTest::qWait(200);  // time for a message that should not come
+        QTest::qWait(200);  // time for a message that should not come
         EXPECT_EQ(described, c.Described ? std::vector<QString>{QLatin1String(c.Described)}
                                          : std::vector<QString>{});
-        EXPECT_EQ(heard.Heard, c.Said ? std::vector<QString>{QLatin1String(c.Said)}
-                                      : std::vector<QString>{});
+        // Said as the table becomes active again, in place of its title; once
+        // told by the prompt, the title is said again.
+        EXPECT_EQ(SpokenName(scores), QLatin1String(c.Said ? c.Said
+                                                           : "Quintok! Score Table -- Orlethane"));
+        EXPECT_TRUE(heard.Heard.empty());
         EXPECT_EQ(card.Chance, "29");
     }
 }

@@ -166,6 +166,13 @@ protected:
         QTest::mouseClick(&Find<QAbstractButton>(roller, name), Qt::LeftButton);
     }
     void Roll(QDialog& roller) { Click(roller, QStringLiteral("cmdRollDice")); }
+    // A turn lost: a roll, then the close box.
+    void RollAndClose(QDialog& roller)
+    {
+        random.QueueFaces({1, 1, 2, 2, 3});
+        Roll(roller);
+        roller.close();
+    }
     void Hold(QDialog& roller, int i)
     {
         auto& box = Find<QCheckBox>(roller, Indexed("chkHold", i));
@@ -623,13 +630,14 @@ TEST_F(ScoreTable, ClosingTheRollerByItsCloseBoxCostsATurnAndScoresNothing)
     EXPECT_EQ(endTurnQuestions, 1);
 }
 
-// Whatever closes the roller, and whatever reaches it once it is closed,
-// the turn is charged exactly once and nothing is scored.
-TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurn)
+// Whatever closes the roller once a die is rolled, and whatever reaches it
+// once it is closed, the turn is charged exactly once and nothing is scored;
+// closed before its first roll, the turn had not begun and costs nothing.
+TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurnOnceADieIsRolled)
 {
     struct Case {
         const char* name;
-        bool rollFirst;
+        bool rollFirst;  // before it, the turn has not begun and costs nothing
         std::function<void(QDialog&)> close;
     };
     const Case cases[] = {
@@ -654,7 +662,8 @@ TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurn)
                 Roll(roller);
             c.close(roller);
         });
-        --turnsLeft;
+        if (c.rollFirst)
+            --turnsLeft;
         QStringList expected = FreshColumn();
         expected[16] = QString::number(turnsLeft);
         EXPECT_EQ(Column(0), expected);
@@ -729,7 +738,7 @@ TEST_F(ScoreTable, ALastTurnEndedByTheCloseBoxStillReachesTheTopTen)
     state->Game.Players[0].TurnsLeft = 1;
     state->Game.Players[0].Chance = "20";
     nameAnswer = QString();  // the name box cancelled
-    PlayTurn(0, [&](QDialog& roller) { roller.close(); });
+    PlayTurn(0, [&](QDialog& roller) { RollAndClose(roller); });
 
     EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("0"));
     ASSERT_EQ(namePrompts.size(), 1u);
@@ -754,7 +763,7 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
     state->Game.Players[2].Chance = "21";
 
     // Player 3 finishes while player 2 still has a turn: no ranking yet.
-    PlayTurn(2, [&](QDialog& roller) { roller.close(); });
+    PlayTurn(2, [&](QDialog& roller) { RollAndClose(roller); });
     EXPECT_EQ(namePrompts.size(), 1u);
     EXPECT_TRUE(messages.empty());
 
@@ -794,7 +803,7 @@ TEST_F(ScoreTable, AnEntryThatCannotBeSavedIsToldWithThePathAndTheReason)
     {
         // A disk that takes no more than a few bytes, for root too.
         const test::FileSizeLimit fullDisk(16);
-        PlayTurn(0, [&](QDialog& roller) { roller.close(); });
+        PlayTurn(0, [&](QDialog& roller) { RollAndClose(roller); });
     }
     ASSERT_EQ(namePrompts.size(), 1u);
     const QString path = Folder() + QStringLiteral("High Scores.txt");
@@ -845,7 +854,7 @@ TEST_P(ScoreTableNextFocus, AfterATurnTheFocusGoesToTheNextPlayerWithTurnsLeft)
         state->Game.Players[k].TurnsLeft = static_cast<std::int16_t>(c.turnsLeft[k]);
     RollButton(0).setFocus(Qt::TabFocusReason);
 
-    PlayTurn(c.plays, [](QDialog& roller) { roller.close(); });
+    PlayTurn(c.plays, [this](QDialog& roller) { RollAndClose(roller); });
 
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(state->Game.Players[c.plays].TurnsLeft, c.turnsLeft[c.plays] - 1);
@@ -877,9 +886,9 @@ TEST_F(ScoreTable, EnterOrSpaceOnTheFocusedRollButtonPlaysTurnAfterTurn)
     ASSERT_EQ(QApplication::focusWidget(), &RollButton(0));
 
     std::vector<QString> played;
-    playTurn = [&played](QDialog& roller) {
+    playTurn = [this, &played](QDialog& roller) {
         played.push_back(roller.windowTitle());
-        roller.close();
+        RollAndClose(roller);
     };
     for (const auto& [key, modifiers] :
          std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
@@ -906,7 +915,7 @@ TEST_F(ScoreTable, TheFocusComesBackToTheNextPlayersRollButtonAfterTheMenusWindo
     FrmMain& table = Open(3);
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
-    PlayTurn(0, [](QDialog& roller) { roller.close(); });
+    PlayTurn(0, [this](QDialog& roller) { RollAndClose(roller); });
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     ASSERT_TRUE(RollButton(1).hasFocus());
@@ -927,7 +936,7 @@ TEST_F(ScoreTable, TheFocusComesBackToTheNextPlayersRollButtonAfterTheMenusWindo
 TEST_F(ScoreTable, TheFocusMarkShowsOnTheNextPlayersButtonAfterAMouseTurn)
 {
     FrmMain& table = Open(2);
-    PlayTurn(0, [](QDialog& roller) { roller.close(); });
+    PlayTurn(0, [this](QDialog& roller) { RollAndClose(roller); });
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     ASSERT_TRUE(RollButton(1).hasFocus());
