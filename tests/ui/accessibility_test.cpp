@@ -408,6 +408,25 @@ TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
     }
 }
 
+// The roller's keys are told as it opens, on its first opening of a game.
+TEST_F(Spoken, TheRollersKeysAreToldOnItsFirstOpeningOfAGame)
+{
+    FrmMain& table = Open();
+    std::vector<QString> described;
+    playModal = [&described](QDialog& roller) {
+        described.push_back(SpokenDescription(roller));
+        roller.close();  // before its first roll: nothing lost
+    };
+    auto& roll = Find<QAbstractButton>(table, QStringLiteral("cmdRoller(0)"));
+    roll.click();
+    roll.click();
+    table.InitializeGame();
+    roll.click();
+    playModal = nullptr;
+    EXPECT_EQ(described, (std::vector<QString>{CollectiveKeysHelp, QString(), CollectiveKeysHelp}));
+    EXPECT_EQ(state->Game.Players[0].TurnsLeft, 13);
+}
+
 // A refused submission says why and which categories are open, and puts
 // the focus back under the dice. It sorts the dice under the hold boxes; the
 // new order is said once, and a second refusal, which moves nothing, says
@@ -913,7 +932,7 @@ TEST_F(Spoken, TheArrowsWalkTheScoreCardAndEachCellTakesTheFocus)
         {Qt::Key_Right, "TURNS LEFT, Player 4, 13"}, {Qt::Key_Right, "TURNS LEFT, Player 4, 13"},
     };
     for (const auto& step : steps) {
-        QTest::keyClick(QApplication::focusWidget(), step.Key);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), step.Key);
         ASSERT_EQ(QApplication::focusWidget(), &scoreCard) << step.Focused;
         QAccessibleInterface* focused = face->focusChild();
         ASSERT_NE(focused, nullptr);

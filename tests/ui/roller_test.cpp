@@ -19,6 +19,7 @@
 #include "tests/support/scripted_random.h"
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
+#include "ui/speech.h"
 #include "ui/look.h"
 
 namespace quintok {
@@ -642,6 +643,51 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
         EXPECT_FALSE(roller->isVisible());
         EXPECT_EQ(state.Game.CurrentCard.*c.Into, c.Score);
     }
+}
+
+// The quick keys under the dice, each said once: a hold with its face, a
+// roll with the held dice, a category typed (the focus staying where it is)
+// with what it would score, Down to the next, F3 the best first.
+TEST_F(Roller, TheQuickKeysSayHoldsWithTheirFacesAndEachCompletionOnceWithItsScore)
+{
+    OpenActive(true);
+    QWidget* focus = &Hold(0);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    std::vector<QString> heard;
+    QObject::connect(roller->findChild<Announcer*>(), &Announcer::Said, roller.get(),
+                     [&heard](const QString& message) { heard.push_back(message); });
+    const struct {
+        Qt::Key Key;
+        std::vector<int> Faces;  // drawn by the key
+        const char* Said;
+    } steps[] = {
+        {Qt::Key_R, {2, 3, 4, 6, 6}, "Dice: 2, 3, 4, 6, 6. 2 rolls left."},
+        {Qt::Key_3, {}, "Held die 3, a 4."},
+        {Qt::Key_5, {}, "Held die 5, a 6."},
+        {Qt::Key_5, {}, "Released die 5, a 6."},
+        // Every die draws; the held one keeps its face.
+        {Qt::Key_R, {6, 6, 6, 6, 1}, "Dice: 6, 6, 4 held, 6, 1. 1 roll left."},
+        {Qt::Key_F, {}, "FOURS, 4"},
+        {Qt::Key_U, {}, "FULL HOUSE, 0"},
+        {Qt::Key_Down, {}, "3 OF A KIND, 23"},
+        {Qt::Key_F3, {},
+         "3 OF A KIND 23, CHANCE 23, SIXES 18, FOURS 4, ONES 1, TWOS 0, THREES 0, FIVES 0, "
+         "SMALL STRAIGHT 0, LARGE STRAIGHT 0, FULL HOUSE 0, 4 OF A KIND 0, QUINTOK 0."},
+    };
+    std::vector<QString> expected;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Said);
+        random.QueueFaces(step.Faces);
+        Press(step.Key);
+        expected.push_back(QLatin1String(step.Said));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= expected.size(); }, 5000));
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("3 OF A KIND"));
+    // Enter submits what was typed.
+    Press(Qt::Key_Return);
+    EXPECT_EQ(state.Game.CurrentCard.ThreeOfAKind, "23");
 }
 
 // After a refusal the focus goes back under the dice, where R rolls and a
