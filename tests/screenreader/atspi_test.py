@@ -82,8 +82,15 @@ def on_focus(event):
         pass
 
 
+active = []  # the window last activated
+
+
 def on_activate(event):
+    # A window activated again without another in between is not told again.
     try:
+        if active and active[0] == event.source:
+            return
+        active[:] = [event.source]
         spoken.append(" ".join(filter(None, [event.source.name, event.source.description])))
     except Exception:
         pass
@@ -367,11 +374,15 @@ def play_turn(app, table, turn, category):
     if 0 < turn < 12:
         # A whole turn, from the roller's opening to the roll button, in
         # as few words as it takes: the roller's name, the first hold box,
-        # two rolls, the hold, the completion, the result and the button.
-        # (The first turn of a game tells the keys on top.)
+        # two rolls, the hold, the completion, the result and the button:
+        # 42 words with a category of one word, which the completion and
+        # the result each name; a category reached by K and Down says one
+        # completion more. (The first turn of a game tells the keys on top.)
         count = words(spoken[opened:])
+        completions = sum(1 for line in spoken[opened:] if re.fullmatch(r"[A-Z0-9 ]+, [0-9]+", line))
         print("Turn %d: %d words: %r" % (turn + 1, count, spoken[opened:]))
-        check(count <= 50, "the turn took %d words" % count)
+        budget = 45 + 2 * (len(category.split()) - 1) + 5 * (completions - 1)
+        check(count <= budget, "the turn took %d words, more than %d" % (count, budget))
     return int(total)
 
 
