@@ -753,7 +753,7 @@ void FrmMain::RollerClicked(int index)
         UpdateMainForm(k);
     if (!finished)
         AnnounceTurn(index, turn, bonusWon);
-    if (finished) {
+    else {
         const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
         // A total that enters the top ten opens the name prompt at once; the
         // turn's result is then its description, heard as it opens and
@@ -766,19 +766,22 @@ void FrmMain::RollerClicked(int index)
             if (state_.Dialogs.AskTextDescribed)
                 return state_.Dialogs.AskTextDescribed(
                     prompt, title, defaultText,
-                    tr("Player %1: %2. Total %3.")
-                        .arg(index + 1)
-                        .arg(ResultText(index, turn))
-                        .arg(totals.TotalScore));
+                    GameOver() ? tr("Player %1: %2. Total %3. Game over.")
+                                     .arg(index + 1)
+                                     .arg(ResultText(index, turn))
+                                     .arg(totals.TotalScore)
+                               : tr("Player %1: %2. Total %3.")
+                                     .arg(index + 1)
+                                     .arg(ResultText(index, turn))
+                                     .arg(totals.TotalScore));
             return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
                                           : QString();
         };
         const bool inserted = state_.HighScores.RecordHighScore(index, totals.TotalScore, askName,
                                                                 state_.Dialogs.AskRetry);
-        if (!prompted)
-            AnnounceTurn(index, turn, bonusWon);
-        else
-            setAccessibleName(QString());
+        // Said again as the table becomes active after the prompt and the
+        // top ten, in place of the title.
+        AnnounceTurn(index, turn, bonusWon);
         TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
         if (inserted)
             OpenInformation(ShowHighScores);
@@ -831,10 +834,7 @@ void FrmMain::AnnounceTurn(int index, const TurnResult& turn, bool bonusWon)
         said.front() = tr("Player %1: %2").arg(index + 1).arg(said.front());
     if (bonusWon)
         said << tr("Upper bonus: %1.").arg(UpperBonus);
-    bool over = true;
-    for (int k = 0; k < n; ++k)
-        over = over && state_.Game.Players.at(k).TurnsLeft == 0;
-    if (over)
+    if (GameOver())
         said << tr("Total %1. Game over.").arg(totals.TotalScore);
     else
         said << tr("Total %1, %2.")
@@ -842,6 +842,16 @@ void FrmMain::AnnounceTurn(int index, const TurnResult& turn, bool bonusWon)
                     .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
     const QString message = said.join(QLatin1Char(' '));
     setAccessibleName(message);
+}
+
+bool FrmMain::GameOver() const
+{
+    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
+    for (int k = 0; k < n; ++k) {
+        if (state_.Game.Players.at(k).TurnsLeft > 0)
+            return false;
+    }
+    return true;
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

@@ -121,6 +121,8 @@ private:
     // table's keys until the first turn of the game ends, and whose turn it
     // is when it is not this player's.
     void DescribeRollButton(int index);
+    // Every active card is finished.
+    bool GameOver() const;
     void CreateScoreCard();
     void SayStanding(int index);
 

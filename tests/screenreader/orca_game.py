@@ -153,12 +153,14 @@ def play(orca):
         else:
             # The last result is the name prompt's description, heard as it opens.
             print(press("Return", r"^High Score dialog Player 1: "))
+            orca.hear(r"^Congratulations! ")
             type_text("Blind Player")
             key(orca, "Return", r"^Quintok! High Rollers dialog")
             orca.hear(r"^Close push button\.$")
             for line in review(orca, 12):
                 print(line)
-            key(orca, "space", r"^Player 1 Roll push button\.$")
+            key(orca, "space", r"^[A-Z0-9 ]+ [0-9]+\. Total [0-9]+\. Game over\. frame\.$")
+            orca.hear(r"^Player 1 Roll push button\.$")
         if turn < len(PLAY_ORDER) - 1:
             settle(orca)
             print("Turn %d, %s: %d keys, %d words" % (

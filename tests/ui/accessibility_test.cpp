@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -567,9 +568,9 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
         const char* Name;
         std::int16_t TopTenScore;  // of every place in the file
         const char* Described;     // nullptr: no prompt
-        const char* Said;          // nullptr: not said again
+        const char* Said;          // the table's spoken name then
     } cases[] = {
-        {"enters", 0, "Player 1: CHANCE 29. Total 29.", nullptr},
+        {"enters", 0, "Player 1: CHANCE 29. Total 29.", "Player 1: CHANCE 29. Total 29, 0 turns left."},
         {"enters nowhere", 500, nullptr, "Player 1: CHANCE 29. Total 29, 0 turns left."},
     };
     for (const auto& c : cases) {
@@ -618,10 +619,9 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
         QTest::qWait(200);  // time for a message that should not come
         EXPECT_EQ(described, c.Described ? std::vector<QString>{QLatin1String(c.Described)}
                                          : std::vector<QString>{});
-        // Said as the table becomes active again, in place of its title; once
-        // told by the prompt, the title is said again.
-        EXPECT_EQ(SpokenName(scores), QLatin1String(c.Said ? c.Said
-                                                           : "Quintok! Score Table -- Orlethane"));
+        // Said as the table becomes active again, in place of its title, the
+        // prompt or not.
+        EXPECT_EQ(SpokenName(scores), QLatin1String(c.Said));
         EXPECT_TRUE(heard.Heard.empty());
         EXPECT_EQ(card.Chance, "29");
     }
@@ -764,6 +764,10 @@ TEST_F(Spoken, EveryTextOfAViewIsInItsDescriptionAndNoneIsLeftUnrelated)
                           Find<QLabel>(info, QStringLiteral("lblVersion2")).text());
         }
         if (mode == ShowOptions) {
+            // The roll mode chosen is read with the rest.
+            EXPECT_TRUE(described.contains(QStringLiteral(
+                "Roll Dice Collectively\nNumber of Players")))
+                << described.toStdString();
             EXPECT_TRUE(described.contains(QStringLiteral(
                 "Program Background\ndark cyan\nDice Background\ndark cyan\nText Foreground\nwhite")))
                 << described.toStdString();
@@ -771,15 +775,16 @@ TEST_F(Spoken, EveryTextOfAViewIsInItsDescriptionAndNoneIsLeftUnrelated)
     }
 }
 
-// A place of the top ten is read as shown, unless it holds the entry of a
-// fresh table (0 and fifteen dashes): that one is read as empty. A real
-// entry of 0 points is not empty.
+// A place of the top ten is read as a sentence, "Place 1, Ann, 120
+// points.", unless it holds the entry of a fresh table (0 and fifteen
+// dashes): that one is read as empty. A real entry of 0 points is not empty.
 TEST_F(Spoken, TopTenPlacesHoldingTheFreshEntryAreReadAsEmpty)
 {
     Open();
     std::array<HighScoreEntry, Places> table = DefaultHighScores();
     table[0] = {1, 120, FitName(QStringLiteral("Ann"))};
     table[1] = {2, 0, FitName(QStringLiteral("Zed"))};
+    table[2] = {3, 1, FitName(QStringLiteral("Amy Lou"))};
     QFile file(folder.path() + QLatin1Char('/') + HighScoresFileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(HighScoresFileBytes(table));
@@ -792,9 +797,10 @@ TEST_F(Spoken, TopTenPlacesHoldingTheFreshEntryAreReadAsEmpty)
     QAccessibleInterface* face =
         QAccessible::queryAccessibleInterface(&Find<QLabel>(info, QStringLiteral("lblText")));
     ASSERT_EQ(face->childCount(), Places);
-    EXPECT_EQ(face->child(0)->text(QAccessible::Name).simplified(), QStringLiteral("1 120 Ann"));
-    EXPECT_EQ(face->child(1)->text(QAccessible::Name).simplified(), QStringLiteral("2 0 Zed"));
-    for (int place = 3; place <= Places; ++place)
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("Place 1, Ann, 120 points."));
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name), QStringLiteral("Place 2, Zed, 0 points."));
+    EXPECT_EQ(face->child(2)->text(QAccessible::Name), QStringLiteral("Place 3, Amy Lou, 1 point."));
+    for (int place = 4; place <= Places; ++place)
         EXPECT_EQ(face->child(place - 1)->text(QAccessible::Name),
                   QStringLiteral("Place %1, empty").arg(place));
 }
@@ -818,6 +824,20 @@ TEST_F(Spoken, TheRollModesAreAGroupAndRestoreDefaultsSaysWhatItDid)
         EXPECT_EQ(group->role(), QAccessible::Grouping) << name;
         EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Roll mode")) << name;
     }
+    // Up and Down move between the modes, as Left and Right do.
+    auto& together = Find<QAbstractButton>(options, QStringLiteral("optHoldChecks"));
+    auto& alone = Find<QAbstractButton>(options, QStringLiteral("optHoldButtons"));
+    together.setFocus(Qt::TabFocusReason);
+    for (const auto& [key, to] : {std::pair{Qt::Key_Down, &alone}, std::pair{Qt::Key_Up, &together},
+                                  std::pair{Qt::Key_Up, &alone}}) {
+        // To the window's focus, whether the desktop keeps it active or not.
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(options.focusWidget(), &press);
+        EXPECT_EQ(options.focusWidget(), to);
+        EXPECT_TRUE(to->isChecked());
+    }
+    options.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
 
     Announcements heard(options.findChild<Announcer*>());
     auto& defaults = Find<QAbstractButton>(options, QStringLiteral("cmdDefaults"));
