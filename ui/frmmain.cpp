@@ -713,6 +713,7 @@ void FrmMain::InitializeGame()
     tableKeysTold_ = false;
     rollerKeysTold_ = false;
     quietButton_ = -1;
+    playerNames_ = {};
     setAccessibleName(QString());
     state_.Game.InitializeGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
@@ -763,6 +764,7 @@ void FrmMain::RollerClicked(int index)
         const TextPrompt askName = [&](const QString& prompt, const QString& title,
                                        const QString& defaultText) {
             prompted = true;
+            const auto ask = [&]() -> QString {
             if (state_.Dialogs.AskTextDescribed)
                 return state_.Dialogs.AskTextDescribed(
                     prompt, title, defaultText,
@@ -776,6 +778,10 @@ void FrmMain::RollerClicked(int index)
                                      .arg(totals.TotalScore));
             return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
                                           : QString();
+            };
+            const QString name = ask();
+            playerNames_.at(index) = name.trimmed();
+            return name;
         };
         const bool inserted = state_.HighScores.RecordHighScore(index, totals.TotalScore, askName,
                                                                 state_.Dialogs.AskRetry);
@@ -786,13 +792,21 @@ void FrmMain::RollerClicked(int index)
         if (inserted)
             OpenInformation(ShowHighScores);
 
-        // The last open card of a game of two or more: the players' places.
-        const std::vector<std::string> ranking =
-            FinalRanking(state_.Game, state_.Options.NumberOfPlayers);
-        if (!ranking.empty() && state_.Dialogs.ShowMessage) {
+        // The last open card of a game of two or more: the players' places,
+        // by the names typed at the name prompt where there are some.
+        const std::vector<RankingPlace> places =
+            FinalPlaces(state_.Game, state_.Options.NumberOfPlayers);
+        if (!places.empty() && state_.Dialogs.ShowMessage) {
             QStringList lines;
-            for (const std::string& line : ranking)
-                lines << TranslatedMessage(QString::fromStdString(line));
+            for (const RankingPlace& place : places) {
+                const QString& name = playerNames_.at(place.Player);
+                lines << (name.isEmpty()
+                              ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1. Player %2 \u2014 %3"))
+                                    .arg(place.Place)
+                                    .arg(place.Player + 1)
+                                    .arg(place.Total)
+                              : tr("%1. %2 \u2014 %3").arg(place.Place).arg(name).arg(place.Total));
+            }
             state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
         }
     }

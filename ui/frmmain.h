@@ -148,6 +148,9 @@ private:
     // The roll button the focus went to as a turn ended: the result has just
     // said its standing, so it tells nothing more until the focus leaves it.
     int quietButton_ = -1;
+    // The names typed at the name prompt this game, by player index; the
+    // final ranking uses them.
+    std::array<QString, MaxPlayers> playerNames_{};
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

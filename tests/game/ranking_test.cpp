@@ -59,6 +59,14 @@ GameState FinishedGame() {
     return game;
 }
 
+TEST(RankingPlaces, GivesEachPlayerIndexItsPlaceAndTotalAsTheLinesDo) {
+    const std::vector<std::int32_t> totals = {10, 30, 30, 5};
+    EXPECT_EQ(RankingPlaces(totals), (std::vector<RankingPlace>{{1, 1, 30}, {1, 2, 30}, {3, 0, 10},
+                                                                {4, 3, 5}}));
+    EXPECT_TRUE(FinalPlaces(FinishedGame(), 1).empty());
+    EXPECT_EQ(FinalPlaces(FinishedGame(), 3).size(), 3u);
+}
+
 TEST(FinalRanking, RanksTheTotalsOfTheActiveCardsOnceEveryOneIsFinished) {
     EXPECT_EQ(FinalRanking(FinishedGame(), 3),
               (std::vector<std::string>{"1. Player 2 — 98", "2. Player 3 — 50",

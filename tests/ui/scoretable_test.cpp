@@ -763,11 +763,14 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
     state->Game.Players[2].Chance = "21";
 
     // Player 3 finishes while player 2 still has a turn: no ranking yet.
+    nameAnswer = QStringLiteral("Cy");
     PlayTurn(2, [&](QDialog& roller) { RollAndClose(roller); });
     EXPECT_EQ(namePrompts.size(), 1u);
     EXPECT_TRUE(messages.empty());
 
-    // Player 2's last turn ties player 1 at 24 and ends the game.
+    // Player 2's last turn ties player 1 at 24 and ends the game; the name
+    // prompt is cancelled.
+    nameAnswer = QString();
     random.QueueFaces({6, 6, 6, 3, 3});
     PlayTurn(1, [&](QDialog& roller) {
         Roll(roller);
@@ -778,8 +781,9 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
     EXPECT_EQ(namePrompts.size(), 2u);
     ASSERT_EQ(opened.size(), 4u) << "two turns, each followed by the top ten";
     EXPECT_EQ(opened[3].InfoMode, ShowHighScores);
+    // The players are named as they were typed at the name prompt.
     EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral(
-                            "1. Player 1 \u2014 24\n1. Player 2 \u2014 24\n3. Player 3 \u2014 21")}));
+                            "1. Player 1 \u2014 24\n1. Player 2 \u2014 24\n3. Cy \u2014 21")}));
     EXPECT_EQ(windowsBeforeMessage, std::vector<std::size_t>{4u});
 
     Action("mnuNewGame").trigger();
