@@ -717,8 +717,8 @@ void FrmRoller::QuickKey(int die)
                                      .arg(hold->isChecked() ? tr("Held") : tr("Released"))
                                      .arg(die + 1));
         else
-            announcer_->Announce(tr("%1 die %2, a %3.")
-                                     .arg(hold->isChecked() ? tr("Held") : tr("Released"))
+            announcer_->Announce((hold->isChecked() ? tr("Held die %1, a %2.")
+                                                    : tr("Released die %1, a %2."))
                                      .arg(die + 1)
                                      .arg(face));
     } else if (cmdRoll_[die]->isVisible()) {
