@@ -1,7 +1,5 @@
 #include "game/card.h"
 
-#include "game/scoring.h"
-
 #include <algorithm>
 #include <cctype>
 #include <limits>
@@ -87,10 +85,6 @@ bool GameState::BeginTurn(int p) {
 
 void GameState::ConsumeTurn(bool bonusRoll) {
     if (!bonusRoll) CurrentCard.TurnsLeft = static_cast<std::int16_t>(CurrentCard.TurnsLeft - 1);
-}
-
-void GameState::ConsumeTurn(const TurnResult& turn) {
-    if (turn.DiceRolled) ConsumeTurn(turn.BonusRoll);
 }
 
 bool GameState::EndTurn(int p) {

@@ -9,8 +9,6 @@
 
 namespace quintok {
 
-struct TurnResult;
-
 // One player's score card. A cell holds the empty text while its category is
 // open, otherwise the score as plain decimal digits.
 struct PlayerCard {
@@ -83,9 +81,6 @@ struct GameState {
     // Charges the turn in progress as the dice roller closes: one turn less,
     // unless the turn ended with a bonus roll.
     void ConsumeTurn(bool bonusRoll);
-    // The same for a turn as the roller hands it back: a roller closed
-    // before any die was rolled had not begun the turn and costs nothing.
-    void ConsumeTurn(const TurnResult& turn);
 
     // Copies the turn back into card p; true when that card is now finished.
     // A p that is no player index changes nothing and gives false.

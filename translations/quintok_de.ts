@@ -186,10 +186,6 @@
         <translation>Spieler %1: %2. Gesamt %3. Spiel beendet.</translation>
     </message>
     <message>
-        <source>%1. %2 — %3</source>
-        <translation>%1. %2 — %3</translation>
-    </message>
-    <message>
         <source>no dice rolled, turn kept</source>
         <translation>kein Würfel geworfen, Zug bleibt erhalten</translation>
     </message>
@@ -757,10 +753,6 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
         <translation>Quintok konnte „%1“ nicht lesen: %2. Das Spiel läuft mit den Standardwerten weiter und lässt die Datei, wie sie ist.</translation>
     </message>
     <message>
-        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
-        <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%1.lock“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
-    </message>
-    <message>
         <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
         <translation>sein Name ist in der Zeichenkodierung dieses Systems ungültig, daher legt das Spiel seine Dateien in „%1“ ab</translation>
     </message>
@@ -855,6 +847,14 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     <message>
         <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
         <translation>Tasten: 1 bis 5 werfen einen Würfel, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand, F3 nennt die besten Kategorien für die Würfel.</translation>
+    </message>
+    <message>
+        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
+        <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%2“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3</source>
+        <translation>%1. %2 — %3</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "game/card.h"
-#include "game/ranking.h"
+#include "game/match.h"
 #include "ui/art.h"
 #include "ui/controls.h"
 #include "ui/frmroller.h"
@@ -35,7 +35,9 @@
 #include "ui/look.h"
 #include "ui/infowindow.h"
 #include "ui/scorecard.h"
+#include "ui/ruletexts.h"
 #include "ui/speech.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 namespace quintok {
@@ -475,7 +477,7 @@ void FrmMain::CreateScoreCard()
     standing->setContext(Qt::WidgetWithChildrenShortcut);
     standing->setAutoRepeat(false);
     connect(standing, &QShortcut::activated, this, [this] {
-        int player = nextPlayer_;
+        int player = state_.Game.NextPlayer();
         for (int k = 0; k < MaxPlayers; ++k) {
             if (columns_[k].cmdRoller->hasFocus())
                 player = k;
@@ -488,7 +490,7 @@ void FrmMain::CreateScoreCard()
 
 void FrmMain::SayStanding(int index)
 {
-    announcer_->Announce(SpokenStanding(index, state_.Game.Players.at(index)));
+    announcer_->Announce(SpokenStanding(index, state_.Game.Card(index)));
 }
 
 // Up on a roll button enters the card at the foot of that player's column.
@@ -539,7 +541,8 @@ void FrmMain::RestoreFocus()
         focused != menuBar() && !menuBar()->isAncestorOf(focused))
         return;
     const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
-    columns_.at(std::clamp(nextPlayer_, 0, n - 1)).cmdRoller->setFocus(Qt::OtherFocusReason);
+    columns_.at(std::clamp(state_.Game.NextPlayer(), 0, n - 1))
+        .cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::Place(QWidget* widget, const Twips& place) const
@@ -640,13 +643,14 @@ void FrmMain::FitWindowToTable()
 void FrmMain::UpdateMainForm(int index)
 {
     Column& column = columns_.at(index);
-    const PlayerCard& card = state_.Game.Players.at(index);
+    const PlayerCard& card = state_.Game.Card(index);
     const CardTotals totals = CalculateTotals(card);
 
     // Each text goes out with a spoken name: player, row and value, or
     // "open" for a category not scored yet.
     const QString player = tr("Player %1").arg(index + 1);
-    const auto write = [&player](QLabel* label, const QString& row, const QString& text) {
+    const auto write = [&player](QLabel* label, const QString& row, const QString& text,
+                                 bool open = false) {
         label->setText(text);
         // A score wider than its cell (four digits or more, after many extra
         // five-of-a-kinds) widens the cell about its centre into the space
@@ -663,13 +667,12 @@ void FrmMain::UpdateMainForm(int index)
         if (label->geometry() != place)
             label->setGeometry(place);
         label->setAccessibleName(QStringLiteral("%1, %2, %3")
-                                     .arg(player, row,
-                                          text.isEmpty() ? tr("open") : text));
+                                     .arg(player, row, open ? tr("open") : text));
     };
     const auto show = [&](Category category) {
         const int c = static_cast<int>(category);
         write(column.Cells[c], rowCaptions_.Cells[c],
-              QString::fromStdString(CellOf(card, category)));
+              QString::fromStdString(CellOf(card, category)), IsOpen(card, category));
     };
     for (const Category category : {Category::Ones, Category::Twos, Category::Threes,
                                      Category::Fours, Category::Fives, Category::Sixes})
@@ -693,14 +696,14 @@ void FrmMain::DescribeRollButton(int index)
         column.cmdRoller->setAccessibleDescription(QString());
         return;
     }
-    const PlayerCard& card = state_.Game.Players.at(index);
+    const PlayerCard& card = state_.Game.Card(index);
     QString description = tr("Total %1, %2.")
                               .arg(CalculateTotals(card).TotalScore)
                               .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
-    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
-    if (n > 1 && index != nextPlayer_ && card.TurnsLeft > 0 &&
-        state_.Game.Players.at(nextPlayer_).TurnsLeft > 0)
-        description += QLatin1Char(' ') + tr("Player %1 plays next.").arg(nextPlayer_ + 1);
+    const int next = state_.Game.NextPlayer();
+    if (state_.Game.NumberOfPlayers() > 1 && index != next && card.TurnsLeft > 0 &&
+        state_.Game.Card(next).TurnsLeft > 0)
+        description += QLatin1Char(' ') + tr("Player %1 plays next.").arg(next + 1);
     if (!tableKeysTold_)
         description += QLatin1Char(' ') + Translated(TableKeysHelp);
     column.cmdRoller->setAccessibleDescription(description);
@@ -709,13 +712,12 @@ void FrmMain::DescribeRollButton(int index)
 void FrmMain::InitializeGame()
 {
     // A new game tells the keys again, and the window's own title.
-    nextPlayer_ = 0;
     tableKeysTold_ = false;
     rollerKeysTold_ = false;
     quietButton_ = -1;
     playerNames_ = {};
     setAccessibleName(QString());
-    state_.Game.InitializeGame(state_.Options.NumberOfPlayers, [this](int index) {
+    state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
@@ -725,7 +727,7 @@ void FrmMain::RollerClicked(int index)
 {
     if (!state_.Game.BeginTurn(index))
         return;
-    const bool bonusBefore = UpperBonusShortfall(state_.Game.CurrentCard) == 0;
+    const bool bonusBefore = UpperBonusShortfall(state_.Game.CurrentCard()) == 0;
     TurnResult turn;
     {
         FrmRoller roller(state_, this);
@@ -735,81 +737,22 @@ void FrmMain::RollerClicked(int index)
         state_.Dialogs.RunModal(roller);
         turn = roller.Result();
     }
-    // However the roller closed, the turn is charged once, unless it ended
-    // with a bonus roll or before any die was rolled, and goes back into the
-    // player's card.
-    state_.Game.ConsumeTurn(turn);
-    const bool finished = state_.Game.EndTurn(index);
-    const bool bonusWon = !bonusBefore && UpperBonusShortfall(state_.Game.Players.at(index)) == 0;
-    // A turn that had not begun leaves whose turn it is as it was.
-    const std::optional<int> next =
-        turn.DiceRolled ? state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers)
-                        : state_.Game.NextPlayerWithTurns(nextPlayer_ - 1,
-                                                          state_.Options.NumberOfPlayers);
-    nextPlayer_ = next.value_or(index);
+    // However the roller closed, the game charges the turn once, unless it
+    // ended with a bonus roll or before any die was rolled, and puts it into
+    // the player's card.
+    TurnReport report = state_.Game.EndTurn(turn);
+    Q_ASSERT(report.Played);
+    if (!report.Played)  // a result the card refuses: the turn ends with nothing scored
+        report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false, turn.DiceRolled});
+    const bool bonusWon = !bonusBefore && UpperBonusShortfall(state_.Game.Card(index)) == 0;
     tableKeysTold_ = true;
-    quietButton_ = next ? *next : -1;
-    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
-    for (int k = 0; k < n; ++k)
+    quietButton_ = report.Next.value_or(-1);
+    for (int k = 0; k < state_.Game.NumberOfPlayers(); ++k)
         UpdateMainForm(k);
-    if (!finished)
-        AnnounceTurn(index, turn, bonusWon);
-    else {
-        const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
-        // A total that enters the top ten opens the name prompt at once; the
-        // turn's result is then its description, heard as it opens and
-        // before its prompt, rather than an announcement that would wait
-        // for the score table and come after it.
-        bool prompted = false;
-        const TextPrompt askName = [&](const QString& prompt, const QString& title,
-                                       const QString& defaultText) {
-            prompted = true;
-            const auto ask = [&]() -> QString {
-            if (state_.Dialogs.AskTextDescribed)
-                return state_.Dialogs.AskTextDescribed(
-                    prompt, title, defaultText,
-                    GameOver() ? tr("Player %1: %2. Total %3. Game over.")
-                                     .arg(index + 1)
-                                     .arg(ResultText(index, turn))
-                                     .arg(totals.TotalScore)
-                               : tr("Player %1: %2. Total %3.")
-                                     .arg(index + 1)
-                                     .arg(ResultText(index, turn))
-                                     .arg(totals.TotalScore));
-            return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
-                                          : QString();
-            };
-            const QString name = ask();
-            playerNames_.at(index) = name.trimmed();
-            return name;
-        };
-        const bool inserted = state_.HighScores.RecordHighScore(index, totals.TotalScore, askName,
-                                                                state_.Dialogs.AskRetry);
-        // Said again as the table becomes active after the prompt and the
-        // top ten, in place of the title.
-        AnnounceTurn(index, turn, bonusWon);
-        TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
-        if (inserted)
-            OpenInformation(ShowHighScores);
-
-        // The last open card of a game of two or more: the players' places,
-        // by the names typed at the name prompt where there are some.
-        const std::vector<RankingPlace> places =
-            FinalPlaces(state_.Game, state_.Options.NumberOfPlayers);
-        if (!places.empty() && state_.Dialogs.ShowMessage) {
-            QStringList lines;
-            for (const RankingPlace& place : places) {
-                const QString& name = playerNames_.at(place.Player);
-                lines << (name.isEmpty()
-                              ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1. Player %2 \u2014 %3"))
-                                    .arg(place.Place)
-                                    .arg(place.Player + 1)
-                                    .arg(place.Total)
-                              : tr("%1. %2 \u2014 %3").arg(place.Place).arg(name).arg(place.Total));
-            }
-            state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
-        }
-    }
+    if (report.CardFinished)
+        FinishCard(report, turn, bonusWon);
+    else
+        AnnounceTurn(report, turn, bonusWon);
     // The focus goes on to the roll button of whoever plays next, so its mark
     // shows whose turn it is and Space plays it. With every card finished it
     // stays where it is. The table is made the active window again: a
@@ -817,17 +760,54 @@ void FrmMain::RollerClicked(int index)
     // question.
     if (isVisible() && !isActiveWindow())
         activateWindow();
-    if (next)
-        columns_.at(*next).cmdRoller->setFocus(Qt::OtherFocusReason);
+    if (report.Next)
+        columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn, bool bonusWon)
+{
+    // A total that enters the top ten opens the name prompt at once; the
+    // turn's result is then its description, heard as it opens and before
+    // its prompt, rather than only as the score table becomes active again.
+    const NamePrompt askName = [&](int playerIndex) {
+        const QString prompt = NamePromptText(playerIndex);
+        const QString result = report.GameOver ? tr("Player %1: %2. Total %3. Game over.")
+                                               : tr("Player %1: %2. Total %3.");
+        const QString name =
+            state_.Dialogs.AskTextDescribed
+                ? state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
+                                                  result.arg(report.Player + 1)
+                                                      .arg(ResultText(report, turn))
+                                                      .arg(report.Totals.TotalScore))
+            : state_.Dialogs.AskText
+                ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                : QString();
+        playerNames_.at(report.Player) = name.trimmed();
+        return name;
+    };
+    const bool inserted = state_.HighScores.RecordHighScore(
+        report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);
+    // Said again as the table becomes active after the prompt and the top
+    // ten, in place of the title.
+    AnnounceTurn(report, turn, bonusWon);
+    TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
+    if (inserted)
+        OpenInformation(ShowHighScores);
+
+    // The last open card of a game of two or more: the players' places, by
+    // the names typed at the name prompt where there are some.
+    if (!report.GameOver || !state_.Dialogs.ShowMessage)
+        return;
+    const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
+    if (!ranking.empty())
+        state_.Dialogs.ShowMessage(RankingText(ranking, playerNames_));
 }
 
 // "SIXES 18", that the turn was lost, or that it had not begun.
-QString FrmMain::ResultText(int index, const TurnResult& turn) const
+QString FrmMain::ResultText(const TurnReport& report, const TurnResult& turn) const
 {
-    const PlayerCard& card = state_.Game.Players.at(index);
-    if (turn.Scored)
-        return QStringLiteral("%1 %2").arg(CategoryCaption(*turn.Scored),
-                                           QString::fromStdString(CellOf(card, *turn.Scored)));
+    if (report.Scored)
+        return QStringLiteral("%1 %2").arg(CategoryCaption(*report.Scored)).arg(report.Points);
     return turn.DiceRolled ? tr("turn lost, nothing scored") : tr("no dice rolled, turn kept");
 }
 
@@ -837,35 +817,21 @@ QString FrmMain::ResultText(int index, const TurnResult& turn) const
 // focus. "CHANCE 22. Total 22, 12 turns left."; in a game of several
 // players "Player 2: CHANCE 22. ...", as the next name heard is another
 // player's. The upper bonus is said when it is won, and the end of the game.
-void FrmMain::AnnounceTurn(int index, const TurnResult& turn, bool bonusWon)
+void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn, bool bonusWon)
 {
-    const PlayerCard& card = state_.Game.Players.at(index);
-    const CardTotals totals = CalculateTotals(card);
-    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
     QStringList said;
-    said << ResultText(index, turn) + QLatin1Char('.');
-    if (n > 1)
-        said.front() = tr("Player %1: %2").arg(index + 1).arg(said.front());
+    said << ResultText(report, turn) + QLatin1Char('.');
+    if (state_.Game.NumberOfPlayers() > 1)
+        said.front() = tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
     if (bonusWon)
         said << tr("Upper bonus: %1.").arg(UpperBonus);
-    if (GameOver())
-        said << tr("Total %1. Game over.").arg(totals.TotalScore);
+    if (report.GameOver)
+        said << tr("Total %1. Game over.").arg(report.Totals.TotalScore);
     else
         said << tr("Total %1, %2.")
-                    .arg(totals.TotalScore)
-                    .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
-    const QString message = said.join(QLatin1Char(' '));
-    setAccessibleName(message);
-}
-
-bool FrmMain::GameOver() const
-{
-    const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
-    for (int k = 0; k < n; ++k) {
-        if (state_.Game.Players.at(k).TurnsLeft > 0)
-            return false;
-    }
-    return true;
+                    .arg(report.Totals.TotalScore)
+                    .arg(Counted(report.TurnsLeft, tr("turn left"), tr("turns left")));
+    setAccessibleName(said.join(QLatin1Char(' ')));
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/match.h"
 #include "game/scoring.h"
 #include "ui/programstate.h"
 
@@ -115,14 +116,15 @@ private:
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
-    void AnnounceTurn(int index, const TurnResult& turn, bool bonusWon);
-    QString ResultText(int index, const TurnResult& turn) const;
+    // After a card's last turn: the top-ten check with the total the game
+    // reports, and the players' places once the whole game is over.
+    void FinishCard(const TurnReport& report, const TurnResult& turn, bool bonusWon);
+    void AnnounceTurn(const TurnReport& report, const TurnResult& turn, bool bonusWon);
+    QString ResultText(const TurnReport& report, const TurnResult& turn) const;
     // What a roll button tells after its name: the player's standing, the
     // table's keys until the first turn of the game ends, and whose turn it
     // is when it is not this player's.
     void DescribeRollButton(int index);
-    // Every active card is finished.
-    bool GameOver() const;
     void CreateScoreCard();
     void SayStanding(int index);
 
@@ -142,7 +144,6 @@ private:
     std::array<Column, MaxPlayers> columns_{};
     Announcer* announcer_ = nullptr;  // tells screen readers each turn's result
     ScoreCard* card_ = nullptr;       // the table as screen readers read it
-    int nextPlayer_ = 0;              // whose roll button the focus returns to
     bool tableKeysTold_ = false;      // the table's keys are told once a game
     bool rollerKeysTold_ = false;     // and the roller's
     // The roll button the focus went to as a turn ended: the result has just

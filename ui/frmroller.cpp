@@ -19,17 +19,13 @@
 #include "ui/drawdie.h"
 #include "ui/keys.h"
 #include "ui/look.h"
+#include "ui/ruletexts.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
 namespace quintok {
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// A roll button's caption as the rules give it, in the language shown.
-QString Caption(const std::string& text) { return TranslatedMessage(ToQString(text)); }
 
 // Where typed stands in name: at its start, or else at the start of a word
 // inside it ("k" and "kind" in "3 OF A KIND", "house" in "FULL HOUSE"),
@@ -88,7 +84,7 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      state_(state), roller_(state.Random)
+      state_(state), roller_(state.Random), card_(state.Game.CurrentCard())
 {
     setObjectName(QStringLiteral("frmRoller"));
     setModal(true);
@@ -206,13 +202,10 @@ void FrmRoller::InitializeCombo()
 {
     combo1_->clear();
     combo1_->clearEditText();
-    // Each entry shows the name in the language shown and keeps the rules'
-    // own name, which the submission hands on.
-    for (const std::string& name : ListOpenCategories(state_.Game.CurrentCard)) {
-        const auto index = std::find(CategoryNames.begin(), CategoryNames.end(), name);
-        combo1_->addItem(CategoryCaption(static_cast<Category>(index - CategoryNames.begin())),
-                         ToQString(name));
-    }
+    // Each entry shows the name in the language shown and keeps its
+    // category, which the submission hands on.
+    for (const Category category : OfferedCategories(card_))
+        combo1_->addItem(CategoryCaption(category), static_cast<int>(category));
     // Adding the first entry selects it; the box opens with an empty text.
     combo1_->setCurrentIndex(-1);
     combo1_->clearEditText();
@@ -224,16 +217,16 @@ void FrmRoller::FormButtonVisibility()
     for (int i = 0; i < 5; ++i) {
         chkHold_[i]->setChecked(false);
         chkHold_[i]->setVisible(collective);
-        cmdRoll_[i]->setText(Caption(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setText(RollButtonCaption(roller_, i + 1));
         cmdRoll_[i]->setVisible(!collective && roller_.RollButtonShown(i + 1));
     }
-    cmdRollDice_->setText(Caption(roller_.RollDiceCaption()));
+    cmdRollDice_->setText(RollDiceCaption(roller_));
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
     setWindowTitle(tr("Quintok! - Dice Roller for Player %1")
-                       .arg(state_.Game.CurrentPlayer + 1));
+                       .arg(state_.Game.CurrentPlayer() + 1));
     // Said each turn as the window opens: the player, without the program's
     // name and the window's kind, which the screen reader adds.
-    setAccessibleName(tr("Dice, Player %1").arg(state_.Game.CurrentPlayer + 1));
+    setAccessibleName(tr("Dice, Player %1").arg(state_.Game.CurrentPlayer() + 1));
     NameRollControls();
 }
 
@@ -326,7 +319,7 @@ void FrmRoller::ShowHoldsAndRolls()
 {
     for (int i = 0; i < 5; ++i) {
         chkHold_[i]->setChecked(roller_.HoldFlags[i]);
-        cmdRoll_[i]->setText(Caption(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setText(RollButtonCaption(roller_, i + 1));
         cmdRoll_[i]->setVisible(roller_.RollButtonShown(i + 1));
     }
 }
@@ -334,7 +327,7 @@ void FrmRoller::ShowHoldsAndRolls()
 void FrmRoller::RollDiceClicked()
 {
     roller_.RollUnheldDice();
-    cmdRollDice_->setText(Caption(roller_.RollDiceCaption()));
+    cmdRollDice_->setText(RollDiceCaption(roller_));
     // The last roll still draws its dice; only the button goes.
     if (!roller_.RollDiceShown())
         cmdRollDice_->hide();
@@ -355,7 +348,7 @@ void FrmRoller::RollDiceClicked()
 void FrmRoller::RollClicked(int index)
 {
     roller_.RollDie(index + 1);
-    cmdRoll_[index]->setText(Caption(roller_.RollButtonCaption(index + 1)));
+    cmdRoll_[index]->setText(RollButtonCaption(roller_, index + 1));
     DrawDieAt(index);
     if (!roller_.RollButtonShown(index + 1))
         cmdRoll_[index]->hide();
@@ -443,9 +436,9 @@ void FrmRoller::CompleteCategory(const QString& text)
 QString FrmRoller::SpokenScore(int item) const
 {
     const QString name = combo1_->itemText(item);
-    const std::string rules = combo1_->itemData(item).toString().toStdString();
-    for (const CategoryScore& score : OpenScores(roller_.Dice, state_.Game.CurrentCard)) {
-        if (CategoryNames[static_cast<std::size_t>(score.Which)] == rules)
+    const auto category = static_cast<Category>(combo1_->itemData(item).toInt());
+    for (const CategoryScore& score : OpenScores(roller_.Dice, card_)) {
+        if (score.Which == category)
             return tr("%1, %2").arg(name).arg(score.Score);
     }
     return name;
@@ -456,7 +449,7 @@ QString FrmRoller::BestScores() const
     if (!AnyDieRolled())
         return tr("No dice rolled yet.");
     QStringList scores;
-    for (const CategoryScore& score : OpenScores(roller_.Dice, state_.Game.CurrentCard))
+    for (const CategoryScore& score : OpenScores(roller_.Dice, card_))
         scores << QStringLiteral("%1 %2").arg(CategoryCaption(score.Which)).arg(score.Score);
     return scores.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
@@ -513,19 +506,28 @@ QWidget* FrmRoller::RollFocus() const
     return command4_;
 }
 
-// The category box's text as the scoring takes it: an open category typed in
-// any case, with or without its accents and its "!", stands for its name in
-// the list, which goes to the rules in their own English spelling.
-QString FrmRoller::Typed() const
+// The category the box's text names: an open category typed in any case,
+// with or without its accents and its "!", stands for its entry in the list;
+// so does a scored one, by its name in the language shown, for the rules to
+// refuse as not offered; a text that matches no name names the category
+// whose own English name it is exactly, and otherwise none, which the
+// scoring refuses.
+std::optional<Category> FrmRoller::TypedCategory() const
 {
-    // Every category is looked up, the scored ones too, so that the rules
-    // can tell a category already scored from a name that is none.
+    QStringList open;
+    for (int i = 0; i < combo1_->count(); ++i)
+        open << combo1_->itemText(i);
+    const QString shown = CategoryForTyped(combo1_->currentText(), open);
+    const int item = combo1_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (item >= 0)
+        return static_cast<Category>(combo1_->itemData(item).toInt());
     QStringList names;
     for (int c = 0; c < CategoryCount; ++c)
         names << CategoryCaption(static_cast<Category>(c));
-    const QString shown = CategoryForTyped(combo1_->currentText(), names);
-    const auto item = names.indexOf(shown);
-    return item >= 0 ? ToQString(std::string(CategoryNames[static_cast<std::size_t>(item)])) : shown;
+    const auto named = names.indexOf(CategoryForTyped(combo1_->currentText(), names));
+    if (named >= 0)
+        return static_cast<Category>(named);
+    return CategoryNamed(shown.toStdString());
 }
 
 bool FrmRoller::AnyDieRolled() const
@@ -543,20 +545,19 @@ void FrmRoller::SubmitClicked()
             state_.Dialogs.ShowMessage(Translated(RollFirstMessage));
         return;
     }
-    const QString typed = Typed();
     const DiceValues before = roller_.Dice;
-    const SubmitResult result = roller_.Submit(typed.toStdString(), state_.Game.CurrentCard);
+    const SubmitResult result = roller_.Submit(TypedCategory(), card_);
     switch (result.Outcome) {
     case SubmitOutcome::Accepted:
     case SubmitOutcome::AcceptedBonusRoll:
         // The rules have written the cell and, for an extra five of a kind,
-        // set the turn's bonus roll; the score table charges the turn.
-        scored_ = result.Scored;
+        // set the turn's bonus roll; the game charges the turn.
+        scored_ = result.Scored();
         accept();
         break;
     case SubmitOutcome::Refused:
         if (state_.Dialogs.ShowMessage)
-            state_.Dialogs.ShowMessage(TranslatedMessage(ToQString(result.Message)));
+            state_.Dialogs.ShowMessage(RefusalText(result.Reason));
         // The scoring sorted the dice; the faces follow from the next paint
         // on, and the holds and roll buttons stay with their dice.
         ShowDice();
@@ -574,21 +575,13 @@ void FrmRoller::SubmitClicked()
 void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, bool sorted)
 {
     QStringList said;
-    switch (result.Reason) {
-    case Refusal::AlreadyScored: {
-        const std::optional<Category> named = CategoryNamed(Typed().toStdString());
-        if (named)
-            said << tr("%1 is already scored.").arg(CategoryCaption(*named));
-        break;
-    }
-    case Refusal::NoSuchName:
-        said << (typed.trimmed().isEmpty()
-                     ? tr("No category typed.")
-                     : tr("No category is named \"%1\".").arg(typed.trimmed()));
-        break;
-    case Refusal::ZeroQuintok:
-    case Refusal::None:
-        break;
+    if (result.Reason == Refusal::NotOffered) {
+        if (result.Concerned)
+            said << tr("%1 is already scored.").arg(CategoryCaption(*result.Concerned));
+        else if (typed.trimmed().isEmpty())
+            said << tr("No category typed.");
+        else
+            said << tr("No category is named \"%1\".").arg(typed.trimmed());
     }
     QStringList open;
     for (int i = 0; i < combo1_->count(); ++i)
@@ -599,7 +592,10 @@ void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, boo
     announcer_->Announce(said.join(QLatin1Char(' ')));
 }
 
-TurnResult FrmRoller::Result() const { return {scored_, roller_.BonusRoll, AnyDieRolled()}; }
+TurnResult FrmRoller::Result() const
+{
+    return {scored_, roller_.Dice, roller_.BonusRoll, AnyDieRolled()};
+}
 
 void FrmRoller::closeEvent(QCloseEvent* event)
 {
@@ -730,7 +726,7 @@ void FrmRoller::QuickKey(int die)
 
 QString FrmRoller::Standing() const
 {
-    return SpokenStanding(state_.Game.CurrentPlayer, state_.Game.CurrentCard);
+    return SpokenStanding(state_.Game.CurrentPlayer(), card_);
 }
 
 void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }

@@ -1,5 +1,4 @@
 #include "game/card.h"
-#include "game/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -209,30 +208,6 @@ TEST(TurnCycle, ClosingTheRollerWithoutSubmittingCostsATurnAndNoCell) {
     PlayerCard expected = CardInPlay();
     expected.TurnsLeft = 1;
     EXPECT_EQ(game.Players[0], expected);
-}
-
-TEST(TurnCycle, ARollerClosedBeforeAnyDieWasRolledCostsNothing) {
-    struct Case {
-        const char* name;
-        TurnResult turn;
-        std::int16_t turnsLeft;  // of 2 before
-    };
-    const Case cases[] = {
-        {"closed before the first roll", TurnResult{std::nullopt, false, false}, 2},
-        {"closed after a roll", TurnResult{std::nullopt, false, true}, 1},
-        {"scored", TurnResult{Category::Chance, false, true}, 1},
-        {"bonus roll", TurnResult{Category::Quintok, true, true}, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        GameState game;
-        game.InitializeGame(1);
-        game.Players[0] = CardInPlay();
-        ASSERT_TRUE(game.BeginTurn(0));
-        game.ConsumeTurn(c.turn);
-        EXPECT_FALSE(game.EndTurn(0));
-        EXPECT_EQ(game.Players[0].TurnsLeft, c.turnsLeft);
-    }
 }
 
 TEST(TurnCycle, ABonusRollOnTheLastTurnKeepsTheCardInPlay) {

@@ -86,7 +86,8 @@ TEST_P(ScoringOnAnOpenCard, WritesTheRuleScoreIntoTheNamedCell) {
     const SubmitResult result = SubmitToCategory(c.category, dice, card);
 
     EXPECT_EQ(result.Outcome, SubmitOutcome::Accepted);
-    EXPECT_EQ(result.Message, "");
+    EXPECT_EQ(result.Reason, Refusal::None);
+    EXPECT_EQ(result.Scored(), CategoryNamed(c.category));
     PlayerCard expected = FreshCard();
     for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
         if (CategoryNames[i] == c.category) CellOf(expected, static_cast<Category>(i)) = c.cell;
@@ -179,7 +180,8 @@ TEST(SubmitToCategory, RefusesTextThatNamesNoCategoryAndLeavesTheDiceSorted) {
         DiceValues dice{6, 1, 5, 1, 3};
         const SubmitResult result = SubmitToCategory(text, dice, card);
         EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(result.Reason, Refusal::NotOffered);
+        EXPECT_EQ(result.Concerned, std::nullopt);
         EXPECT_EQ(dice, (DiceValues{1, 1, 3, 5, 6}));
         EXPECT_EQ(card, FreshCard());
     }
@@ -196,7 +198,8 @@ TEST(SubmitToCategory, RefusesEveryCategoryThatAlreadyHoldsAScore) {
         DiceValues dice{1, 2, 3, 4, 5};
         const SubmitResult result = SubmitToCategory(CategoryNames[i], dice, card);
         EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(result.Reason, Refusal::NotOffered);
+        EXPECT_EQ(result.Concerned, category);
         EXPECT_EQ(card, before);
     }
 }
@@ -214,9 +217,8 @@ TEST(SubmitToCategory, QuintokCellGrowsByAHundredPerExtraFiveOfAKind) {
     DiceValues mixed{2, 2, 5, 2, 2};
     const SubmitResult refused = SubmitToCategory("QUINTOK", mixed, card);
     EXPECT_EQ(refused.Outcome, SubmitOutcome::Refused);
-    EXPECT_EQ(refused.Message,
-              "You have already had one Quintok, thus you cannot take a zero for a quintok.  "
-              "Please select another category.");
+    EXPECT_EQ(refused.Reason, Refusal::ZeroQuintok);
+    EXPECT_EQ(refused.Concerned, Category::Quintok);
     EXPECT_EQ(card.Quintok, "150");
     EXPECT_EQ(mixed, (DiceValues{2, 2, 2, 2, 5}));
 }
@@ -227,7 +229,7 @@ TEST(SubmitToCategory, UnrolledDiceEarnNoQuintokBonus) {
     DiceValues unrolled{};
     const SubmitResult result = SubmitToCategory("QUINTOK", unrolled, card);
     EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-    EXPECT_EQ(result.Message, ZeroQuintokMessage);
+    EXPECT_EQ(result.Reason, Refusal::ZeroQuintok);
     EXPECT_EQ(card.Quintok, "50");
 }
 
@@ -238,7 +240,7 @@ TEST(SubmitToCategory, QuintokCellHoldingZeroTakesNoFurtherSubmission) {
         card.Quintok = "0";
         const SubmitResult result = SubmitToCategory("QUINTOK", dice, card);
         EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(result.Reason, Refusal::NotOffered);
         EXPECT_EQ(card.Quintok, "0");
     }
 }
@@ -267,35 +269,31 @@ TEST(SubmitToCategory, OutcomeNamesTheCategoryScoredAndWhetherABonusRollFollows)
         SubmitOutcome outcome;
         std::optional<Category> scored;
         bool bonusRoll;
-        Refusal reason;
     };
     const Case cases[] = {
-        {"FULL HOUSE", {3, 2, 3, 2, 3}, "", SubmitOutcome::Accepted, Category::FullHouse, false, Refusal::None},
-        {"SIXES", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Sixes, false, Refusal::None},
-        {"3 OF A KIND", {5, 5, 2, 5, 1}, "", SubmitOutcome::Accepted, Category::ThreeOfAKind, false, Refusal::None},
-        {"CHANCE", {6, 6, 6, 5, 5}, "", SubmitOutcome::Accepted, Category::Chance, false, Refusal::None},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "", SubmitOutcome::Accepted, Category::Quintok, false, Refusal::None},
-        {"QUINTOK", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Quintok, false, Refusal::None},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "50", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true, Refusal::None},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "0", SubmitOutcome::Refused, std::nullopt, false, Refusal::AlreadyScored},
-        {"QUINTOK", {4, 4, 4, 4, 4}, "32750", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true, Refusal::None},
-        {"QUINTOK", {1, 2, 3, 4, 5}, "50", SubmitOutcome::Refused, std::nullopt, false, Refusal::ZeroQuintok},
-        {"ones", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false, Refusal::NoSuchName},
-        {"", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false, Refusal::NoSuchName},
-        {"TWOS", {2, 2, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false, Refusal::AlreadyScored},
+        {"FULL HOUSE", {3, 2, 3, 2, 3}, "", SubmitOutcome::Accepted, Category::FullHouse, false},
+        {"SIXES", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Sixes, false},
+        {"3 OF A KIND", {5, 5, 2, 5, 1}, "", SubmitOutcome::Accepted, Category::ThreeOfAKind, false},
+        {"CHANCE", {6, 6, 6, 5, 5}, "", SubmitOutcome::Accepted, Category::Chance, false},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "", SubmitOutcome::Accepted, Category::Quintok, false},
+        {"QUINTOK", {1, 2, 3, 4, 5}, "", SubmitOutcome::Accepted, Category::Quintok, false},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "50", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "0", SubmitOutcome::Refused, std::nullopt, false},
+        {"QUINTOK", {4, 4, 4, 4, 4}, "32750", SubmitOutcome::AcceptedBonusRoll, Category::Quintok, true},
+        {"QUINTOK", {1, 2, 3, 4, 5}, "50", SubmitOutcome::Refused, std::nullopt, false},
+        {"ones", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false},
+        {"", {1, 1, 1, 1, 1}, "", SubmitOutcome::Refused, std::nullopt, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.text) + " on " + Describe(c.dice) + "with QUINTOK \"" +
                      c.quintokCell + "\"");
         PlayerCard card = FreshCard();
         card.Quintok = c.quintokCell;
-        card.Twos = "4";
         const PlayerCard before = card;
         DiceValues dice = c.dice;
         const SubmitResult result = SubmitToCategory(c.text, dice, card);
         EXPECT_EQ(result.Outcome, c.outcome);
-        EXPECT_EQ(result.Reason, c.reason);
-        EXPECT_EQ(result.Scored, c.scored);
+        EXPECT_EQ(result.Scored(), c.scored);
         EXPECT_EQ(result.BonusRoll(), c.bonusRoll);
         // No cell but the one named has changed.
         for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
@@ -371,6 +369,30 @@ TEST(ListOpenCategories, DropsFilledCellsButKeepsAQuintokThatHoldsPoints) {
                                           "3 OF A KIND", "4 OF A KIND"};
         if (c.offered) expected.emplace_back("QUINTOK");
         EXPECT_EQ(ListOpenCategories(card), expected);
+    }
+}
+
+TEST(IsOpen, IsAnEmptyCellWhileOfferedAlsoKeepsAQuintokThatHoldsPoints) {
+    struct Case {
+        Category category;
+        const char* cell;
+        bool open;
+        bool offered;
+    };
+    const Case cases[] = {
+        {Category::Sixes, "", true, true},         {Category::Sixes, "18", false, false},
+        {Category::Sixes, "0", false, false},      {Category::Quintok, "", true, true},
+        {Category::Quintok, "50", false, true},    {Category::Quintok, "0", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(CategoryNames[static_cast<int>(c.category)]) + " \"" + c.cell +
+                     "\"");
+        PlayerCard card = FreshCard();
+        CellOf(card, c.category) = c.cell;
+        EXPECT_EQ(IsOpen(card, c.category), c.open);
+        EXPECT_EQ(IsOffered(card, c.category), c.offered);
+        const std::vector<Category> offered = OfferedCategories(card);
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), c.category), c.offered ? 1 : 0);
     }
 }
 

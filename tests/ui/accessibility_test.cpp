@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "game/scoring.h"
+#include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
@@ -169,11 +170,12 @@ TEST_F(Spoken, EachCellIsNamedByItsPlayerTheCaptionOfItsRowAndOpen)
 TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
 {
     Open();
-    PlayerCard& card = state->Game.Players[1];
+    PlayerCard card = state->Game.Card(1);
     CellOf(card, Category::Sixes) = "18";
     CellOf(card, Category::ThreeOfAKind) = "22";
     CellOf(card, Category::Quintok) = "150";
     card.TurnsLeft = 10;
+    test::SetCard(state->Game, 1, card);
     window->UpdateMainForm(1);
 
     struct Expected {
@@ -204,6 +206,7 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
               QStringLiteral("Total 190, 10 turns left. Player 1 plays next.") + keys);
     EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left.") + keys);
     card.TurnsLeft = 1;
+    test::SetCard(state->Game, 1, card);
     window->UpdateMainForm(1);
     EXPECT_EQ(SpokenDescription(roll(1)),
               QStringLiteral("Total 190, 1 turn left. Player 1 plays next.") + keys);
@@ -379,7 +382,8 @@ TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
     };
     for (const bool collective : {true, false}) {
         state->Options.RollCollectively = collective;
-        ASSERT_TRUE(state->Game.BeginTurn(0));
+        // A fresh turn each time round, on the card as it stands.
+        ASSERT_TRUE(test::BeginTurnOn(state->Game, 0, state->Game.Card(0)));
         FrmRoller roller(*state, window.get());
         roller.show();
         roller.activateWindow();
@@ -425,7 +429,7 @@ TEST_F(Spoken, TheRollersKeysAreToldOnItsFirstOpeningOfAGame)
     roll.click();
     playModal = nullptr;
     EXPECT_EQ(described, (std::vector<QString>{CollectiveKeysHelp, QString(), CollectiveKeysHelp}));
-    EXPECT_EQ(state->Game.Players[0].TurnsLeft, 13);
+    EXPECT_EQ(state->Game.Card(0).TurnsLeft, 13);
 }
 
 // A refused submission says why and which categories are open, and puts
@@ -446,12 +450,14 @@ TEST_F(Spoken, ARefusedSubmissionSaysWhyWhatIsOpenAndTheSortedDiceOnce)
     Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Typed);
-        ASSERT_TRUE(state->Game.BeginTurn(0));
         // Every category scored but ONES and CHANCE.
+        PlayerCard card = state->Game.Card(0);
         for (int category = 0; category < CategoryCount; ++category)
-            CellOf(state->Game.CurrentCard, static_cast<Category>(category)) = "0";
-        state->Game.CurrentCard.Ones.clear();
-        state->Game.CurrentCard.Chance.clear();
+            CellOf(card, static_cast<Category>(category)) = "0";
+        card.Ones.clear();
+        card.Chance.clear();
+        test::SetCard(state->Game, 0, card);
+        ASSERT_TRUE(state->Game.BeginTurn(0));
         FrmRoller roller(*state, window.get());
         roller.show();
         roller.activateWindow();
@@ -516,12 +522,13 @@ TEST_F(Spoken, TheEndOfATurnSaysTheResultFirstInPlaceOfTheTitle)
         table.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
         if (c.NearBonus) {
-            PlayerCard& card = state->Game.Players[1];
+            PlayerCard card = state->Game.Card(1);
             card.Ones = "3";
             card.Twos = "6";
             card.Threes = "9";
             card.Fours = "12";
             card.Sixes = "18";
+            test::SetCard(state->Game, 1, card);
             table.UpdateMainForm(1);
         }
         EXPECT_EQ(SpokenName(table), QStringLiteral("Quintok! Score Table -- Orlethane"));
@@ -590,11 +597,12 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
             described.push_back(about);
             return QStringLiteral("Ann");
         };
-        PlayerCard& card = state->Game.Players[0];
+        PlayerCard card = state->Game.Card(0);
         for (int category = 0; category < CategoryCount; ++category)
             CellOf(card, static_cast<Category>(category)) = "0";
         card.Chance.clear();
         card.TurnsLeft = 1;
+        test::SetCard(state->Game, 0, card);
         scores.UpdateMainForm(0);
         scores.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
@@ -623,7 +631,7 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
         // prompt or not.
         EXPECT_EQ(SpokenName(scores), QLatin1String(c.Said));
         EXPECT_TRUE(heard.Heard.empty());
-        EXPECT_EQ(card.Chance, "29");
+        EXPECT_EQ(state->Game.Card(0).Chance, "29");
     }
 }
 
@@ -873,10 +881,11 @@ TEST(ColorName, IsTheNearestCommonName)
 TEST_F(Spoken, TheScoreCardIsATableWhoseCellsCarryTheirHeaders)
 {
     Open();
-    PlayerCard& card = state->Game.Players[1];
+    PlayerCard card = state->Game.Card(1);
     card.Twos = "4";
     card.Chance = "22";
     card.TurnsLeft = 11;
+    test::SetCard(state->Game, 1, card);
     window->UpdateMainForm(1);
 
     auto& scoreCard = Find<ScoreCard>(*window, QStringLiteral("scoreCard"));
@@ -971,7 +980,7 @@ TEST_F(Spoken, TheStandingKeySaysTheOpenCategoriesTheSumsTheBonusAndTheTurnsLeft
     FrmMain& table = Open();
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
-    PlayerCard& second = state->Game.Players[1];
+    PlayerCard second = state->Game.Card(1);
     for (const Category c : {Category::Ones, Category::Twos, Category::Threes, Category::Fours,
                              Category::Fives, Category::Sixes, Category::SmallStraight,
                              Category::LargeStraight, Category::FullHouse,
@@ -981,11 +990,13 @@ TEST_F(Spoken, TheStandingKeySaysTheOpenCategoriesTheSumsTheBonusAndTheTurnsLeft
     second.Fives = "20";
     second.Fours = "20";
     second.TurnsLeft = 2;
+    test::SetCard(state->Game, 1, second);
     window->UpdateMainForm(1);
-    PlayerCard& third = state->Game.Players[2];
+    PlayerCard third = state->Game.Card(2);
     third.Ones = "3";
     third.Chance = "17";
     third.TurnsLeft = 11;
+    test::SetCard(state->Game, 2, third);
     window->UpdateMainForm(2);
 
     Announcements heard(table.centralWidget()->findChild<Announcer*>());
@@ -1015,10 +1026,11 @@ TEST_F(Spoken, TheStandingKeyWorksInTheDiceRollerWhereverTheFocusIs)
     FrmMain& table = Open();
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
-    PlayerCard& third = state->Game.Players[2];
+    PlayerCard third = state->Game.Card(2);
     third.Ones = "3";
     third.Chance = "17";
     third.TurnsLeft = 11;
+    test::SetCard(state->Game, 2, third);
     const QString third_ = QStringLiteral(
         "Player 3. Open: TWOS, THREES, FOURS, FIVES, SIXES, SMALL STRAIGHT, LARGE STRAIGHT, "
         "FULL HOUSE, 3 OF A KIND, 4 OF A KIND, QUINTOK. Upper subtotal 3, 60 short of the "
@@ -1046,7 +1058,8 @@ TEST_F(Spoken, TheRollButtonsTellTheQuickKeys)
     Open();
     for (const bool collective : {true, false}) {
         state->Options.RollCollectively = collective;
-        ASSERT_TRUE(state->Game.BeginTurn(0));
+        // A fresh turn each time round, on the card as it stands.
+        ASSERT_TRUE(test::BeginTurnOn(state->Game, 0, state->Game.Card(0)));
         FrmRoller roller(*state, window.get());
         QWidget& button =
             Find(roller, collective ? QStringLiteral("cmdRollDice") : QStringLiteral("cmdRoll(2)"));

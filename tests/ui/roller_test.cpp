@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
@@ -24,13 +25,30 @@
 
 namespace quintok {
 
-void PrintTo(const TurnResult& turn, std::ostream* out)
+namespace {
+
+// How a turn ended, leaving its dice aside: the category scored, whether
+// a bonus roll follows and whether a die was rolled at all.
+struct Ending {
+    std::optional<Category> Scored;
+    bool BonusRoll = false;
+    bool DiceRolled = true;
+
+    bool operator==(const Ending&) const = default;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out)
 {
-    *out << (turn.Scored ? CategoryNames[static_cast<std::size_t>(*turn.Scored)] : "nothing scored")
-         << (turn.BonusRoll ? ", bonus roll" : "") << (turn.DiceRolled ? "" : ", no die rolled");
+    *out << (ending.Scored ? CategoryNames[static_cast<std::size_t>(*ending.Scored)]
+                           : "nothing scored")
+         << (ending.BonusRoll ? ", bonus roll" : "") << (ending.DiceRolled ? "" : ", no die rolled");
 }
 
-namespace {
+Ending EndingOf(const FrmRoller& roller)
+{
+    const TurnResult turn = roller.Result();
+    return {turn.Scored, turn.BonusRoll, turn.DiceRolled};
+}
 
 using testing::ScriptedRandom;
 
@@ -41,11 +59,7 @@ const QString SecondZeroQuintok = QStringLiteral(
 
 class Roller : public ::testing::Test {
 protected:
-    Roller()
-    {
-        InitializePlayer(state.Game.CurrentCard);
-        state.Game.CurrentPlayer = 2;
-    }
+    Roller() { InitializePlayer(card); }
 
     Prompts RecordingPrompts()
     {
@@ -70,6 +84,9 @@ protected:
     FrmRoller& Open(bool collective)
     {
         state.Options.RollCollectively = collective;
+        // The turn of the third player, on the card the test has set.
+        roller.reset();
+        EXPECT_TRUE(test::BeginTurnOn(state.Game, 2, card));
         roller = std::make_unique<FrmRoller>(state, nullptr);
         roller->show();
         return *roller;
@@ -138,6 +155,7 @@ protected:
     std::vector<QString> questions;
     bool answerYes = true;  // the answer to the question before closing
     ProgramState state{folder.path() + QLatin1Char('/'), random, RecordingPrompts()};
+    PlayerCard card;  // the card the next opening plays on
     std::unique_ptr<FrmRoller> roller;
 };
 
@@ -216,10 +234,10 @@ INSTANTIATE_TEST_SUITE_P(BothModes, RollerOpening,
 
 TEST_F(Roller, CategoryListOffersTheOpenCategoriesOfTheCurrentCardInTableOrder)
 {
-    state.Game.CurrentCard.Twos = "6";
-    state.Game.CurrentCard.FullHouse = "25";
-    state.Game.CurrentCard.Quintok = "0";
-    state.Game.CurrentCard.Chance = "";
+    card.Twos = "6";
+    card.FullHouse = "25";
+    card.Quintok = "0";
+    card.Chance = "";
     Open(true);
 
     QStringList items;
@@ -449,7 +467,7 @@ TEST_P(RollerEnter, PressesTheFocusedButtonOnceAndNothingElse)
     EXPECT_EQ(messages.size(), c.message ? 1u : 0u);
     EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{}));
     EXPECT_TRUE(roller->isVisible());
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
     if (!c.collective) {
         EXPECT_EQ(RollOne(2).text(), QStringLiteral("Roll? (2)"));
     }
@@ -475,8 +493,8 @@ TEST_F(Roller, EnterInTheCategoryBoxSubmitsItsText)
     Press(Qt::Key_Return);
 
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
-    EXPECT_EQ(roller->Result(), (TurnResult{Category::FullHouse, false}));
+    EXPECT_EQ(roller->Card().FullHouse, "25");
+    EXPECT_EQ(EndingOf(*roller), (Ending{Category::FullHouse, false}));
     EXPECT_FALSE(roller->isVisible());
 }
 
@@ -488,7 +506,7 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
     for (const bool collective : {true, false}) {
         SCOPED_TRACE(collective ? "collective" : "individual");
         messages.clear();
-        InitializePlayer(state.Game.CurrentCard);
+        InitializePlayer(card);
         OpenActive(collective);
         Categories().setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Space);
@@ -498,8 +516,8 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
         QTest::mouseClick(&Submit(), Qt::LeftButton);
         EXPECT_EQ(messages, std::vector<QString>(3, RollFirstMessage));
         EXPECT_TRUE(roller->isVisible());
-        EXPECT_EQ(state.Game.CurrentCard.Ones, "");
-        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+        EXPECT_EQ(roller->Card().Ones, "");
+        EXPECT_EQ(roller->Card().TurnsLeft, 13);
 
         // One die rolled is enough to submit.
         random.QueueFaces(collective ? std::vector<int>{1, 1, 1, 1, 1} : std::vector<int>{1});
@@ -508,8 +526,8 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
         Choose(QStringLiteral("ONES"));
         QTest::mouseClick(&Submit(), Qt::LeftButton);
         EXPECT_FALSE(roller->isVisible());
-        EXPECT_EQ(state.Game.CurrentCard.Ones, collective ? "5" : "1");
-        EXPECT_EQ(roller->Result(), (TurnResult{Category::Ones, false}));
+        EXPECT_EQ(roller->Card().Ones, collective ? "5" : "1");
+        EXPECT_EQ(EndingOf(*roller), (Ending{Category::Ones, false}));
     }
 }
 
@@ -532,7 +550,7 @@ TEST_F(Roller, TheCloseBoxAsksFirstOnceADieIsRolledAndNoKeepsTheWindowAndTheTurn
         SCOPED_TRACE(c.Name);
         questions.clear();
         answerYes = c.Yes;
-        InitializePlayer(state.Game.CurrentCard);
+        InitializePlayer(card);
         Open(true);
         if (c.Rolled) {
             random.QueueFaces({1, 2, 3, 4, 5});
@@ -543,9 +561,9 @@ TEST_F(Roller, TheCloseBoxAsksFirstOnceADieIsRolledAndNoKeepsTheWindowAndTheTurn
                                       : std::vector<QString>{});
         EXPECT_EQ(roller->isVisible(), c.Rolled && !c.Yes);
         // The roller charges nothing itself; closed, it hands on a turn that
-        // scored nothing, which the score table charges once a die was rolled.
-        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
-        EXPECT_EQ(roller->Result(), (TurnResult{std::nullopt, false, c.Rolled}));
+        // scored nothing, which the game charges once a die was rolled.
+        EXPECT_EQ(roller->Card().TurnsLeft, 13);
+        EXPECT_EQ(EndingOf(*roller), (Ending{std::nullopt, false, c.Rolled}));
         if (roller->isVisible())
             roller->hide();
     }
@@ -578,7 +596,7 @@ TEST(CategoryForTyped, MatchesAnOpenNameIgnoringCaseAndOneTrailingBang)
 // replaces it, and a text that names nothing stays as typed.
 TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
 {
-    state.Game.CurrentCard.Sixes = "18";
+    card.Sixes = "18";
     OpenActive(true);
     const struct {
         const char* Keys;
@@ -605,7 +623,7 @@ TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("small straight"));
     Press(Qt::Key_Return);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(state.Game.CurrentCard.SmallStraight, "30");
+    EXPECT_EQ(roller->Card().SmallStraight, "30");
     EXPECT_EQ(roller->Result().Scored, Category::SmallStraight);
 }
 
@@ -630,9 +648,9 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        InitializePlayer(state.Game.CurrentCard);
+        InitializePlayer(card);
         if (c.Scored != nullptr)
-            state.Game.CurrentCard.*c.Scored = "7";
+            card.*c.Scored = "7";
         OpenActive(true);
         random.QueueFaces({4, 4, 4, 4, 2});
         Press(Qt::Key_R);  // the focus stays on the first hold box
@@ -641,7 +659,7 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
         Press(Qt::Key_Return);
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(roller->isVisible());
-        EXPECT_EQ(state.Game.CurrentCard.*c.Into, c.Score);
+        EXPECT_EQ(roller->Card().*c.Into, c.Score);
     }
 }
 
@@ -687,7 +705,7 @@ TEST_F(Roller, TheQuickKeysSayHoldsWithTheirFacesAndEachCompletionOnceWithItsSco
     EXPECT_EQ(Categories().currentText(), QStringLiteral("3 OF A KIND"));
     // Enter submits what was typed.
     Press(Qt::Key_Return);
-    EXPECT_EQ(state.Game.CurrentCard.ThreeOfAKind, "23");
+    EXPECT_EQ(roller->Card().ThreeOfAKind, "23");
 }
 
 // After a refusal the focus goes back under the dice, where R rolls and a
@@ -708,7 +726,7 @@ TEST_F(Roller, ARefusalPutsTheFocusUnderTheDiceAndTheNextLettersStartAnew)
     Press(Qt::Key_W);
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(state.Game.CurrentCard.Twos, "4");
+    EXPECT_EQ(roller->Card().Twos, "4");
 }
 
 // The quick keys, wherever the focus is but in the category box's text:
@@ -753,10 +771,10 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     Categories().lineEdit()->clear();
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("q"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(state.Game.CurrentCard.Quintok, "50");
+    EXPECT_EQ(roller->Card().Quintok, "50");
 
     // Dice rolled one by one: the digit rolls its die.
-    InitializePlayer(state.Game.CurrentCard);
+    InitializePlayer(card);
     OpenActive(false);
     Submit().setFocus(Qt::TabFocusReason);  // the box, where it opens, takes digits as text
     random.QueueFaces({4, 6});
@@ -796,7 +814,7 @@ TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
             Press(Qt::Key_Tab);
         } while (QApplication::focusWidget() != first && ++stops < 20);
         EXPECT_GE(stops, 3) << "the focus went round too few controls";
-        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+        EXPECT_EQ(roller->Card().TurnsLeft, 13);
     }
 }
 
@@ -812,7 +830,7 @@ TEST_F(Roller, EscapeStillClosesAnOpenCategoryListAndOnlyThat)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_FALSE(Categories().view()->isVisible());
     EXPECT_TRUE(roller->isVisible());
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
 }
 
 // ----- submitting -----
@@ -830,7 +848,7 @@ class RollerRefusal : public Roller, public ::testing::WithParamInterface<Refusa
 TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
 {
     const RefusalCase& c = GetParam();
-    state.Game.CurrentCard.Quintok = c.quintokCell;
+    card.Quintok = c.quintokCell;
     Open(true);
     const int listed = Categories().count();
     random.QueueFaces({5, 3, 6, 1, 2});
@@ -839,12 +857,12 @@ TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
 
     // A text that names no open category is submitted as typed, and the
     // Enter that submits it adds nothing to the list.
-    const PlayerCard before = state.Game.CurrentCard;
+    const PlayerCard before = roller->Card();
     QTest::keyClicks(Categories().lineEdit(), c.typed);
     QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
     EXPECT_EQ(messages, std::vector<QString>{c.message});
     EXPECT_TRUE(roller->isVisible());
-    EXPECT_EQ(state.Game.CurrentCard, before);
+    EXPECT_EQ(roller->Card(), before);
     EXPECT_EQ(Categories().currentText(), c.typed);
     EXPECT_EQ(Categories().count(), listed);
     EXPECT_EQ(Dice(), (std::vector<int>{1, 2, 3, 5, 6}));
@@ -928,10 +946,12 @@ TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndHandsOnTheCategoryScored)
     Choose(QStringLiteral("FULL HOUSE"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
-    EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
-    EXPECT_EQ(roller->Result(), (TurnResult{Category::FullHouse, false}));
-    // The score table charges the turn; the roller leaves the count alone.
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(roller->Card().FullHouse, "25");
+    EXPECT_EQ(EndingOf(*roller), (Ending{Category::FullHouse, false}));
+    // The dice go on as they were scored, sorted.
+    EXPECT_EQ(roller->Result().Dice, (DiceValues{2, 2, 3, 3, 3}));
+    // The game charges the turn; the roller leaves the count alone.
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
     EXPECT_FALSE(roller->isVisible());
     EXPECT_EQ(roller->result(), QDialog::Accepted);
     EXPECT_TRUE(messages.empty());
@@ -939,17 +959,17 @@ TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndHandsOnTheCategoryScored)
 
 TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 {
-    state.Game.CurrentCard.Quintok = "50";
+    card.Quintok = "50";
     Open(true);
     random.QueueFaces({4, 4, 4, 4, 4});
     QTest::mouseClick(&RollDice(), Qt::LeftButton);
     Choose(QStringLiteral("QUINTOK"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
-    EXPECT_EQ(state.Game.CurrentCard.Quintok, "150");
+    EXPECT_EQ(roller->Card().Quintok, "150");
     EXPECT_TRUE(roller->Roller().BonusRoll);
-    EXPECT_EQ(roller->Result(), (TurnResult{Category::Quintok, true}));
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(EndingOf(*roller), (Ending{Category::Quintok, true}));
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
     EXPECT_FALSE(roller->isVisible());
 }
 
@@ -976,8 +996,9 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
     // A turn closed before its first roll had not begun.
-    const TurnResult closed{std::nullopt, false, c.rollFirst};
-    EXPECT_EQ(roller->Result(), closed);
+    const Ending closed{std::nullopt, false, c.rollFirst};
+    EXPECT_EQ(EndingOf(*roller), closed);
+    EXPECT_EQ(roller->Result().Dice, (c.rollFirst ? DiceValues{1, 2, 3, 4, 5} : DiceValues{}));
     EXPECT_EQ(questions.size(), c.asks ? 1u : 0u);
 
     // Whatever else reaches the closed window, the turn stays as it ended,
@@ -985,8 +1006,8 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     roller->close();
     roller->reject();
     roller->accept();
-    EXPECT_EQ(roller->Result(), closed);
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(EndingOf(*roller), closed);
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(
