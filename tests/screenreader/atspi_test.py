@@ -361,7 +361,7 @@ def play_turn(app, table, turn, category):
                           card_cell(table, "TURNS LEFT"))
     check(score == cell(table, ROW_CAPTIONS[category]), "the card and the table differ")
     if turns_left == 1:
-        expected = "Player 1: %s %s. Total %s." % (category, score, total)
+        expected = "Player 1: %s %s. Total %s. Game over." % (category, score, total)
     else:
         won = upper_before < 63 <= int(card_cell(table, "UPPER SUBTOTAL"))
         bonus = " Upper bonus: 35." if won else ""
@@ -397,7 +397,8 @@ def enter_the_top_ten(app):
         (panel for panel in find(listing, pyatspi.ROLE_PANEL) if panel.childCount == 10), None))
     lines = [" ".join(line.name.split()) for line in places]
     check(all(line.getRole() == pyatspi.ROLE_LABEL for line in places), "places are not labels")
-    check(re.fullmatch(r"1 [1-9][0-9]* Blind Player", lines[0]), "place 1 reads %r" % lines[0])
+    check(re.fullmatch(r"Place 1, Blind Player, [1-9][0-9]* points\.", lines[0]),
+          "place 1 reads %r" % lines[0])
     # The places still holding a fresh table's entry are read as empty.
     for place in range(2, 11):
         check(lines[place - 1] == "Place %d, empty" % place,
