@@ -633,8 +633,14 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             return;
         }
         const Key& key = Keys[Below(std::size(Keys))];
+        // Before its first roll, Esc closes the roller as its close box does.
+        const bool unrolled =
+            turn_ && window == turn_->Roller &&
+            std::all_of(turn_->Roller->Roller().Dice.begin(), turn_->Roller->Roller().Dice.end(),
+                        [](std::int16_t die) { return die == 0; });
         Perform(std::string(key.Name) + " to " + Name(window),
-                [window, key] { SendKey(window, key.Code, key.Modifiers); });
+                [window, key] { SendKey(window, key.Code, key.Modifiers); },
+                key.Code == Qt::Key_Escape && unrolled ? window : nullptr);
     }
 
     // A key pressed and released in a window, as the desktop delivers it:
@@ -881,7 +887,8 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             return Fail("the roller left " + std::to_string(now.TurnsLeft) +
                         " turns, expected " + std::to_string(turn.TurnsAtStart));
         PlayerCard expected = scored ? ruled : turn.Card;
-        if (closed && !bonus)
+        // A roller closed before its first roll had not begun the turn.
+        if (closed && !bonus && rolled)
             --expected.TurnsLeft;
         turn.Card = expected;
     }

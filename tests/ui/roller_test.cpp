@@ -20,18 +20,19 @@
 #include "tests/support/scripted_random.h"
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
-#include "ui/look.h"
 #include "ui/speech.h"
+#include "ui/look.h"
 
 namespace quintok {
 
 namespace {
 
-// How a turn ended, leaving its dice aside: the category scored and whether
-// a bonus roll follows.
+// How a turn ended, leaving its dice aside: the category scored, whether
+// a bonus roll follows and whether a die was rolled at all.
 struct Ending {
     std::optional<Category> Scored;
     bool BonusRoll = false;
+    bool DiceRolled = true;
 
     bool operator==(const Ending&) const = default;
 };
@@ -40,13 +41,13 @@ void PrintTo(const Ending& ending, std::ostream* out)
 {
     *out << (ending.Scored ? CategoryNames[static_cast<std::size_t>(*ending.Scored)]
                            : "nothing scored")
-         << (ending.BonusRoll ? ", bonus roll" : "");
+         << (ending.BonusRoll ? ", bonus roll" : "") << (ending.DiceRolled ? "" : ", no die rolled");
 }
 
 Ending EndingOf(const FrmRoller& roller)
 {
     const TurnResult turn = roller.Result();
-    return {turn.Scored, turn.BonusRoll};
+    return {turn.Scored, turn.BonusRoll, turn.DiceRolled};
 }
 
 using testing::ScriptedRandom;
@@ -542,23 +543,41 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
     }
 }
 
-// The close box asks whether to end the turn with nothing scored; No keeps
-// the window and the turn, Yes ends the turn as closing always has.
-TEST_F(Roller, TheCloseBoxAsksFirstAndNoKeepsTheWindowAndTheTurn)
+// Once a die is rolled, the close box asks whether to end the turn with
+// nothing scored; No keeps the window and the turn, Yes ends the turn as
+// closing always has. Before the first roll the turn has not begun: the
+// window closes without a question, and the turn it hands on costs nothing.
+TEST_F(Roller, TheCloseBoxAsksFirstOnceADieIsRolledAndNoKeepsTheWindowAndTheTurn)
 {
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
+    const struct {
+        const char* Name;
+        bool Rolled;
+        bool Yes;
+    } cases[] = {
+        {"rolled, No", true, false},
+        {"rolled, Yes", true, true},
+        {"not rolled", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         questions.clear();
-        answerYes = yes;
+        answerYes = c.Yes;
         InitializePlayer(card);
         Open(true);
+        if (c.Rolled) {
+            random.QueueFaces({1, 2, 3, 4, 5});
+            QTest::mouseClick(&RollDice(), Qt::LeftButton);
+        }
         roller->close();
-        EXPECT_EQ(questions, std::vector<QString>{EndTurnQuestion});
-        EXPECT_EQ(roller->isVisible(), !yes);
+        EXPECT_EQ(questions, c.Rolled ? std::vector<QString>{EndTurnQuestion}
+                                      : std::vector<QString>{});
+        EXPECT_EQ(roller->isVisible(), c.Rolled && !c.Yes);
         // The roller charges nothing itself; closed, it hands on a turn that
-        // scored nothing, which the score table charges.
+        // scored nothing, which the game charges once a die was rolled.
         EXPECT_EQ(roller->Card().TurnsLeft, 13);
-        EXPECT_EQ(EndingOf(*roller), Ending{});
+        EXPECT_EQ(EndingOf(*roller), (Ending{std::nullopt, false, c.Rolled}));
+        if (roller->isVisible())
+            roller->hide();
     }
     // The question says what closing costs and how the turn can end instead.
     EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("costs the turn")));
@@ -659,9 +678,55 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
     }
 }
 
-// After a refusal the box's text is selected: typing again replaces it
-// rather than running on from it ("QUINTOK!TWOS").
-TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
+// The quick keys under the dice, each said once: a hold with its face, a
+// roll with the held dice, a category typed (the focus staying where it is)
+// with what it would score, Down to the next, F3 the best first.
+TEST_F(Roller, TheQuickKeysSayHoldsWithTheirFacesAndEachCompletionOnceWithItsScore)
+{
+    OpenActive(true);
+    QWidget* focus = &Hold(0);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    std::vector<QString> heard;
+    QObject::connect(roller->findChild<Announcer*>(), &Announcer::Said, roller.get(),
+                     [&heard](const QString& message) { heard.push_back(message); });
+    const struct {
+        Qt::Key Key;
+        std::vector<int> Faces;  // drawn by the key
+        const char* Said;
+    } steps[] = {
+        {Qt::Key_R, {2, 3, 4, 6, 6}, "Dice: 2, 3, 4, 6, 6. 2 rolls left."},
+        {Qt::Key_3, {}, "Held die 3, a 4."},
+        {Qt::Key_5, {}, "Held die 5, a 6."},
+        {Qt::Key_5, {}, "Released die 5, a 6."},
+        // Every die draws; the held one keeps its face.
+        {Qt::Key_R, {6, 6, 6, 6, 1}, "Dice: 6, 6, 4 held, 6, 1. 1 roll left."},
+        {Qt::Key_F, {}, "FOURS, 4"},
+        {Qt::Key_U, {}, "FULL HOUSE, 0"},
+        {Qt::Key_Down, {}, "3 OF A KIND, 23"},
+        {Qt::Key_F3, {},
+         "3 OF A KIND 23, CHANCE 23, SIXES 18, FOURS 4, ONES 1, TWOS 0, THREES 0, FIVES 0, "
+         "SMALL STRAIGHT 0, LARGE STRAIGHT 0, FULL HOUSE 0, 4 OF A KIND 0, QUINTOK 0."},
+    };
+    std::vector<QString> expected;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Said);
+        random.QueueFaces(step.Faces);
+        Press(step.Key);
+        expected.push_back(QLatin1String(step.Said));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= expected.size(); }, 5000));
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("3 OF A KIND"));
+    // Enter submits what was typed.
+    Press(Qt::Key_Return);
+    EXPECT_EQ(roller->Card().ThreeOfAKind, "23");
+}
+
+// After a refusal the focus goes back under the dice, where R rolls and a
+// letter starts the category anew rather than running on from the text
+// refused ("sevensTWOS").
+TEST_F(Roller, ARefusalPutsTheFocusUnderTheDiceAndTheNextLettersStartAnew)
 {
     OpenActive(true);
     random.QueueFaces({2, 2, 3, 4, 5});
@@ -670,8 +735,10 @@ TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("sevens"));
     Press(Qt::Key_Return);
     ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
-    EXPECT_EQ(Categories().lineEdit()->selectedText(), QStringLiteral("sevens"));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("twos"));
+    EXPECT_EQ(QApplication::focusWidget(), &Hold(0));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("sevens"));
+    Press(Qt::Key_T);
+    Press(Qt::Key_W);
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
     Press(Qt::Key_Return);
     EXPECT_EQ(roller->Card().Twos, "4");
@@ -699,12 +766,18 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     EXPECT_EQ(Dice(), (std::vector<int>{3, 3, 3, 3, 3}));
     EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
 
-    // In the box, the same keys are text.
+    // A letter types the category while the focus stays under the dice;
+    // while a category is typed R is a letter too.
     Press(Qt::Key_T);
-    EXPECT_TRUE(Categories().hasFocus() || Categories().lineEdit()->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), &Hold(0));
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("hr"));
+    Press(Qt::Key_H);
+    Press(Qt::Key_R);
     EXPECT_EQ(Categories().currentText(), QStringLiteral("THREES"));
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+
+    // In the box, the same keys are text.
+    Categories().setFocus(Qt::TabFocusReason);
     Categories().lineEdit()->clear();
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("r2"));
     EXPECT_EQ(Categories().currentText(), QStringLiteral("r2"));
@@ -750,8 +823,9 @@ TEST_F(Roller, EachDigitFromOneToFiveWorksItsOwnDieInBothRollModes)
                 Press(digit);
                 EXPECT_FALSE(Hold(die).isChecked());
                 const QString number = QString::number(die + 1);
-                EXPECT_EQ(said, (std::vector<QString>{"Held die " + number + ".",
-                                                      "Released die " + number + "."}));
+                // The dice show 1 to 5, so die n shows n.
+                EXPECT_EQ(said, (std::vector<QString>{"Held die " + number + ", a " + number + ".",
+                                                      "Released die " + number + ", a " + number + "."}));
             } else {
                 random.QueueFaces({6});
                 Press(digit);
@@ -800,11 +874,24 @@ TEST_F(Roller, RSaysNoRollsLeftOnlyWhenTheDiceRollingTogetherHaveNone)
     }
 }
 
+// Once a die is rolled, Esc would cost the turn: it closes nothing, wherever
+// the focus is. Before the first roll the turn has not begun, and Esc
+// closes the window at no cost.
 TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
 {
     for (const bool collective : {true, false}) {
         SCOPED_TRACE(collective ? "collective" : "individual");
         OpenActive(collective);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(roller->isVisible()) << "kept open before the first roll";
+        EXPECT_FALSE(roller->Result().DiceRolled);
+
+        OpenActive(collective);
+        random.QueueFaces(collective ? std::vector<int>{2, 2, 2, 2, 2} : std::vector<int>{2});
+        if (collective)
+            QTest::mouseClick(&RollDice(), Qt::LeftButton);
+        else
+            QTest::mouseClick(&RollOne(0), Qt::LeftButton);
         QWidget* first = QApplication::focusWidget();
         ASSERT_NE(first, nullptr);
         int stops = 0;
@@ -979,7 +1066,7 @@ TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 struct CloseCase {
     const char* name;
     bool rollFirst;
-    bool asks;  // the close box asks first; reject() is the answer Yes itself
+    bool asks;  // the close box asks first once a die is rolled; reject() is the answer Yes itself
     std::function<void(FrmRoller&)> close;
 };
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
@@ -996,7 +1083,9 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     }
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
-    EXPECT_EQ(EndingOf(*roller), Ending{});
+    // A turn closed before its first roll had not begun.
+    const Ending closed{std::nullopt, false, c.rollFirst};
+    EXPECT_EQ(EndingOf(*roller), closed);
     EXPECT_EQ(roller->Result().Dice, (c.rollFirst ? DiceValues{1, 2, 3, 4, 5} : DiceValues{}));
     EXPECT_EQ(questions.size(), c.asks ? 1u : 0u);
 
@@ -1005,14 +1094,14 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     roller->close();
     roller->reject();
     roller->accept();
-    EXPECT_EQ(EndingOf(*roller), Ending{});
+    EXPECT_EQ(EndingOf(*roller), closed);
     EXPECT_EQ(roller->Card().TurnsLeft, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllWays, RollerClosing,
     ::testing::Values(
-        CloseCase{"CloseBoxBeforeRolling", false, true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"CloseBoxBeforeRolling", false, false, [](FrmRoller& r) { r.close(); }},
         CloseCase{"CloseBoxAfterRolling", true, true, [](FrmRoller& r) { r.close(); }},
         CloseCase{"Reject", true, false, [](FrmRoller& r) { r.reject(); }}),
     [](const auto& info) { return std::string(info.param.name); });
