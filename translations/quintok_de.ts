@@ -154,14 +154,6 @@
         <translation>offen</translation>
     </message>
     <message>
-        <source>turn left</source>
-        <translation>Zug übrig</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>Züge übrig</translation>
-    </message>
-    <message>
         <source>turn lost, nothing scored</source>
         <translation>Zug verloren, nichts eingetragen</translation>
     </message>
@@ -231,14 +223,6 @@
     <message>
         <source>Roll die %1, %2</source>
         <translation>Würfel %1 werfen, %2</translation>
-    </message>
-    <message>
-        <source>roll left</source>
-        <translation>Wurf übrig</translation>
-    </message>
-    <message>
-        <source>rolls left</source>
-        <translation>Würfe übrig</translation>
     </message>
     <message>
         <source>%1 on die %2</source>
@@ -463,14 +447,6 @@
         <source>Place %1, %2, %3.</source>
         <translation>Platz %1, %2, %3.</translation>
     </message>
-    <message>
-        <source>point</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>Punkte</translation>
-    </message>
 </context>
 <context>
     <name>quintok::ScoreCard</name>
@@ -637,18 +613,6 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
     <message>
         <source>bonus won</source>
         <translation>Bonus erreicht</translation>
-    </message>
-    <message>
-        <source>%1 short of the bonus</source>
-        <translation>noch %1 bis zum Bonus</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>Zug übrig</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>Züge übrig</translation>
     </message>
     <message>
         <source>ONES</source>
@@ -855,6 +819,55 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
     <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 – %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n short of the bonus</source>
+        <translation>
+            <numerusform>noch %n bis zum Bonus</numerusform>
+            <numerusform>noch %n bis zum Bonus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn left</source>
+        <translation>
+            <numerusform>%n Zug übrig</numerusform>
+            <numerusform>%n Züge übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n Zug übrig</numerusform>
+            <numerusform>%n Züge übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roll left</source>
+        <translation>
+            <numerusform>%n Wurf übrig</numerusform>
+            <numerusform>%n Würfe übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls left</source>
+        <translation>
+            <numerusform>%n Wurf übrig</numerusform>
+            <numerusform>%n Würfe übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -154,14 +154,6 @@
         <translation>libre</translation>
     </message>
     <message>
-        <source>turn left</source>
-        <translation>turno restante</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>turnos restantes</translation>
-    </message>
-    <message>
         <source>turn lost, nothing scored</source>
         <translation>turno perdido, nada anotado</translation>
     </message>
@@ -231,14 +223,6 @@
     <message>
         <source>Roll die %1, %2</source>
         <translation>Tirar el dado %1, %2</translation>
-    </message>
-    <message>
-        <source>roll left</source>
-        <translation>tirada restante</translation>
-    </message>
-    <message>
-        <source>rolls left</source>
-        <translation>tiradas restantes</translation>
     </message>
     <message>
         <source>%1 on die %2</source>
@@ -463,14 +447,6 @@
         <source>Place %1, %2, %3.</source>
         <translation>Puesto %1, %2, %3.</translation>
     </message>
-    <message>
-        <source>point</source>
-        <translation>punto</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>puntos</translation>
-    </message>
 </context>
 <context>
     <name>quintok::ScoreCard</name>
@@ -637,18 +613,6 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     <message>
         <source>bonus won</source>
         <translation>bonificación conseguida</translation>
-    </message>
-    <message>
-        <source>%1 short of the bonus</source>
-        <translation>faltan %1 para la bonificación</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>turno restante</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>turnos restantes</translation>
     </message>
     <message>
         <source>ONES</source>
@@ -855,6 +819,55 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 — %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n short of the bonus</source>
+        <translation>
+            <numerusform>falta %n para la bonificación</numerusform>
+            <numerusform>faltan %n para la bonificación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn left</source>
+        <translation>
+            <numerusform>%n turno restante</numerusform>
+            <numerusform>%n turnos restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n turno restante</numerusform>
+            <numerusform>%n turnos restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roll left</source>
+        <translation>
+            <numerusform>%n tirada restante</numerusform>
+            <numerusform>%n tiradas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls left</source>
+        <translation>
+            <numerusform>%n tirada restante</numerusform>
+            <numerusform>%n tiradas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

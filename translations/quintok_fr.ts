@@ -154,14 +154,6 @@
         <translation>libre</translation>
     </message>
     <message>
-        <source>turn left</source>
-        <translation>tour restant</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>tours restants</translation>
-    </message>
-    <message>
         <source>turn lost, nothing scored</source>
         <translation>tour perdu, rien de marqué</translation>
     </message>
@@ -231,14 +223,6 @@
     <message>
         <source>Roll die %1, %2</source>
         <translation>Lancer le dé %1, %2</translation>
-    </message>
-    <message>
-        <source>roll left</source>
-        <translation>lancer restant</translation>
-    </message>
-    <message>
-        <source>rolls left</source>
-        <translation>lancers restants</translation>
     </message>
     <message>
         <source>%1 on die %2</source>
@@ -463,14 +447,6 @@
         <source>Place %1, %2, %3.</source>
         <translation>Rang %1, %2, %3.</translation>
     </message>
-    <message>
-        <source>point</source>
-        <translation>point</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>points</translation>
-    </message>
 </context>
 <context>
     <name>quintok::ScoreCard</name>
@@ -637,18 +613,6 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>bonus won</source>
         <translation>bonus gagné</translation>
-    </message>
-    <message>
-        <source>%1 short of the bonus</source>
-        <translation>encore %1 pour le bonus</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>tour restant</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>tours restants</translation>
     </message>
     <message>
         <source>ONES</source>
@@ -855,6 +819,55 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 — %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n short of the bonus</source>
+        <translation>
+            <numerusform>encore %n pour le bonus</numerusform>
+            <numerusform>encore %n pour le bonus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn left</source>
+        <translation>
+            <numerusform>%n tour restant</numerusform>
+            <numerusform>%n tours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n tour restant</numerusform>
+            <numerusform>%n tours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roll left</source>
+        <translation>
+            <numerusform>%n lancer restant</numerusform>
+            <numerusform>%n lancers restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls left</source>
+        <translation>
+            <numerusform>%n lancer restant</numerusform>
+            <numerusform>%n lancers restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -699,7 +699,7 @@ void FrmMain::DescribeRollButton(int index)
     const PlayerCard& card = state_.Game.Card(index);
     QString description = tr("Total %1, %2.")
                               .arg(CalculateTotals(card).TotalScore)
-                              .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
+                              .arg(TurnsLeftText(card.TurnsLeft));
     const int next = state_.Game.NextPlayer();
     if (state_.Game.NumberOfPlayers() > 1 && index != next && card.TurnsLeft > 0 &&
         state_.Game.Card(next).TurnsLeft > 0)
@@ -830,7 +830,7 @@ void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn, boo
     else
         said << tr("Total %1, %2.")
                     .arg(report.Totals.TotalScore)
-                    .arg(Counted(report.TurnsLeft, tr("turn left"), tr("turns left")));
+                    .arg(TurnsLeftText(report.TurnsLeft));
     setAccessibleName(said.join(QLatin1Char(' ')));
 }
 

@@ -243,8 +243,7 @@ void FrmRoller::NameRollControls()
         cmdRoll_[i]->setAccessibleName(
             tr("Roll die %1, %2")
                 .arg(i + 1)
-                .arg(Counted(roller_.DieRollsLeft[i], tr("roll left"),
-                             tr("rolls left"))));
+                .arg(RollsLeftText(roller_.DieRollsLeft[i])));
         cmdRoll_[i]->setAccessibleDescription(Translated(IndividualKeysHelp));
     }
     cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));
@@ -341,8 +340,7 @@ void FrmRoller::RollDiceClicked()
             .arg(SpokenDice(),
                  roller_.RollsLeft == 0
                      ? tr("No rolls left")
-                     : Counted(roller_.RollsLeft, tr("roll left"),
-                               tr("rolls left"))));
+                     : RollsLeftText(roller_.RollsLeft)));
 }
 
 void FrmRoller::RollClicked(int index)
@@ -360,7 +358,7 @@ void FrmRoller::RollClicked(int index)
             .arg(index + 1)
             .arg(roller_.Dice[index])
             .arg(left == 0 ? tr("no rolls left")
-                           : Counted(left, tr("roll left"), tr("rolls left")),
+                           : RollsLeftText(left),
                  SpokenDice()));
 }
 
