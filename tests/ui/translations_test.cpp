@@ -336,7 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A word inside the name, as the key help tells.
                       TypedCase{"de", "gl", Category::ThreeOfAKind},
                       TypedCase{"fr", "suite", Category::SmallStraight},
-                      TypedCase{"es", "mayor", Category::LargeStraight}),
+                      TypedCase{"es", "mayor", Category::LargeStraight},
+                      // The letters as typed before the same with an accent:
+                      // FULL HOUSE, not FÜNFER, which comes first on the card.
+                      TypedCase{"de", "fu", Category::FullHouse}),
     [](const ::testing::TestParamInfo<TypedCase>& info) {
         std::string name = std::string(info.param.language) + "_" + info.param.typed;
         for (char& ch : name) {
