@@ -124,7 +124,7 @@ void HighScoreTable::Reread(bool createMissing)
         if (lock.Locked())
             RemoveAbandonedTemporaries(path);
         if (!lock.Refusal() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
+            ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()), false, &lock);
     }
     ScoresFile read = ReadScoresFile(path);
     HighScores = read.Table;
@@ -147,7 +147,7 @@ void HighScoreTable::SaveLocked(const FileLock& lock)
     // kept under a name of their own before the new file takes its place.
     const ScoresFile current = ReadScoresFile(path);
     const bool damaged = !current.Whole && !current.Problem;
-    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores), damaged))
+    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores), damaged, &lock))
         problems_.push_back(*problem);
 }
 
@@ -225,7 +225,7 @@ bool HighScoreTable::ClearHighScores(const ClearPrompt& AskYesNo,
     if (removed)
         HighScores = DefaultHighScores();
     if (removed && !QFileInfo::exists(path) && !lock.Refusal())
-        ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
+        ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()), false, &lock);
     Reread(false);
     return removed;
 }

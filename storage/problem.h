@@ -40,6 +40,9 @@ struct FileProblem {
         LockStuck,
         // Another copy keeps the file locked; its lock file is Other.
         LockHeld,
+        // The lock file Other belongs to another account and no running copy
+        // holds it; the game leaves another account's file alone.
+        LockOfAnotherAccount,
         // The program folder's name is not valid in the system's encoding;
         // the files are kept in Other.
         FolderNameNotEncodable,

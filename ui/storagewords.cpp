@@ -52,6 +52,12 @@ QString ReasonText(const FileProblem& problem)
                    "quintok::Texts",
                    "another copy of Quintok kept the file locked (its lock file is \"%1\")")
             .arg(problem.Other);
+    case Reason::LockOfAnotherAccount:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "it is held by another account's file \"%1\", which "
+                                           "no running copy of Quintok holds; the game leaves "
+                                           "another account's files alone")
+            .arg(problem.Other);
     case Reason::FolderNameNotEncodable:
         return QCoreApplication::translate("quintok::Texts",
                                            "its name is not valid in this system's encoding, so "
