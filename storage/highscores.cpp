@@ -11,6 +11,7 @@
 #include "game/card.h"
 #include "storage/atomicsave.h"
 #include "storage/links.h"
+#include "storage/platform.h"
 #include "storage/textformat.h"
 
 namespace quintok {
@@ -214,10 +215,38 @@ bool HighScoreTable::ClearHighScores(const ClearPrompt& AskYesNo,
 
     const QString path = Path();
     const FileLock lock(path);
+    bool removed = false;
+    if (platform::LookAt(path) && platform::LookAt(path)->Type == platform::Entry::Kind::Link) {
+        // A link is cleared as a save writes it: the file it leads to takes
+        // the default table, under the rule of ResolveFile, and the link
+        // stays. A link that is not followed is left as it is.
+        if (lock.Refusal()) {
+            problems_.push_back(*lock.Refusal());
+        } else if (auto problem = ReplaceFileContents(
+                       path, HighScoresFileBytes(DefaultHighScores()), false, &lock)) {
+            problems_.push_back(*problem);
+        } else {
+            removed = true;
+        }
+        Reread(false);
+        return removed;
+    }
+    // A file the game cannot read holds what it never saw: it is never
+    // deleted.
+    if (QFileInfo::exists(path) && !IsNonRegularFile(path)) {
+        platform::Handle handle = platform::OpenRegularForReading(path);
+        if (!handle.IsOpen()) {
+            problems_.push_back({FileProblem::Action::Save, path, FileProblem::Reason::Unreadable,
+                                 platform::ErrorText(handle.Error), QString()});
+            toldUnreadable_ = true;  // one message says it
+            Reread(false);
+            return false;
+        }
+        platform::Close(handle);
+    }
     // Only a regular file is deleted; whatever else stands in its place is
     // left alone, as the load leaves it.
-    const bool removed =
-        !QFileInfo::exists(path) || (!IsNonRegularFile(path) && removeFile(path));
+    removed = !QFileInfo::exists(path) || (!IsNonRegularFile(path) && removeFile(path));
     // Once the file is gone the table holds the defaults even if the fresh
     // default file cannot be written. A file that could not be deleted is
     // read back as it stands, so the table never shows a clearing that did

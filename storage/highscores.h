@@ -68,7 +68,9 @@ public:
                          const RetryPrompt& AskRetry = {});
     // Asks, then deletes the file and reloads the defaults; true when cleared.
     // When the file cannot be deleted the table is reloaded from it as it
-    // stands and the result is false.
+    // stands and the result is false. A file the game cannot read is never
+    // deleted (a problem says so); a link in the file's place is cleared as
+    // a save writes it, its target taking the default table.
     bool ClearHighScores(const ClearPrompt& AskYesNo);
     // The same, deleting the file through removeFile (true when deleted).
     bool ClearHighScores(const ClearPrompt& AskYesNo,

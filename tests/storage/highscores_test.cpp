@@ -480,6 +480,45 @@ TEST(ClearHighScores, AnsweredYesClaimsNoClearingWhenTheFileCannotBeRemoved)
     EXPECT_EQ(table.TakeProblems().size(), 1u);
 }
 
+TEST(ClearHighScores, NeverDeletesAFileItCannotReadAndClearsThePlayersLinkWhereItLeads)
+{
+    const QByteArray scores = "1,300,\"Ann            \"\r\n" + DefaultScoresFile.mid(23);
+    {
+        SCOPED_TRACE("a file the player cannot read");
+        TempFolder folder;
+        const QString path = folder.File("High Scores.txt");
+        ASSERT_TRUE(WriteBytes(path, scores));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        const QString folderPath = folder.Path();
+        EXPECT_TRUE(test::RunAsPlayer(folderPath, [&] {
+            HighScoreTable table(folderPath);
+            PLAYER_CHECK(!table.ClearHighScores([] { return true; }));
+            const auto problems = table.TakeProblems();
+            PLAYER_CHECK(problems.size() == 1);
+            PLAYER_CHECK(problems[0].Why == FileProblem::Reason::Unreadable);
+            PLAYER_CHECK(problems[0].Path == path);
+            return true;
+        }));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(ReadBytes(path), scores);
+    }
+    {
+        SCOPED_TRACE("the player's own link to a file elsewhere");
+        TempFolder folder;
+        TempFolder elsewhere;
+        ASSERT_TRUE(WriteBytes(elsewhere.File("scores.txt"), scores));
+        ASSERT_TRUE(QFile::link(elsewhere.File("scores.txt"), folder.File("High Scores.txt")));
+        HighScoreTable table(folder.Path());
+        table.LoadHighScores();
+        ASSERT_EQ(table.HighScores[0].Score, 300);
+        EXPECT_TRUE(table.ClearHighScores([] { return true; }));
+        EXPECT_TRUE(table.TakeProblems().empty());
+        EXPECT_TRUE(QFileInfo(folder.File("High Scores.txt")).isSymLink());
+        EXPECT_EQ(ReadBytes(elsewhere.File("scores.txt")), DefaultScoresFile);
+        ExpectTable(table.HighScores, DefaultTable());
+    }
+}
+
 TEST(SaveHighScores, LeavesThePreviousFileWholeAndNoTemporaryFileWhenTheWriteFails)
 {
     TempFolder folder;
