@@ -27,14 +27,39 @@ std::optional<std::int16_t> ParseShort(const QByteArray& text)
     return static_cast<std::int16_t>(*number);
 }
 
-// Names are written in UTF-8; files of earlier versions hold Latin-1. A
-// text that is valid UTF-8 is read as UTF-8, any other as Latin-1, so that
-// every earlier file reads as before.
+// The characters Windows-1252 gives the bytes 0x80 to 0x9F, where Latin-1
+// has control characters; 0 where Windows-1252 has none either.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// Names are written in UTF-8; files of earlier versions hold 8-bit text. A
+// text that is valid UTF-8 is read as UTF-8. Any other is Windows-1252 when
+// one of its bytes 0x80 to 0x9F is a character there (a Euro sign, curly
+// quotes, a dash: Latin-1 has only control characters in those places, which
+// no one types into a name), and Latin-1 otherwise. The two agree on every
+// other byte.
 QString DecodeLine(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    if (!utf8.hasError())
+        return text;
+    text = QString::fromLatin1(bytes);
+    const bool windows1252 = std::any_of(bytes.begin(), bytes.end(), [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return value >= 0x80 && value <= 0x9F && Windows1252High[value - 0x80] != 0;
+    });
+    if (windows1252) {
+        for (QChar& c : text) {
+            if (c.unicode() >= 0x80 && c.unicode() <= 0x9F && Windows1252High[c.unicode() - 0x80])
+                c = QChar(Windows1252High[c.unicode() - 0x80]);
+        }
+    }
+    return text;
 }
 
 // One line rank,score,"name". The name runs from the first double quote
@@ -91,9 +116,16 @@ ScoresFile ReadScoresFile(const QString& path)
         const auto record = line ? ParseRecord(*line) : std::nullopt;
         if (!record) {
             result.Whole = false;
-            break;
+            return result;
         }
         entry = *record;
+    }
+    // Anything but blank lines after the tenth record (an eleventh record,
+    // a player's notes) is never read, and a rewrite would lose it: such a
+    // file does not load whole.
+    while (result.Whole && !file.atEnd()) {
+        const auto line = ReadTextLine(file);
+        result.Whole = line && line->trimmed().isEmpty();
     }
     return result;
 }

@@ -904,6 +904,54 @@ TEST(RecordHighScore, StoresNamesOfAnyScriptInUtf8AndReadsEarlierLatin1FilesAsBe
     EXPECT_EQ(listing[1].size(), 55);
 }
 
+TEST(RecordHighScore, ReadsEarlierWindows1252AndLatin1NamesAsTheyWereWrittenAndRewritesThemSo)
+{
+    TempFolder folder;
+    // Windows-1252: a Euro sign, curly quotes, S with caron and a trade mark
+    // sign, with a Latin-1 letter that both share; then Latin-1 alone.
+    const QByteArray file = "1,90,\"\x80 \x93Zo\xEB\x94 \x8A\x99     \"\r\n"
+                            "2,80,\"Jos\xE9 Mu\xF1oz     \"\r\n"
+                            + HighScoresFileBytes(DefaultHighScores()).mid(2 * 23);
+    ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"), file));
+    HighScoreTable table(folder.Path());
+    ASSERT_TRUE(table.RecordHighScore(0, 300, Answer("Ann")));
+    const QString windows = QString::fromUtf8("€ “Zoë” Š™     ");
+    const QString latin = QString::fromUtf8("José Muñoz     ");
+    EXPECT_EQ(table.HighScores[1].PlayerName, windows);
+    EXPECT_EQ(table.HighScores[2].PlayerName, latin);
+    const QList<QByteArray> lines = ReadBytes(folder.File("High Scores.txt")).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], "2,90,\"" + windows.toUtf8() + "\"\r");
+    EXPECT_EQ(lines[2], "3,80,\"" + latin.toUtf8() + "\"\r");
+}
+
+TEST(RecordHighScore, KeepsAFileWithAnythingAfterItsTenthRecordBeforeTheFirstRewrite)
+{
+    const QByteArray whole = HighScoresFileBytes(DefaultHighScores());
+    const struct {
+        const char* what;
+        QByteArray after;
+        bool kept;
+    } cases[] = {
+        {"an eleventh record", "11,5,\"Eve            \"\r\n", true},
+        {"the player's notes", "Ann's best was 312, on the train\r\nand more\n", true},
+        {"blank lines only", "\r\n  \r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ASSERT_TRUE(WriteBytes(folder.File(HighScoresFileName), whole + c.after));
+        HighScoreTable table(folder.Path());
+        ASSERT_TRUE(table.RecordHighScore(0, 300, Answer("Ann")));
+        EXPECT_TRUE(table.TakeProblems().empty());
+        EXPECT_EQ(table.HighScores[0].Score, 300);
+        EXPECT_EQ(QFileInfo::exists(folder.File(DamagedHighScoresFileName)), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(ReadBytes(folder.File(DamagedHighScoresFileName)), whole + c.after);
+        }
+    }
+}
+
 TEST(ChooseDataFolder, UsesThePlayersFolderAndSaysWhyWhenTheProgramFolderHasNoName)
 {
     TempFolder home;
