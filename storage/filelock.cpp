@@ -24,6 +24,9 @@ using platform::Entry;
 // locking it, and must not lose it to this clean-up.
 constexpr int EmptyLockGraceMilliseconds = 250;
 constexpr int LockPollMilliseconds = 10;
+// The last try of a save as the session ends: the session gives the
+// program only a few seconds.
+constexpr int LastTryMilliseconds = 500;
 // The lock files QLockFile writes are a few short lines.
 constexpr qint64 MaxLockFileSize = 4096;
 // A process that started this much later than its number's lock was
@@ -188,8 +191,9 @@ FileLock::FileLock(const QString& path, const RetryPrompt& askRetry, int waitMil
     // on a slow disk or while suspended. Whether its copy still runs is
     // checked below.
     lock_.setStaleLockTime(0);
+    bool lastTry = false;
     for (;;) {
-        const QDeadlineTimer deadline(waitMilliseconds);
+        const QDeadlineTimer deadline(lastTry ? LastTryMilliseconds : waitMilliseconds);
         for (;;) {
             // QLockFile reads a lock file it finds to see whether it is
             // stale: a FIFO would block that read for good, a device might
@@ -225,8 +229,14 @@ FileLock::FileLock(const QString& path, const RetryPrompt& askRetry, int waitMil
             QThread::msleep(LockPollMilliseconds);
         }
         Refuse(FileProblem::Reason::LockHeld);
-        if (!askRetry || !askRetry(*refusal_))
+        if (lastTry) {
+            keptForLater_ = true;
             return;
+        }
+        const RetryAnswer answer = askRetry ? askRetry(*refusal_) : RetryAnswer::Cancel;
+        if (answer == RetryAnswer::Cancel)
+            return;
+        lastTry = answer == RetryAnswer::KeepForLater;
         refusal_.reset();
     }
 }

@@ -21,9 +21,10 @@ inline constexpr int LockWaitMilliseconds = 3000;
 // a later process. A lock that a running copy holds (or may hold: one the
 // system tells nothing of) is never broken; it is waited for up to
 // waitMilliseconds, then askRetry (when given) decides whether to wait
-// again. Another account's lock file is never removed: when no running copy
-// holds it, the save is refused and the problem names it. An empty lock
-// file, which a copy makes an instant before it locks it, is given a moment
+// again, give up, or try once more at once before the session ends.
+// Another account's lock file is never removed: when no running copy holds
+// it, the save is refused and the problem names it. An empty lock file,
+// which a copy makes an instant before it locks it, is given a moment
 // before it counts as abandoned. A lock file that is not a regular file (a
 // FIFO, a folder, a link) is never opened.
 class FileLock {
@@ -44,6 +45,9 @@ public:
     // finds the lock abandoned removes that file and no other. True when
     // recorded; only a lock this copy holds records anything.
     bool RecordTemporary(int descriptor) const;
+    // True when the lock was still held after the last try that the answer
+    // KeepForLater asked for: what was to be saved is kept for later.
+    bool KeptForLater() const { return keptForLater_; }
 
 private:
     void Refuse(FileProblem::Reason why, const QString& detail = QString());
@@ -52,6 +56,7 @@ private:
     QString lockPath_;
     QLockFile lock_;
     bool locked_ = false;
+    bool keptForLater_ = false;
     std::optional<FileProblem> refusal_;
 };
 

@@ -158,6 +158,8 @@ void HighScoreTable::Reread(bool createMissing)
             RemoveAbandonedTemporaries(path);
         if (!lock.Refusal() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
             ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()), false, &lock);
+        if (lock.Locked())
+            MergePending(lock);
     }
     ScoresFile read = ReadScoresFile(path);
     HighScores = read.Table;
@@ -167,12 +169,65 @@ void HighScoreTable::Reread(bool createMissing)
     }
 }
 
-void HighScoreTable::SaveLocked(const FileLock& lock)
+void HighScoreTable::MergePending(const FileLock& lock)
+{
+    // Only this account's own pending file, which it can remove once its
+    // entries are in: another account's waits for that account's start.
+    const QString pending = folder_ + PendingHighScoresFileName;
+    const auto entry = platform::LookAt(pending);
+    if (!entry || entry->Type != platform::Entry::Kind::Regular
+        || entry->Owner != platform::ThisAccount())
+        return;
+    QFile file(pending);
+    if (OpenForReading(file))
+        return;
+    std::vector<HighScoreEntry> entries;
+    while (!file.atEnd() && file.pos() < MaxFileSize) {
+        const auto line = ReadTextLine(file);
+        if (!line)
+            break;
+        if (const auto record = ParseRecord(*line))
+            entries.push_back(*record);
+    }
+    file.close();
+    const ScoresFile current = ReadScoresFile(Path());
+    if (current.Problem)
+        return;
+    HighScores = current.Table;
+    for (const HighScoreEntry& kept : entries)
+        Insert(PlaceFor(kept.Score), kept.Score, kept.PlayerName);
+    if (SaveLocked(lock))
+        platform::RemoveName(pending);
+}
+
+void HighScoreTable::KeepPending(int place, const FileLock& lock)
+{
+    const HighScoreEntry& entry = HighScores[place];
+    const QByteArray line = QByteArray::number(entry.Rank) + ',' + QByteArray::number(entry.Score)
+                            + ",\"" + FitName(entry.PlayerName).toUtf8() + "\"\r\n";
+    // One line appended in one write: copies that keep entries at once
+    // keep them all.
+    if (!platform::AppendTo(folder_ + PendingHighScoresFileName, line, true))
+        problems_.push_back(*lock.Refusal());
+}
+
+void HighScoreTable::Insert(int place, std::int16_t score, const QString& name)
+{
+    if (place >= Places)
+        return;
+    // Places below move down one, the tenth drops out.
+    std::move_backward(HighScores.begin() + place, HighScores.end() - 1, HighScores.end());
+    HighScores[place] = {0, score, FitName(name)};
+    for (int moved = place; moved < Places; ++moved)
+        HighScores[moved].Rank = static_cast<std::int16_t>(moved + 1);
+}
+
+bool HighScoreTable::SaveLocked(const FileLock& lock)
 {
     const QString path = Path();
     if (lock.Refusal()) {
         problems_.push_back(*lock.Refusal());
-        return;
+        return false;
     }
     if (lock.Locked())
         RemoveAbandonedTemporaries(path);
@@ -180,8 +235,11 @@ void HighScoreTable::SaveLocked(const FileLock& lock)
     // kept under a name of their own before the new file takes its place.
     const ScoresFile current = ReadScoresFile(path);
     const bool damaged = !current.Whole && !current.Problem;
-    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores), damaged, &lock))
+    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores), damaged, &lock)) {
         problems_.push_back(*problem);
+        return false;
+    }
+    return true;
 }
 
 int HighScoreTable::PlaceFor(std::int16_t score) const
@@ -224,13 +282,13 @@ bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const 
     if (place == Places)
         return false;  // filled by another copy while the name was asked for
 
-    // Places below move down one, the tenth drops out.
-    std::move_backward(HighScores.begin() + place, HighScores.end() - 1, HighScores.end());
-    HighScores[place] = {0, score, FitName(answer)};
-    for (int moved = place; moved < Places; ++moved)
-        HighScores[moved].Rank = static_cast<std::int16_t>(moved + 1);
-
-    SaveLocked(lock);
+    Insert(place, score, answer);
+    // The session ends while another copy holds the lock: the entry waits
+    // in the pending file for the next start.
+    if (lock.KeptForLater())
+        KeepPending(place, lock);
+    else
+        SaveLocked(lock);
     return true;
 }
 

@@ -17,6 +17,9 @@ inline const QString HighScoresFileName = QStringLiteral("High Scores.txt");
 // Where a file that did not load whole is kept before the first rewrite;
 // later damaged versions are kept as "High Scores (damaged 2).txt" and on.
 inline const QString DamagedHighScoresFileName = QStringLiteral("High Scores (damaged).txt");
+// Where entries wait that could not be saved as the session ended, because
+// another copy held the lock; the next load merges them into the table.
+inline const QString PendingHighScoresFileName = QStringLiteral("High Scores (pending).txt");
 inline constexpr int NameLength = 15;
 inline constexpr int Places = 10;
 
@@ -49,7 +52,8 @@ public:
     const QString& Folder() const { return folder_; }
 
     // Fills the table from the file, first creating the default file when
-    // it is missing. Reading stops at the first record that fails; the
+    // it is missing and merging the entries of this account's pending file
+    // when the lock is free. Reading stops at the first record that fails; the
     // places it did not reach hold the default entries. A file that cannot
     // be read (a folder, a FIFO or a device in its place) gives the ten
     // defaults and a problem, once per table.
@@ -63,7 +67,9 @@ public:
     // 32,767) when it beats an entry of what the file holds now, after
     // asking for the name, and saves; true when an entry was inserted. When
     // another copy keeps the file locked past the wait, AskRetry decides
-    // whether to wait again; the entry stays in the table meanwhile.
+    // whether to wait again; the entry stays in the table meanwhile. As the
+    // session ends (AskRetry answers KeepForLater) an entry that still
+    // cannot be saved goes to the pending file without a problem.
     bool RecordHighScore(int playerIndex, std::int32_t total, const NamePrompt& AskName,
                          const RetryPrompt& AskRetry = {});
     // Asks, then deletes the file and reloads the defaults; true when cleared.
@@ -85,7 +91,14 @@ private:
     QString Path() const;
     // The load; the save, for a caller that holds the file's lock.
     void Reread(bool createMissing);
-    void SaveLocked(const FileLock& lock);
+    // True when saved.
+    bool SaveLocked(const FileLock& lock);
+    // Inserts an entry at place (none at Places), moving the places below.
+    void Insert(int place, std::int16_t score, const QString& name);
+    // Appends the entry at place to the pending file.
+    void KeepPending(int place, const FileLock& lock);
+    // Merges this account's pending file into the file and removes it.
+    void MergePending(const FileLock& lock);
     // The first place a score enters, or Places when it enters nowhere.
     int PlaceFor(std::int16_t score) const;
 

@@ -57,9 +57,18 @@ struct FileProblem {
     bool operator==(const FileProblem&) const = default;
 };
 
+// The answers to a file that another copy of the game keeps locked.
+enum class RetryAnswer {
+    Cancel,  // go on without saving
+    Retry,   // wait once more
+    // The session is ending: try once more at once and, if the file is still
+    // locked, keep what was to be saved for the next start without a word
+    // (a top-ten entry goes to the pending file beside the table).
+    KeepForLater,
+};
+
 // Asked when another copy of the game has kept a file locked past the wait
-// (a problem of reason LockHeld): true to wait once more, false to go on
-// without saving.
-using RetryPrompt = std::function<bool(const FileProblem& held)>;
+// (a problem of reason LockHeld).
+using RetryPrompt = std::function<RetryAnswer(const FileProblem& held)>;
 
 }  // namespace quintok

@@ -162,7 +162,7 @@ TEST(CopiesAtOnce, ASaveWhileAnotherCopyHoldsTheLockPastTheWaitIsAskedAboutAndNe
                     held = problem;
                     if (c.retry)
                         other.Stop();
-                    return c.retry;
+                    return c.retry ? RetryAnswer::Retry : RetryAnswer::Cancel;
                 };
             }
             std::optional<FileProblem> problem;
