@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -349,6 +350,40 @@ bool HighScoreTable::ClearHighScores(const ClearPrompt& AskYesNo,
     return removed;
 }
 
+namespace {
+
+// The characters that close what a name left open of the explicit
+// direction marks (embeddings and overrides closed by U+202C, isolates by
+// U+2069), innermost first, so that a name written right to left or an
+// override typed into it reaches no further than the name.
+QString BidiClosers(const QString& name)
+{
+    std::vector<char16_t> open;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == 0x202A || u == 0x202B || u == 0x202D || u == 0x202E || u == 0x2066
+            || u == 0x2067 || u == 0x2068) {
+            open.push_back(u);
+        } else if (u == 0x202C) {
+            // Closes the innermost embedding, but never across an isolate.
+            if (!open.empty() && open.back() < 0x2066)
+                open.pop_back();
+        } else if (u == 0x2069) {
+            // Closes the innermost isolate and everything opened inside it.
+            const auto isolate = std::find_if(open.rbegin(), open.rend(),
+                                              [](char16_t mark) { return mark >= 0x2066; });
+            if (isolate != open.rend())
+                open.erase(std::prev(isolate.base()), open.end());
+        }
+    }
+    QString closers;
+    for (auto mark = open.rbegin(); mark != open.rend(); ++mark)
+        closers += QChar(*mark >= 0x2066 ? char16_t(0x2069) : char16_t(0x202C));
+    return closers;
+}
+
+}  // namespace
+
 QString HighScoreTable::ListHighScores(const QString& text) const
 {
     QString listing = text;
@@ -359,7 +394,8 @@ QString HighScoreTable::ListHighScores(const QString& text) const
         // score takes no further spaces.
         const qsizetype gap = 16 + 2 * std::max<qsizetype>(0, 3 - score.size());
         listing += QString::number(entry.Rank) + QString(place == Places ? 18 : 20, u' ') + score
-                   + QString(gap, u' ') + entry.PlayerName + QStringLiteral("\r\n");
+                   + QString(gap, u' ') + entry.PlayerName + BidiClosers(entry.PlayerName)
+                   + QStringLiteral("\r\n");
     }
     return listing;
 }
@@ -379,6 +415,18 @@ QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table)
         bytes += QByteArray::number(entry.Rank) + ',' + QByteArray::number(entry.Score) + ",\""
                  + FitName(entry.PlayerName).toUtf8() + "\"\r\n";
     return bytes;
+}
+
+qsizetype NameCharacters(const QString& name)
+{
+    const QString composed = name.normalized(QString::NormalizationForm_C);
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < composed.size(); ++i, ++characters) {
+        if (composed.at(i).isHighSurrogate() && i + 1 < composed.size()
+            && composed.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return characters;
 }
 
 QString FitName(const QString& name)

@@ -81,7 +81,9 @@ public:
     // The same, deleting the file through removeFile (true when deleted).
     bool ClearHighScores(const ClearPrompt& AskYesNo,
                          const std::function<bool(const QString& path)>& removeFile);
-    // text followed by the ten lines of the listing.
+    // text followed by the ten lines of the listing. Each name is followed
+    // by what closes the direction marks it left open, so that one name
+    // written right to left turns no later line.
     QString ListHighScores(const QString& text) const;
 
     // The problems met since the last call, for the player to be told.
@@ -112,6 +114,11 @@ std::array<HighScoreEntry, Places> DefaultHighScores();
 
 // The file's bytes for a table.
 QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table);
+
+// The characters of a name as FitName counts them: Unicode code points of
+// its composed form, so that an emoji or a letter outside the Basic
+// Multilingual Plane is one character.
+qsizetype NameCharacters(const QString& name);
 
 // A name as it is stored: brought to its composed form, control characters
 // (C0, DEL and C1) and unpaired surrogates made spaces, then padded with

@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QValidator>
 
 #include "storage/highscores.h"
 #include "storage/platform.h"
@@ -26,6 +27,16 @@ QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::Sta
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
+
+// Refuses an edit that would make the name longer than a name keeps.
+class NameLengthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return NameCharacters(input) <= NameLength ? Acceptable : Invalid;
+    }
+};
 
 const QString NamePromptName = QStringLiteral("namePrompt");
 const QString RetryBoxName = QStringLiteral("lockRetryBox");
@@ -93,9 +104,11 @@ Prompts DialogPrompts()
         dialog.setLabelText(label);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(defaultText);
-        // The box takes no more characters than a name keeps.
+        // The box takes no more characters than a name keeps, counted as
+        // storage counts them (code points), not as UTF-16 units: an emoji
+        // is one character.
         if (auto* edit = dialog.findChild<QLineEdit*>())
-            edit->setMaxLength(NameLength);
+            edit->setValidator(new NameLengthValidator(edit));
         // The prompt is the label of the text field, which a screen reader
         // reads as the field takes the focus; told as the box's description
         // too, it was heard twice. The description says what led to the

@@ -404,6 +404,32 @@ TEST(ListHighScores, ShowsEachEntrysRankAsReadNotItsPlace)
     }
 }
 
+TEST(ListHighScores, ClosesTheDirectionMarksEachNameLeavesOpenAtTheEndOfItsLine)
+{
+    const struct {
+        const char16_t* name;
+        const char16_t* closers;
+    } cases[] = {
+        {u"\u202Eolleh", u"\u202C"},                 // a right-to-left override
+        {u"\u2067Ann\u202Bx", u"\u202C\u2069"},       // an embedding inside an isolate
+        {u"\u202Bx\u202C\u2068y\u2069", u""},          // closed by the player already
+        {u"\u2067a\u202Eb\u2069c\u202D", u"\u202C"},  // the isolate closes what it holds
+        {u"Ann", u""},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        HighScoreTable table(QString{});
+        table.HighScores = DefaultTable();
+        table.HighScores[0] = {1, 291, FitName(name)};
+        const QStringList lines = table.ListHighScores(QString()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines[0], QStringLiteral("1") + QString(20, u' ') + QStringLiteral("291")
+                                + QString(16, u' ') + FitName(name)
+                                + QString::fromUtf16(c.closers));
+        EXPECT_EQ(lines[1], DefaultListing.split(QStringLiteral("\r\n"))[1]);
+    }
+}
+
 TEST(ClearHighScores, AnsweredNoChangesNeitherFileNorTableNorListing)
 {
     TempFolder folder;

@@ -77,6 +77,45 @@ TEST(NamePrompt, RefusesMoreThanFifteenCharactersAsTheyAreTypedAndKeepsItsTexts)
     EXPECT_EQ(answer, QStringLiteral("Abcdefghijklmno"));
 }
 
+TEST(NamePrompt, CountsCharactersNotUtf16Units)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");  // a die, two UTF-16 units
+    const struct {
+        const char* what;
+        QString typed;  // each character typed as one key
+        QString kept;
+    } cases[] = {
+        {"sixteen emoji", emoji.repeated(16), emoji.repeated(15)},
+        {"fourteen letters and an emoji", QStringLiteral("Abcdefghijklmn") + emoji,
+         QStringLiteral("Abcdefghijklmn") + emoji},
+        // A base letter and its accent make one composed letter.
+        {"fifteen letters typed with combining accents", QStringLiteral("e\u0301").repeated(15),
+         QStringLiteral("e\u0301").repeated(15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString answer = AskAndAnswer([&](QInputDialog& box) {
+            auto* edit = box.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->clear();
+            for (qsizetype i = 0; i < c.typed.size(); ++i) {
+                // A surrogate pair, or a letter followed by its accent, is
+                // one key's text.
+                qsizetype length = 1;
+                if (c.typed.at(i).isHighSurrogate()
+                    || (i + 1 < c.typed.size() && c.typed.at(i + 1).unicode() == 0x0301))
+                    length = 2;
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, c.typed.mid(i, length),
+                                    Qt::NoModifier);
+                i += length - 1;
+            }
+            box.accept();
+        });
+        EXPECT_EQ(answer, c.kept);
+        EXPECT_EQ(FitName(answer).trimmed(), c.kept.normalized(QString::NormalizationForm_C));
+    }
+}
+
 TEST(NamePrompt, ACancelledBoxAnswersTheEmptyText)
 {
     const QString answer = AskAndAnswer([](QInputDialog& box) { box.reject(); });
