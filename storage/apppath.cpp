@@ -138,8 +138,16 @@ QString ChooseDataFolder(const QString& programFolder, const QString& playerFold
     }
     if (QFileInfo(playerFolder).isDir())
         return playerFolder;
-    if (!QDir().mkpath(playerFolder))
-        return programFolder.isEmpty() ? playerFolder : programFolder;
+    // A player's folder that cannot be made is still the one used: the
+    // player is told why at the start, and each save that fails names it
+    // and the reason, rather than the program's folder nobody may write.
+    if (const auto failed = platform::MakeFolders(playerFolder)) {
+        if (why) {
+            *why = FileProblem{FileProblem::Action::Folder, playerFolder,
+                               FileProblem::Reason::FolderNotMade, *failed, QString()};
+        }
+        return playerFolder;
+    }
     if (programFolder.isEmpty())
         return playerFolder;
     for (const QString& name : {OptionsFileName, HighScoresFileName}) {

@@ -35,10 +35,11 @@ QString PlayerDataFolder();
 // otherwise the player's own folder (an installed copy that players cannot
 // write), created when needed. When it is created, copies of the program
 // folder's "System.txt" and "High Scores.txt", where present and within the
-// size limit, seed it. When it cannot be created the program's folder is
-// kept, and its saves say why they fail. An empty programFolder (one Qt
-// cannot name) is never used: the player's folder is, and why is set to the
-// problem to tell. Both folders end in the separator.
+// size limit, seed it. When it cannot be created it is used all the same
+// and why is set to the problem to tell; each save then says why it fails.
+// An empty programFolder (one Qt cannot name) is never used: the player's
+// folder is, and why is set to the problem to tell. Both folders end in the
+// separator.
 QString ChooseDataFolder(const QString& programFolder, std::optional<FileProblem>* why = nullptr);
 QString ChooseDataFolder(const QString& programFolder, const QString& playerFolder,
                          const std::function<bool(const QString& folder)>& canReplaceFiles,

@@ -40,9 +40,10 @@ bool IsTemporaryOf(const QString& name, const QString& base)
 }
 
 FileProblem SaveProblem(const QString& path, FileProblem::Reason why,
-                        const QString& detail = QString())
+                        const QString& detail = QString(), const QString& other = QString())
 {
-    return {FileProblem::Action::Save, path, why, detail, QString()};
+    return {FileProblem::Action::Save, path, why, detail, other,
+            !platform::LookThrough(path).has_value()};
 }
 
 // Streams the regular file at from into a new file at to; the system's
@@ -127,6 +128,14 @@ std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteA
     if (resolved.Refusal)
         return failure(*resolved.Refusal, resolved.Detail);
     const QString& target = resolved.Target;
+    // A folder that is missing (the player's, which could not be made at the
+    // start) is made now; if it still cannot be, the problem names it.
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!platform::LookThrough(folder)) {
+        if (const auto failed = platform::MakeFolders(folder))
+            return SaveProblem(path, FileProblem::Reason::FolderNotMade, *failed,
+                               folder + QLatin1Char('/'));
+    }
     const auto before = platform::LookAt(target);
     if (before) {
         if (before->Type != platform::Entry::Kind::Regular)

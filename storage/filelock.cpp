@@ -181,7 +181,8 @@ std::optional<FileProblem::Reason> UnusableLock(const QString& lockPath)
 
 void FileLock::Refuse(FileProblem::Reason why, const QString& detail)
 {
-    refusal_ = FileProblem{FileProblem::Action::Save, path_, why, detail, lockPath_};
+    refusal_ = FileProblem{FileProblem::Action::Save, path_, why, detail, lockPath_,
+                           !platform::LookThrough(path_).has_value()};
 }
 
 FileLock::FileLock(const QString& path, const RetryPrompt& askRetry, int waitMilliseconds)

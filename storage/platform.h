@@ -84,6 +84,11 @@ LinkResult HardLink(const QString& from, const QString& to);
 // text when it cannot.
 std::optional<QString> RemoveName(const QString& path);
 
+// Makes the folder at path and any folder above it that is missing; the
+// system's text when one cannot be made (a file in the way, a folder that
+// takes no new names).
+std::optional<QString> MakeFolders(const QString& path);
+
 // Gives the file at path the group it had, where the account may.
 void KeepGroup(const QString& path, std::uint32_t group);
 

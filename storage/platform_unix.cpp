@@ -144,6 +144,30 @@ std::optional<QString> RemoveName(const QString& path)
     return ErrorText(errno);
 }
 
+std::optional<QString> MakeFolders(const QString& path)
+{
+    const QByteArray native = Native(path);
+    // Each folder from the top down: "/a", "/a/b", ...
+    for (qsizetype end = 1; end <= native.size(); ++end) {
+        if (end < native.size() && native.at(end) != '/')
+            continue;
+        const QByteArray folder = native.left(end);
+        if (folder.endsWith('/'))
+            continue;
+        if (::mkdir(folder.constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        struct stat status {};
+        if (error == EEXIST && ::stat(folder.constData(), &status) == 0) {
+            if (S_ISDIR(status.st_mode))
+                continue;
+            return ErrorText(ENOTDIR);
+        }
+        return ErrorText(error);
+    }
+    return std::nullopt;
+}
+
 void KeepGroup(const QString& path, std::uint32_t group)
 {
     const QByteArray native = Native(path);

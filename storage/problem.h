@@ -11,7 +11,7 @@ struct FileProblem {
     enum class Action {
         Read,    // reading a file at start-up or when a view opens
         Save,    // replacing a file
-        Folder,  // using the program's folder; Path is that folder
+        Folder,  // using the program's folder, or the player's; Path is that folder
     };
     // Why it could not be done: a closed list, each with what Detail and
     // Other hold for it.
@@ -46,6 +46,9 @@ struct FileProblem {
         // The program folder's name is not valid in the system's encoding;
         // the files are kept in Other.
         FolderNameNotEncodable,
+        // The folder of the game's files cannot be made (Detail): Path for
+        // the action Folder, Other for a save.
+        FolderNotMade,
     };
 
     Action What = Action::Save;
@@ -53,6 +56,8 @@ struct FileProblem {
     Reason Why = Reason::System;
     QString Detail;           // the system's own text, where the reason has one
     QString Other;            // the other file or folder the reason names
+    // A save: no earlier file stands at Path, so none was kept unchanged.
+    bool NoEarlierFile = false;
 
     bool operator==(const FileProblem&) const = default;
 };

@@ -58,6 +58,10 @@ QString ReasonText(const FileProblem& problem)
                                            "no running copy of Quintok holds; the game leaves "
                                            "another account's files alone")
             .arg(problem.Other);
+    case Reason::FolderNotMade:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its folder \"%1\" cannot be made (%2)")
+            .arg(problem.Other, problem.Detail);
     case Reason::FolderNameNotEncodable:
         return QCoreApplication::translate("quintok::Texts",
                                            "its name is not valid in this system's encoding, so "
@@ -74,11 +78,23 @@ QString FileProblemText(const FileProblem& problem)
     const QString why = ReasonText(problem);
     switch (problem.What) {
     case FileProblem::Action::Save:
+        if (problem.NoEarlierFile) {
+            return QCoreApplication::translate("quintok::Texts",
+                                               "Quintok could not save \"%1\": %2.")
+                .arg(problem.Path, why);
+        }
         return QCoreApplication::translate(
                    "quintok::Texts",
                    "Quintok could not save \"%1\": %2. Your earlier file is unchanged.")
             .arg(problem.Path, why);
     case FileProblem::Action::Folder:
+        if (problem.Why == FileProblem::Reason::FolderNotMade) {
+            return QCoreApplication::translate(
+                       "quintok::Texts",
+                       "Quintok cannot make the folder for your files \"%1\" (%2). The top ten "
+                       "and the options cannot be saved until it can be made.")
+                .arg(problem.Path, problem.Detail);
+        }
         return QCoreApplication::translate("quintok::Texts",
                                            "Quintok cannot use its program folder \"%1\": %2.")
             .arg(problem.Path, why);

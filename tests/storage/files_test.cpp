@@ -971,24 +971,69 @@ TEST(ChooseDataFolder, UsesThePlayersFolderAndSaysWhyWhenTheProgramFolderHasNoNa
     EXPECT_EQ(none, std::nullopt);
 }
 
-TEST(ChooseDataFolder, KeepsTheProgramFoldersFilesWhenThePlayersFolderCannotBeMade)
+TEST(ChooseDataFolder, APlayersFolderThatCannotBeMadeIsToldAtTheStartAndNamedByEachSave)
 {
-    TempFolder program;
-    ASSERT_TRUE(WriteBytes(program.File("System.txt"), OptionsFile));
-    ASSERT_TRUE(WriteBytes(program.File("High Scores.txt"), ScoresWithFirst(300, "Ann")));
-    TempFolder place;
-    ASSERT_TRUE(WriteBytes(place.File("file"), "x"));
-    // Nothing can be made below a regular file, whoever asks.
-    const QString player = place.File("file") + PathSeparator() + "quintok" + PathSeparator();
-    const QString chosen =
-        ChooseDataFolder(program.Path(), player, [](const QString&) { return false; });
-    ASSERT_EQ(chosen, program.Path());
-    Settings settings;
-    EXPECT_EQ(settings.LoadOptionsFromFile(chosen), std::nullopt);
-    EXPECT_EQ(settings.NumberOfPlayers, 2);
-    HighScoreTable table(chosen);
-    table.LoadHighScores();
-    EXPECT_EQ(table.HighScores[0].Score, 300);
+    const struct {
+        const char* what;
+        // Makes what stands in the way below place; the player's folder.
+        std::function<QString(const QString& place)> prepare;
+        int error;
+    } cases[] = {
+        {"its parent is a file",
+         [](const QString& place) {
+             WriteBytes(place + "share", "x");
+             return place + "share/quintok/";
+         },
+         ENOTDIR},
+        {"its parent takes no new names",
+         [](const QString& place) {
+             QDir().mkdir(place + "share");
+             QFile::setPermissions(place + "share",
+                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             return place + "share/quintok/";
+         },
+         EACCES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder program;
+        ASSERT_TRUE(WriteBytes(program.File("System.txt"), OptionsFile));
+        TempFolder place;
+        const QString player = c.prepare(place.Path());
+        const QString programPath = program.Path();
+        const QString reason = QString::fromLocal8Bit(std::strerror(c.error));
+        EXPECT_TRUE(test::RunAsPlayer(place.Path(), [&] {
+            std::optional<FileProblem> why;
+            const QString chosen = ChooseDataFolder(programPath, player,
+                                                    [](const QString&) { return false; }, &why);
+            PLAYER_CHECK(chosen == player);
+            PLAYER_CHECK(why.has_value());
+            PLAYER_CHECK(why->What == FileProblem::Action::Folder);
+            PLAYER_CHECK(why->Why == FileProblem::Reason::FolderNotMade);
+            PLAYER_CHECK(why->Path == player);
+            PLAYER_CHECK(why->Detail == reason);
+            HighScoreTable table(chosen);
+            table.LoadHighScores();
+            PLAYER_CHECK(table.RecordHighScore(0, 300, Answer("Ann")));
+            auto problems = table.TakeProblems();
+            PLAYER_CHECK(problems.size() == 1);
+            const auto options = Settings().SaveOptions(chosen, true, 3);
+            PLAYER_CHECK(options.has_value());
+            problems.push_back(*options);
+            for (const FileProblem& problem : problems) {
+                PLAYER_CHECK(problem.What == FileProblem::Action::Save);
+                PLAYER_CHECK(problem.Path.startsWith(player));
+                PLAYER_CHECK(problem.Why == FileProblem::Reason::FolderNotMade);
+                PLAYER_CHECK(problem.Other == player);
+                PLAYER_CHECK(problem.Detail == reason);
+                PLAYER_CHECK(problem.NoEarlierFile);
+            }
+            return true;
+        }));
+        QFile::setPermissions(place.File("share"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ExeOwner);
+        EXPECT_EQ(ReadBytes(program.File("System.txt")), OptionsFile);
+    }
 }
 
 TEST(ChooseDataFolder, SeedsOnlyFilesWithinTheLimitAndLeavesTheCopiesThePlayersToRewrite)
