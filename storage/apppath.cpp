@@ -148,10 +148,18 @@ QString ChooseDataFolder(const QString& programFolder, const QString& playerFold
         }
         return playerFolder;
     }
-    if (programFolder.isEmpty())
+    // A program folder whose name Qt cannot give seeds the player's folder
+    // all the same, through the system's own name for it.
+    const QByteArray unnamedFolder =
+        programFolder.isEmpty() ? platform::ProgramFolderBytes() : QByteArray();
+    if (programFolder.isEmpty() && unnamedFolder.isEmpty())
         return playerFolder;
     for (const QString& name : {OptionsFileName, HighScoresFileName}) {
-        if (const auto bytes = SeedBytes(programFolder + name))
+        const auto bytes = programFolder.isEmpty()
+                               ? platform::ReadWholeFile(unnamedFolder + QFile::encodeName(name),
+                                                         MaxFileSize)
+                               : SeedBytes(programFolder + name);
+        if (bytes)
             ReplaceFileContents(playerFolder + name, *bytes);
     }
     return playerFolder;

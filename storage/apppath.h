@@ -38,7 +38,8 @@ QString PlayerDataFolder();
 // size limit, seed it. When it cannot be created it is used all the same
 // and why is set to the problem to tell; each save then says why it fails.
 // An empty programFolder (one Qt cannot name) is never used: the player's
-// folder is, and why is set to the problem to tell. Both folders end in the
+// folder is, seeded from the running program's folder through the system's
+// own name for it, and why is set to the problem to tell. Both folders end in the
 // separator.
 QString ChooseDataFolder(const QString& programFolder, std::optional<FileProblem>* why = nullptr);
 QString ChooseDataFolder(const QString& programFolder, const QString& playerFolder,

@@ -122,6 +122,11 @@ std::optional<Entry> LookAtOpen(int descriptor);
 // when all of them were written and synced.
 bool AppendTo(const QString& path, const QByteArray& bytes, bool create = false);
 
+// The whole of the regular file at the system's own name for it (which
+// need not be valid UTF-8), when it is no larger than limit; no value
+// otherwise. A link is not followed.
+std::optional<QByteArray> ReadWholeFile(const QByteArray& nativePath, std::int64_t limit);
+
 // The account's home folder from the account database; empty without one.
 QString AccountHomeFolder();
 // The running program's folder as the system holds it, possibly not valid

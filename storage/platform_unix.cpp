@@ -282,6 +282,29 @@ bool AppendTo(const QString& path, const QByteArray& bytes, bool create)
     return done;
 }
 
+std::optional<QByteArray> ReadWholeFile(const QByteArray& nativePath, std::int64_t limit)
+{
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit) {
+        QByteArray content(qsizetype(limit) + 1, Qt::Uninitialized);
+        qsizetype done = 0;
+        ssize_t count = 0;
+        while (done < content.size()
+               && (count = ::read(fd, content.data() + done, size_t(content.size() - done))) > 0)
+            done += count;
+        if (count >= 0 && done <= limit) {
+            content.resize(done);
+            bytes = content;
+        }
+    }
+    ::close(fd);
+    return bytes;
+}
+
 QString AccountHomeFolder()
 {
     if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir)
