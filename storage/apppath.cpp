@@ -17,13 +17,12 @@ namespace quintok {
 
 namespace {
 
-// The player's home folder: HOME, or without it the account database's.
+// The player's home folder: HOME, or without it the account database's;
+// empty when neither names one.
 QString HomeFolder()
 {
-    if (qEnvironmentVariableIsEmpty("HOME")) {
-        if (QString home = platform::AccountHomeFolder(); !home.isEmpty())
-            return home;
-    }
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return platform::AccountHomeFolder();
     return QDir::homePath();
 }
 
@@ -108,7 +107,10 @@ QString PlayerDataFolder()
     // A relative XDG_DATA_HOME is invalid and ignored.
     if (base.isEmpty() || QDir::isRelativePath(base)) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-        base = HomeFolder() + QStringLiteral("/.local/share");
+        const QString home = HomeFolder();
+        if (home.isEmpty())
+            return QString();
+        base = home + QStringLiteral("/.local/share");
 #else
         base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
@@ -134,6 +136,14 @@ QString ChooseDataFolder(const QString& programFolder, const QString& playerFold
                                playerFolder};
         }
     } else if (canReplaceFiles(programFolder)) {
+        return programFolder;
+    } else if (playerFolder.isEmpty()) {
+        // No folder of the player's own: the program's is kept, and the
+        // start says why its files cannot be saved.
+        if (why) {
+            *why = FileProblem{FileProblem::Action::Folder, programFolder,
+                               FileProblem::Reason::NoHomeFolder, QString(), QString()};
+        }
         return programFolder;
     }
     if (QFileInfo(playerFolder).isDir())

@@ -49,6 +49,10 @@ struct FileProblem {
         // The folder of the game's files cannot be made (Detail): Path for
         // the action Folder, Other for a save.
         FolderNotMade,
+        // No home folder is known (HOME is unset and the account database
+        // has none), so the player has no folder of their own; Path is the
+        // program's folder, where the files cannot be replaced.
+        NoHomeFolder,
     };
 
     Action What = Action::Save;

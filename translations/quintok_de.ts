@@ -792,5 +792,9 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
         <source>Quintok cannot make the folder for your files &quot;%1&quot; (%2). The top ten and the options cannot be saved until it can be made.</source>
         <translation>Quintok kann den Ordner für deine Dateien „%1“ nicht anlegen (%2). Bestenliste und Optionen lassen sich erst speichern, wenn er angelegt werden kann.</translation>
     </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the account has none), so the top ten and the options cannot be saved</source>
+        <translation>kein Home-Ordner ist bekannt (HOME ist nicht gesetzt und das Konto hat keinen), daher lassen sich Bestenliste und Optionen nicht speichern</translation>
+    </message>
 </context>
 </TS>

@@ -792,5 +792,9 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
         <source>Quintok cannot make the folder for your files &quot;%1&quot; (%2). The top ten and the options cannot be saved until it can be made.</source>
         <translation>Quintok no puede crear la carpeta para tus archivos «%1» (%2). Las mejores puntuaciones y las opciones no se podrán guardar hasta que se pueda crear.</translation>
     </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the account has none), so the top ten and the options cannot be saved</source>
+        <translation>no se conoce ninguna carpeta personal (HOME no está definida y la cuenta no tiene ninguna), así que las mejores puntuaciones y las opciones no se pueden guardar</translation>
+    </message>
 </context>
 </TS>

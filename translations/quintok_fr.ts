@@ -792,5 +792,9 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
         <source>Quintok cannot make the folder for your files &quot;%1&quot; (%2). The top ten and the options cannot be saved until it can be made.</source>
         <translation>Quintok ne peut pas créer le dossier de vos fichiers «&#xa0;%1&#xa0;» (%2). Les meilleurs scores et les options ne pourront pas être enregistrés tant qu’il ne pourra pas être créé.</translation>
     </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the account has none), so the top ten and the options cannot be saved</source>
+        <translation>aucun dossier personnel n’est connu (HOME n’est pas défini et le compte n’en a pas), les meilleurs scores et les options ne peuvent donc pas être enregistrés</translation>
+    </message>
 </context>
 </TS>

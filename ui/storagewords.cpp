@@ -62,6 +62,10 @@ QString ReasonText(const FileProblem& problem)
         return QCoreApplication::translate("quintok::Texts",
                                            "its folder \"%1\" cannot be made (%2)")
             .arg(problem.Other, problem.Detail);
+    case Reason::NoHomeFolder:
+        return QCoreApplication::translate(
+            "quintok::Texts", "no home folder is known (HOME is not set and the account has "
+                              "none), so the top ten and the options cannot be saved");
     case Reason::FolderNameNotEncodable:
         return QCoreApplication::translate("quintok::Texts",
                                            "its name is not valid in this system's encoding, so "

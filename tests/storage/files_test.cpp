@@ -1076,6 +1076,35 @@ TEST(ChooseDataFolder, SeedsOnlyFilesWithinTheLimitAndLeavesTheCopiesThePlayersT
     }
 }
 
+TEST(ChooseDataFolder, AnAccountWithoutHomeFolderKeepsTheProgramsFolderAndIsToldWhy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "an account without an entry in the account database needs root";
+    TempFolder program;
+    const QString programPath = program.Path();
+    // An account the database does not know, without HOME.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        const uid_t unknown = 54321;
+        if (::getpwuid(unknown) != nullptr || ::setgid(unknown) != 0 || ::setuid(unknown) != 0)
+            ::_exit(2);
+        const QString player = PlayerDataFolder();
+        std::optional<FileProblem> why;
+        const QString chosen = ChooseDataFolder(programPath, player,
+                                                [](const QString&) { return false; }, &why);
+        const bool told = why && why->What == FileProblem::Action::Folder
+                          && why->Why == FileProblem::Reason::NoHomeFolder
+                          && why->Path == programPath;
+        ::_exit(player.isEmpty() && chosen == programPath && told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(QDir(programPath).isEmpty());
+}
+
 TEST(PlayerDataFolder, ComesFromTheAccountDatabaseWhenHomeIsUnset)
 {
     const QByteArray home = qgetenv("HOME");

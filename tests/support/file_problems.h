@@ -81,6 +81,10 @@ inline std::vector<FileProblemCase> FileProblemCases()
          QStringLiteral("Quintok cannot make the folder for your files "
                         "\"/home/ann/.local/share/quintok/\" (Permission denied). The top ten and "
                         "the options cannot be saved until it can be made.")},
+        {"NoHomeFolder", {A::Folder, QStringLiteral("/usr/lib/quintok/"), R::NoHomeFolder, {}, {}},
+         QStringLiteral("Quintok cannot use its program folder \"/usr/lib/quintok/\": no home "
+                        "folder is known (HOME is not set and the account has none), so the top "
+                        "ten and the options cannot be saved.")},
         {"FolderNameNotEncodable",
          {A::Folder, QStringLiteral("/opt/Spi\uFFFDle/"), R::FolderNameNotEncodable, {},
           QStringLiteral("/home/ann/.local/share/quintok/")},
