@@ -818,7 +818,7 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
     </message>
     <message>
         <source>it is held by another account&apos;s file &quot;%1&quot;, which no running copy of Quintok holds; the game leaves another account&apos;s files alone</source>
-        <translation>sie ist durch die Datei „%1“ eines anderen Kontos gesperrt, die keine laufende Kopie von Quintok hält; das Spiel rührt die Dateien anderer Konten nicht an</translation>
+        <translation>sie ist durch die Datei „%1“ eines anderen Kontos gesperrt, die keine laufende Instanz von Quintok hält; das Spiel rührt die Dateien anderer Konten nicht an</translation>
     </message>
     <message>
         <source>its folder &quot;%1&quot; cannot be made (%2)</source>
