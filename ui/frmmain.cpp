@@ -28,6 +28,7 @@
 
 #include "game/card.h"
 #include "game/match.h"
+#include "ui/accessibility.h"
 #include "ui/art.h"
 #include "ui/controls.h"
 #include "ui/frmroller.h"

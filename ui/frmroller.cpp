@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "game/scoring.h"
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/drawdie.h"
 #include "ui/keys.h"

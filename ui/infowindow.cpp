@@ -23,6 +23,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/keys.h"
 #include "ui/look.h"
