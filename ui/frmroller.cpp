@@ -16,6 +16,7 @@
 
 #include "game/scoring.h"
 #include "ui/accessibility.h"
+#include "ui/categorybox.h"
 #include "ui/controls.h"
 #include "ui/drawdie.h"
 #include "ui/keys.h"
@@ -27,25 +28,6 @@
 namespace quintok {
 
 namespace {
-
-// Where typed stands in name: at its start, or else at the start of a word
-// inside it ("k" and "kind" in "3 OF A KIND", "house" in "FULL HOUSE"),
-// ignoring case and accents ("carre" in "CARRÉ"); -1 when it stands at
-// neither. The names offered are written with precomposed letters, so a
-// place in the folded name is the same place in the name.
-qsizetype MatchInName(const QString& typed, const QString& name)
-{
-    const QString folded = Folded(name);
-    const QString wanted = Folded(typed);
-    if (folded.startsWith(wanted))
-        return 0;
-    for (qsizetype at = folded.indexOf(QLatin1Char(' ')); at >= 0;
-         at = folded.indexOf(QLatin1Char(' '), at + 1)) {
-        if (QStringView(folded).mid(at + 1).startsWith(wanted))
-            return at + 1;
-    }
-    return -1;
-}
 
 // A hold box answers a click anywhere in its place under the die, not only
 // on its tick box and text, which sit in the middle of a taller box.
@@ -140,7 +122,7 @@ void FrmRoller::CreateControls()
     cmdRollDice_->setGeometry(TwipsRect(4680, 240, 2652, 372));
     connect(cmdRollDice_, &QPushButton::clicked, this, &FrmRoller::RollDiceClicked);
 
-    combo1_ = new QComboBox(fraRoller_);
+    combo1_ = new CategoryBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     // Named for screen readers by a label of its own, which is not shown:
     // the window shows no caption beside the box.
@@ -148,13 +130,15 @@ void FrmRoller::CreateControls()
     categoryCaption->setObjectName(QStringLiteral("categoryCaption"));
     categoryCaption->setBuddy(combo1_);
     categoryCaption->hide();
-    combo1_->setEditable(true);
-    // What is typed is completed from the open categories as it is typed;
-    // Enter adds nothing to the list.
-    combo1_->setCompleter(nullptr);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->lineEdit()->installEventFilter(this);
-    connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, &FrmRoller::CompleteCategory);
+    // A category offered anew, or the first letter's, is said with what the
+    // dice would score there.
+    connect(combo1_, &CategoryBox::Offered, this, [this](int item) {
+        if (AnyDieRolled())
+            announcer_->Announce(SpokenScore(item));
+    });
+    connect(combo1_, &CategoryBox::NothingOffered, this, [this](const QString& typed) {
+        announcer_->Announce(tr("%1, no open category").arg(typed));
+    });
     combo1_->setGeometry(TwipsRect(4680, 720, 2652, 288));
     // Enter in the box submits its text, as "Submit to Category" would.
     OnEnter(combo1_, [this] { SubmitClicked(); });
@@ -170,6 +154,23 @@ void FrmRoller::CreateControls()
         cmdRoll_[i] = roll;
     }
 
+    ChainFocus();
+
+    announcer_ = new Announcer(this);
+
+    // The standing key works wherever the focus is, in the category box too.
+    auto* standing = new QShortcut(QKeySequence(StandingKey), this);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, &FrmRoller::SayStanding);
+    auto* best = new QShortcut(QKeySequence(BestKey), this);
+    best->setAutoRepeat(false);
+    connect(best, &QShortcut::activated, this, &FrmRoller::SayBestScores);
+}
+
+// The keyboard focus order: hold boxes, the collective roll button, the
+// category box, the submit button, then the per-die roll buttons.
+void FrmRoller::ChainFocus()
+{
     QWidget* previous = chkHold_[0];
     const auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
@@ -187,16 +188,6 @@ void FrmRoller::CreateControls()
              chkHold_[0], chkHold_[1], chkHold_[2], chkHold_[3], chkHold_[4], cmdRollDice_,
              command4_, cmdRoll_[0], cmdRoll_[1], cmdRoll_[2], cmdRoll_[3], cmdRoll_[4]})
         control->installEventFilter(this);
-
-    announcer_ = new Announcer(this);
-
-    // The standing key works wherever the focus is, in the category box too.
-    auto* standing = new QShortcut(QKeySequence(StandingKey), this);
-    standing->setAutoRepeat(false);
-    connect(standing, &QShortcut::activated, this, &FrmRoller::SayStanding);
-    auto* best = new QShortcut(QKeySequence(BestKey), this);
-    best->setAutoRepeat(false);
-    connect(best, &QShortcut::activated, this, &FrmRoller::SayBestScores);
 }
 
 void FrmRoller::InitializeCombo()
@@ -376,69 +367,6 @@ void FrmRoller::DieClicked(int index)
         chkHold_[index]->click();
 }
 
-// Completes what is typed to an open category as the card spells it: the
-// first one that begins with it, or else the first with a word that begins
-// with it, so that the two categories whose names begin with a digit (which
-// outside the box holds a die) are found by a letter: "k" offers 3 OF A
-// KIND, and Down, as in any combo box, the next open one, 4 OF A KIND. The
-// offered name becomes the list's current entry, and the part after what
-// was typed is selected, so that typing on replaces it. Qt's own completer
-// keeps the letters typed in their case ("cHANCE"), which a screen reader
-// spells out, and completes only from the start; a deletion is left as it is.
-//
-// typed_ keeps the letters as the player typed them: a text that completes
-// nothing more is shown as typed, not in the case of a completion that was
-// offered on the way. kept_ is the text in front of the selection, which
-// typing on extends.
-void FrmRoller::CompleteCategory(const QString& text)
-{
-    QLineEdit* edit = combo1_->lineEdit();
-    const bool typedOn = text.size() > kept_.size() && !kept_.isEmpty() &&
-                         Folded(text).startsWith(Folded(kept_));
-    // A deletion of the offered part leaves the letters as they were typed.
-    if (deleting_ && text == kept_ && text != typed_ && Folded(text) == Folded(typed_)) {
-        edit->setText(typed_);
-        kept_ = typed_;
-        return;
-    }
-    typed_ = typedOn ? typed_ + text.mid(kept_.size()) : text;
-    kept_ = text;
-    if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())
-        return;
-    int found = -1;
-    qsizetype at = -1;
-    for (const bool inside : {false, true}) {
-        for (int i = 0; i < combo1_->count() && found < 0; ++i) {
-            const qsizetype match = MatchInName(typed_, combo1_->itemText(i));
-            if (match == 0 || (inside && match > 0)) {
-                found = i;
-                at = match;
-            }
-        }
-    }
-    if (found < 0) {
-        if (text != typed_)
-            edit->setText(typed_);
-        kept_ = typed_;
-        if (typingAway_)
-            announcer_->Announce(tr("%1, no open category").arg(typed_));
-        return;
-    }
-    const QString name = combo1_->itemText(found);
-    const bool changed = combo1_->currentIndex() != found;
-    combo1_->setCurrentIndex(found);
-    if (edit->text() != name)
-        edit->setText(name);
-    kept_ = name.left(at + typed_.size());
-    if (!typingAway_)
-        edit->setSelection(static_cast<int>(name.size()),
-                           -static_cast<int>(name.size() - kept_.size()));
-    // A category offered anew, or the first letter's, is said with what the
-    // dice would score there.
-    if ((changed || typed_.size() == 1) && AnyDieRolled())
-        announcer_->Announce(SpokenScore(found));
-}
-
 // "FULL HOUSE, 25": the list entry item with what the dice would score in it.
 QString FrmRoller::SpokenScore(int item) const
 {
@@ -469,16 +397,13 @@ void FrmRoller::TellKeysOnOpening()
                                                             : IndividualKeysHelp));
 }
 
-// Notes whether the key about to change the category text deletes, which
-// completes nothing.
+// Down and Up from the controls under the dice.
 bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
         return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == combo1_->lineEdit()) {
-        deleting_ = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-    } else if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+    if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
                (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                !combo1_->currentText().isEmpty()) {
         // A control under the dice would move the focus on an arrow key.
@@ -666,9 +591,7 @@ void FrmRoller::keyPressEvent(QKeyEvent* event)
         if (!combo1_->currentText().isEmpty() && modifiers == Qt::NoModifier) {
             if (key == Qt::Key_Backspace && combo1_->lineEdit() != nullptr) {
                 // The letters typed, less the last; a deletion completes nothing.
-                const QString left = typed_.left(typed_.size() - 1);
-                combo1_->lineEdit()->setText(left);
-                typed_ = kept_ = left;
+                const QString left = combo1_->TakeBackLetter();
                 typingOn_ = !left.isEmpty();
                 announcer_->Announce(left.isEmpty() ? tr("Category empty.") : left);
                 event->accept();
@@ -693,18 +616,8 @@ void FrmRoller::keyPressEvent(QKeyEvent* event)
 // letter after another key starts the text anew.
 void FrmRoller::TypeLetter(const QString& letter)
 {
-    QLineEdit* edit = combo1_->lineEdit();
-    if (!typingOn_) {
-        typed_.clear();
-        kept_.clear();
-    }
+    combo1_->TypeLetter(letter, !typingOn_);
     typingOn_ = true;
-    deleting_ = false;
-    const QString text = kept_ + letter;
-    typingAway_ = true;
-    edit->setText(text);
-    CompleteCategory(text);
-    typingAway_ = false;
 }
 
 // Key 1 to 5: the hold of that die, when the dice roll together; its roll
