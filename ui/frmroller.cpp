@@ -41,17 +41,6 @@ protected:
 
 }  // namespace
 
-const QString CollectiveKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
-    "quintok::Texts",
-    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by "
-    "any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 "
-    "lists the best categories for the dice."));
-const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
-    "quintok::Texts",
-    "Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name "
-    "(K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best "
-    "categories for the dice."));
-
 QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 {
     QString wanted = typed.trimmed();
@@ -222,52 +211,6 @@ void FrmRoller::FormButtonVisibility()
     NameRollControls();
 }
 
-// The hold boxes and the per-die roll buttons all show the same captions;
-// screen readers hear which die each one is for, its face and its rolls left.
-void FrmRoller::NameRollControls()
-{
-    for (int i = 0; i < 5; ++i) {
-        const int face = roller_.Dice[i];
-        chkHold_[i]->setAccessibleName(face == 0 ? tr("Hold die %1").arg(i + 1)
-                                                 : tr("Hold die %1, showing %2")
-                                                       .arg(i + 1)
-                                                       .arg(face));
-        cmdRoll_[i]->setAccessibleName(
-            tr("Roll die %1, %2")
-                .arg(i + 1)
-                .arg(Counted(roller_.DieRollsLeft[i], tr("roll left"),
-                             tr("rolls left"))));
-        cmdRoll_[i]->setAccessibleDescription(Translated(IndividualKeysHelp));
-    }
-    cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));
-}
-
-// The five faces in words, die 1 first, the held ones said so: "6 held, 2,
-// 5, 6 held, 3". While some dice are not rolled yet, the rolled ones are
-// named by their dice and the rest said once: "6 on die 1, 4 on die 3, the
-// rest not rolled".
-QString FrmRoller::SpokenDice() const
-{
-    QStringList faces;
-    bool unrolled = false;
-    for (const auto face : roller_.Dice)
-        unrolled = unrolled || face == 0;
-    for (int i = 0; i < 5; ++i) {
-        const int face = roller_.Dice[i];
-        if (!unrolled && roller_.HoldShown() && roller_.HoldFlags[i])
-            faces << tr("%1 held").arg(face);
-        else if (!unrolled)
-            faces << QString::number(face);
-        else if (face != 0)
-            faces << tr("%1 on die %2").arg(face).arg(i + 1);
-    }
-    if (faces.isEmpty())
-        return tr("none rolled");
-    if (unrolled)
-        faces << tr("the rest not rolled");
-    return faces.join(QStringLiteral(", "));
-}
-
 void FrmRoller::ClearDicePics()
 {
     for (int i = 0; i < 5; ++i) {
@@ -367,77 +310,6 @@ void FrmRoller::DieClicked(int index)
         chkHold_[index]->click();
 }
 
-// "FULL HOUSE, 25": the list entry item with what the dice would score in it.
-QString FrmRoller::SpokenScore(int item) const
-{
-    const QString name = combo1_->itemText(item);
-    const auto category = static_cast<Category>(combo1_->itemData(item).toInt());
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_)) {
-        if (score.Which == category)
-            return tr("%1, %2").arg(name).arg(score.Score);
-    }
-    return name;
-}
-
-QString FrmRoller::BestScores() const
-{
-    if (!AnyDieRolled())
-        return tr("No dice rolled yet.");
-    QStringList scores;
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_))
-        scores << QStringLiteral("%1 %2").arg(CategoryCaption(score.Which)).arg(score.Score);
-    return scores.join(QStringLiteral(", ")) + QLatin1Char('.');
-}
-
-void FrmRoller::SayBestScores() { announcer_->Announce(BestScores()); }
-
-void FrmRoller::TellKeysOnOpening()
-{
-    setAccessibleDescription(Translated(roller_.HoldShown() ? CollectiveKeysHelp
-                                                            : IndividualKeysHelp));
-}
-
-// Down and Up from the controls under the dice.
-bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
-               (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-               !combo1_->currentText().isEmpty()) {
-        // A control under the dice would move the focus on an arrow key.
-        OfferNext(key->key() == Qt::Key_Down);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-// With a category typed outside the box, Down and Up offer the next and the
-// previous open one, as in the box itself, said with its score.
-void FrmRoller::OfferNext(bool down)
-{
-    const int at = combo1_->currentIndex();
-    QKeyEvent again(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
-    QCoreApplication::sendEvent(combo1_, &again);
-    if (combo1_->currentIndex() != at && combo1_->currentIndex() >= 0)
-        announcer_->Announce(SpokenScore(combo1_->currentIndex()));
-    typingOn_ = false;
-}
-
-// The first control under the dice that takes the focus: there the quick
-// keys work, R rolls again and a letter starts the category anew.
-QWidget* FrmRoller::RollFocus() const
-{
-    for (int i = 0; i < 5; ++i) {
-        if (chkHold_[i]->isVisible())
-            return chkHold_[i];
-        if (cmdRoll_[i]->isVisible())
-            return cmdRoll_[i];
-    }
-    return command4_;
-}
-
 // The category the box's text names: an open category typed in any case,
 // with or without its accents and its "!", stands for its entry in the list;
 // so does a scored one, by its name in the language shown, for the rules to
@@ -502,28 +374,6 @@ void FrmRoller::SubmitClicked()
     }
 }
 
-// Why the category was refused and which are open, and the dice's new
-// order once when the sort changed it.
-void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, bool sorted)
-{
-    QStringList said;
-    if (result.Reason == Refusal::NotOffered) {
-        if (result.Concerned)
-            said << tr("%1 is already scored.").arg(CategoryCaption(*result.Concerned));
-        else if (typed.trimmed().isEmpty())
-            said << tr("No category typed.");
-        else
-            said << tr("No category is named \"%1\".").arg(typed.trimmed());
-    }
-    QStringList open;
-    for (int i = 0; i < combo1_->count(); ++i)
-        open << combo1_->itemText(i);
-    said << tr("Open: %1.").arg(open.join(QStringLiteral(", ")));
-    if (sorted)
-        said << tr("Dice sorted: %1.").arg(SpokenDice());
-    announcer_->Announce(said.join(QLatin1Char(' ')));
-}
-
 TurnResult FrmRoller::Result() const
 {
     return {scored_, roller_.Dice, roller_.BonusRoll, AnyDieRolled()};
@@ -541,115 +391,6 @@ void FrmRoller::closeEvent(QCloseEvent* event)
     }
     QDialog::closeEvent(event);
 }
-
-// No button here is a cancel button: Esc would close the window and cost the
-// turn, so it does nothing once a die is rolled. Before that the turn has
-// not begun, and Esc closes the window at no cost.
-//
-// The quick keys come here only when the focused control leaves them: the
-// category box's text keeps every key typed into it.
-void FrmRoller::keyPressEvent(QKeyEvent* event)
-{
-    if (TakeCancelKey(event)) {
-        if (!AnyDieRolled())
-            close();
-        return;
-    }
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
-        const int key = event->key();
-        if (key >= Qt::Key_1 && key <= Qt::Key_5 && modifiers == Qt::NoModifier) {
-            typingOn_ = false;
-            if (!event->isAutoRepeat())
-                QuickKey(key - Qt::Key_1);
-            event->accept();
-            return;
-        }
-        // R rolls, but for a category being typed, where it is a letter.
-        if (key == RollKey && !typingOn_) {
-            if (!event->isAutoRepeat() && roller_.HoldShown()) {
-                if (cmdRollDice_->isVisible())
-                    cmdRollDice_->click();
-                else
-                    announcer_->Announce(tr("No rolls left."));
-            }
-            event->accept();
-            return;
-        }
-        // A letter types the category into the box while the focus stays
-        // where it is: the completion is said once, with what it would
-        // score, rather than the box, its text and the completion each in
-        // turn. The first letter after another key starts the text anew.
-        if (key >= Qt::Key_A && key <= Qt::Key_Z && combo1_->lineEdit() != nullptr &&
-            !event->text().isEmpty()) {
-            TypeLetter(event->text());
-            event->accept();
-            return;
-        }
-        // With a category typed, Backspace takes a letter back and Enter
-        // submits, as in the box itself (Down and Up: OfferNext).
-        if (!combo1_->currentText().isEmpty() && modifiers == Qt::NoModifier) {
-            if (key == Qt::Key_Backspace && combo1_->lineEdit() != nullptr) {
-                // The letters typed, less the last; a deletion completes nothing.
-                const QString left = combo1_->TakeBackLetter();
-                typingOn_ = !left.isEmpty();
-                announcer_->Announce(left.isEmpty() ? tr("Category empty.") : left);
-                event->accept();
-                return;
-            }
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                typingOn_ = false;
-                if (!event->isAutoRepeat())
-                    SubmitClicked();
-                event->accept();
-                return;
-            }
-        }
-    }
-    typingOn_ = false;
-    QDialog::keyPressEvent(event);
-}
-
-// A letter typed outside the box goes into its text, completed as if typed
-// there. The box's text holds no selection meanwhile: a screen reader would
-// read out every selection made in it, the focus there or not. The first
-// letter after another key starts the text anew.
-void FrmRoller::TypeLetter(const QString& letter)
-{
-    combo1_->TypeLetter(letter, !typingOn_);
-    typingOn_ = true;
-}
-
-// Key 1 to 5: the hold of that die, when the dice roll together; its roll
-// button, when each die rolls on its own.
-void FrmRoller::QuickKey(int die)
-{
-    if (roller_.HoldShown()) {
-        QCheckBox* hold = chkHold_[die];
-        hold->click();
-        const int face = roller_.Dice[die];
-        if (face == 0)
-            announcer_->Announce(tr("%1 die %2.")
-                                     .arg(hold->isChecked() ? tr("Held") : tr("Released"))
-                                     .arg(die + 1));
-        else
-            announcer_->Announce((hold->isChecked() ? tr("Held die %1, a %2.")
-                                                    : tr("Released die %1, a %2."))
-                                     .arg(die + 1)
-                                     .arg(face));
-    } else if (cmdRoll_[die]->isVisible()) {
-        cmdRoll_[die]->click();
-    } else {
-        announcer_->Announce(tr("Die %1 has no rolls left.").arg(die + 1));
-    }
-}
-
-QString FrmRoller::Standing() const
-{
-    return SpokenStanding(state_.Game.CurrentPlayer(), card_);
-}
-
-void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }
 
 void FrmRoller::showEvent(QShowEvent* event)
 {
