@@ -11,6 +11,7 @@
 #include "game/match.h"
 #include "game/scoring.h"
 #include "ui/programstate.h"
+#include "ui/scoretablewidgets.h"
 
 class QFrame;
 class QLabel;
@@ -25,34 +26,6 @@ class ScoreCard;
 inline const QString TableKeysHelp =
     QStringLiteral(QT_TRANSLATE_NOOP("quintok::Texts",
                                      "Up arrow reads the score card; F2 says where you stand."));
-
-// A rectangle outline with a one-pixel border and a transparent inside. It
-// lets every mouse event through to the labels it frames.
-class OutlineShape : public QWidget {
-    Q_OBJECT
-public:
-    explicit OutlineShape(QWidget* parent);
-
-    void SetBorderColor(const QColor& color);
-    QColor BorderColor() const { return borderColor_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor borderColor_ = Qt::black;
-};
-
-// A command button that shows a pair of dice above its caption; the caption
-// wraps onto a second line when it is wider than the button.
-class PictureButton : public QPushButton {
-    Q_OBJECT
-public:
-    PictureButton(const QString& caption, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-};
 
 class FrmMain : public QMainWindow {
     Q_OBJECT
@@ -108,6 +81,9 @@ private:
 
     void CreateMenus();
     void CreateTable();
+    void CreateColumn(int k);
+    QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption,
+                     Qt::Alignment alignment, const Twips& place) const;
     void Place(QWidget* widget, const Twips& place) const;
     // Gives the window the size that holds the table laid out by MoveControls.
     void FitWindowToTable();

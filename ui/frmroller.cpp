@@ -15,6 +15,8 @@
 #include <utility>
 
 #include "game/scoring.h"
+#include "ui/accessibility.h"
+#include "ui/categorybox.h"
 #include "ui/controls.h"
 #include "ui/drawdie.h"
 #include "ui/keys.h"
@@ -27,28 +29,6 @@ namespace quintok {
 
 namespace {
 
-// Where typed stands in name: at its start, or else at the start of a word
-// inside it ("k" and "kind" in "3 OF A KIND", "house" in "FULL HOUSE"),
-// ignoring case, and accents unless exactLetters ("carre" in "CARRÉ"); -1
-// when it stands at neither. The names offered are written with precomposed
-// letters, so a place in the folded name is the same place in the name.
-qsizetype MatchInName(const QString& typed, const QString& name, bool exactLetters)
-{
-    const auto fold = [exactLetters](const QString& text) {
-        return exactLetters ? text.toCaseFolded() : Folded(text);
-    };
-    const QString folded = fold(name);
-    const QString wanted = fold(typed);
-    if (folded.startsWith(wanted))
-        return 0;
-    for (qsizetype at = folded.indexOf(QLatin1Char(' ')); at >= 0;
-         at = folded.indexOf(QLatin1Char(' '), at + 1)) {
-        if (QStringView(folded).mid(at + 1).startsWith(wanted))
-            return at + 1;
-    }
-    return -1;
-}
-
 // A hold box answers a click anywhere in its place under the die, not only
 // on its tick box and text, which sit in the middle of a taller box.
 class HoldBox : public QCheckBox {
@@ -60,17 +40,6 @@ protected:
 };
 
 }  // namespace
-
-const QString CollectiveKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
-    "quintok::Texts",
-    "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by "
-    "any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 "
-    "lists the best categories for the dice."));
-const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
-    "quintok::Texts",
-    "Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name "
-    "(K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best "
-    "categories for the dice."));
 
 QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 {
@@ -142,7 +111,7 @@ void FrmRoller::CreateControls()
     cmdRollDice_->setGeometry(TwipsRect(4680, 240, 2652, 372));
     connect(cmdRollDice_, &QPushButton::clicked, this, &FrmRoller::RollDiceClicked);
 
-    combo1_ = new QComboBox(fraRoller_);
+    combo1_ = new CategoryBox(fraRoller_);
     combo1_->setObjectName(QStringLiteral("Combo1"));
     // Named for screen readers by a label of its own, which is not shown:
     // the window shows no caption beside the box.
@@ -150,13 +119,15 @@ void FrmRoller::CreateControls()
     categoryCaption->setObjectName(QStringLiteral("categoryCaption"));
     categoryCaption->setBuddy(combo1_);
     categoryCaption->hide();
-    combo1_->setEditable(true);
-    // What is typed is completed from the open categories as it is typed;
-    // Enter adds nothing to the list.
-    combo1_->setCompleter(nullptr);
-    combo1_->setInsertPolicy(QComboBox::NoInsert);
-    combo1_->lineEdit()->installEventFilter(this);
-    connect(combo1_->lineEdit(), &QLineEdit::textEdited, this, &FrmRoller::CompleteCategory);
+    // A category offered anew, or the first letter's, is said with what the
+    // dice would score there.
+    connect(combo1_, &CategoryBox::Offered, this, [this](int item) {
+        if (AnyDieRolled())
+            announcer_->Announce(SpokenScore(item));
+    });
+    connect(combo1_, &CategoryBox::NothingOffered, this, [this](const QString& typed) {
+        announcer_->Announce(tr("%1, no open category").arg(typed));
+    });
     combo1_->setGeometry(TwipsRect(4680, 720, 2652, 288));
     // Enter in the box submits its text, as "Submit to Category" would.
     OnEnter(combo1_, [this] { SubmitClicked(); });
@@ -172,6 +143,23 @@ void FrmRoller::CreateControls()
         cmdRoll_[i] = roll;
     }
 
+    ChainFocus();
+
+    announcer_ = new Announcer(this);
+
+    // The standing key works wherever the focus is, in the category box too.
+    auto* standing = new QShortcut(QKeySequence(StandingKey), this);
+    standing->setAutoRepeat(false);
+    connect(standing, &QShortcut::activated, this, &FrmRoller::SayStanding);
+    auto* best = new QShortcut(QKeySequence(BestKey), this);
+    best->setAutoRepeat(false);
+    connect(best, &QShortcut::activated, this, &FrmRoller::SayBestScores);
+}
+
+// The keyboard focus order: hold boxes, the collective roll button, the
+// category box, the submit button, then the per-die roll buttons.
+void FrmRoller::ChainFocus()
+{
     QWidget* previous = chkHold_[0];
     const auto chain = [&previous](QWidget* next) {
         QWidget::setTabOrder(previous, next);
@@ -189,16 +177,6 @@ void FrmRoller::CreateControls()
              chkHold_[0], chkHold_[1], chkHold_[2], chkHold_[3], chkHold_[4], cmdRollDice_,
              command4_, cmdRoll_[0], cmdRoll_[1], cmdRoll_[2], cmdRoll_[3], cmdRoll_[4]})
         control->installEventFilter(this);
-
-    announcer_ = new Announcer(this);
-
-    // The standing key works wherever the focus is, in the category box too.
-    auto* standing = new QShortcut(QKeySequence(StandingKey), this);
-    standing->setAutoRepeat(false);
-    connect(standing, &QShortcut::activated, this, &FrmRoller::SayStanding);
-    auto* best = new QShortcut(QKeySequence(BestKey), this);
-    best->setAutoRepeat(false);
-    connect(best, &QShortcut::activated, this, &FrmRoller::SayBestScores);
 }
 
 void FrmRoller::InitializeCombo()
@@ -231,51 +209,6 @@ void FrmRoller::FormButtonVisibility()
     // name and the window's kind, which the screen reader adds.
     setAccessibleName(tr("Dice, Player %1").arg(state_.Game.CurrentPlayer() + 1));
     NameRollControls();
-}
-
-// The hold boxes and the per-die roll buttons all show the same captions;
-// screen readers hear which die each one is for, its face and its rolls left.
-void FrmRoller::NameRollControls()
-{
-    for (int i = 0; i < 5; ++i) {
-        const int face = roller_.Dice[i];
-        chkHold_[i]->setAccessibleName(face == 0 ? tr("Hold die %1").arg(i + 1)
-                                                 : tr("Hold die %1, showing %2")
-                                                       .arg(i + 1)
-                                                       .arg(face));
-        cmdRoll_[i]->setAccessibleName(
-            tr("Roll die %1, %2")
-                .arg(i + 1)
-                .arg(RollsLeftText(roller_.DieRollsLeft[i])));
-        cmdRoll_[i]->setAccessibleDescription(Translated(IndividualKeysHelp));
-    }
-    cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));
-}
-
-// The five faces in words, die 1 first, the held ones said so: "6 held, 2,
-// 5, 6 held, 3". While some dice are not rolled yet, the rolled ones are
-// named by their dice and the rest said once: "6 on die 1, 4 on die 3, the
-// rest not rolled".
-QString FrmRoller::SpokenDice() const
-{
-    QStringList faces;
-    bool unrolled = false;
-    for (const auto face : roller_.Dice)
-        unrolled = unrolled || face == 0;
-    for (int i = 0; i < 5; ++i) {
-        const int face = roller_.Dice[i];
-        if (!unrolled && roller_.HoldShown() && roller_.HoldFlags[i])
-            faces << tr("%1 held").arg(face);
-        else if (!unrolled)
-            faces << QString::number(face);
-        else if (face != 0)
-            faces << tr("%1 on die %2").arg(face).arg(i + 1);
-    }
-    if (faces.isEmpty())
-        return tr("none rolled");
-    if (unrolled)
-        faces << tr("the rest not rolled");
-    return faces.join(QStringLiteral(", "));
 }
 
 void FrmRoller::ClearDicePics()
@@ -376,147 +309,6 @@ void FrmRoller::DieClicked(int index)
         chkHold_[index]->click();
 }
 
-// Completes what is typed to an open category as the card spells it: the
-// first one that begins with it, or else the first with a word that begins
-// with it, so that the two categories whose names begin with a digit (which
-// outside the box holds a die) are found by a letter: "k" offers 3 OF A
-// KIND, and Down, as in any combo box, the next open one, 4 OF A KIND. The
-// offered name becomes the list's current entry, and the part after what
-// was typed is selected, so that typing on replaces it. A name with the
-// letters as typed comes before one found only with its accents set aside:
-// "fu" offers FULL HOUSE before FÜNFER. Qt's own completer
-// keeps the letters typed in their case ("cHANCE"), which a screen reader
-// spells out, and completes only from the start; a deletion is left as it is.
-//
-// typed_ keeps the letters as the player typed them: a text that completes
-// nothing more is shown as typed, not in the case of a completion that was
-// offered on the way. kept_ is the text in front of the selection, which
-// typing on extends.
-void FrmRoller::CompleteCategory(const QString& text)
-{
-    QLineEdit* edit = combo1_->lineEdit();
-    const bool typedOn = text.size() > kept_.size() && !kept_.isEmpty() &&
-                         Folded(text).startsWith(Folded(kept_));
-    // A deletion of the offered part leaves the letters as they were typed.
-    if (deleting_ && text == kept_ && text != typed_ && Folded(text) == Folded(typed_)) {
-        edit->setText(typed_);
-        kept_ = typed_;
-        return;
-    }
-    typed_ = typedOn ? typed_ + text.mid(kept_.size()) : text;
-    kept_ = text;
-    if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())
-        return;
-    int found = -1;
-    qsizetype at = -1;
-    for (const bool inside : {false, true}) {
-        for (const bool exactLetters : {true, false}) {
-            for (int i = 0; i < combo1_->count() && found < 0; ++i) {
-                const qsizetype match = MatchInName(typed_, combo1_->itemText(i), exactLetters);
-                if (match == 0 || (inside && match > 0)) {
-                    found = i;
-                    at = match;
-                }
-            }
-        }
-    }
-    if (found < 0) {
-        if (text != typed_)
-            edit->setText(typed_);
-        kept_ = typed_;
-        if (typingAway_)
-            announcer_->Announce(tr("%1, no open category").arg(typed_));
-        return;
-    }
-    const QString name = combo1_->itemText(found);
-    const bool changed = combo1_->currentIndex() != found;
-    combo1_->setCurrentIndex(found);
-    if (edit->text() != name)
-        edit->setText(name);
-    kept_ = name.left(at + typed_.size());
-    if (!typingAway_)
-        edit->setSelection(static_cast<int>(name.size()),
-                           -static_cast<int>(name.size() - kept_.size()));
-    // A category offered anew, or the first letter's, is said with what the
-    // dice would score there.
-    if ((changed || typed_.size() == 1) && AnyDieRolled())
-        announcer_->Announce(SpokenScore(found));
-}
-
-// "FULL HOUSE, 25": the list entry item with what the dice would score in it.
-QString FrmRoller::SpokenScore(int item) const
-{
-    const QString name = combo1_->itemText(item);
-    const auto category = static_cast<Category>(combo1_->itemData(item).toInt());
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_)) {
-        if (score.Which == category)
-            return tr("%1, %2").arg(name).arg(score.Score);
-    }
-    return name;
-}
-
-QString FrmRoller::BestScores() const
-{
-    if (!AnyDieRolled())
-        return tr("No dice rolled yet.");
-    QStringList scores;
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_))
-        scores << QStringLiteral("%1 %2").arg(CategoryCaption(score.Which)).arg(score.Score);
-    return scores.join(QStringLiteral(", ")) + QLatin1Char('.');
-}
-
-void FrmRoller::SayBestScores() { announcer_->Announce(BestScores()); }
-
-void FrmRoller::TellKeysOnOpening()
-{
-    setAccessibleDescription(Translated(roller_.HoldShown() ? CollectiveKeysHelp
-                                                            : IndividualKeysHelp));
-}
-
-// Notes whether the key about to change the category text deletes, which
-// completes nothing.
-bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() != QEvent::KeyPress)
-        return QDialog::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    if (watched == combo1_->lineEdit()) {
-        deleting_ = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-    } else if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
-               (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
-               !combo1_->currentText().isEmpty()) {
-        // A control under the dice would move the focus on an arrow key.
-        OfferNext(key->key() == Qt::Key_Down);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-// With a category typed outside the box, Down and Up offer the next and the
-// previous open one, as in the box itself, said with its score.
-void FrmRoller::OfferNext(bool down)
-{
-    const int at = combo1_->currentIndex();
-    QKeyEvent again(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
-    QCoreApplication::sendEvent(combo1_, &again);
-    if (combo1_->currentIndex() != at && combo1_->currentIndex() >= 0)
-        announcer_->Announce(SpokenScore(combo1_->currentIndex()));
-    typingOn_ = false;
-}
-
-// The first control under the dice that takes the focus: there the quick
-// keys work, R rolls again and a letter starts the category anew.
-QWidget* FrmRoller::RollFocus() const
-{
-    for (int i = 0; i < 5; ++i) {
-        if (chkHold_[i]->isVisible())
-            return chkHold_[i];
-        if (cmdRoll_[i]->isVisible())
-            return cmdRoll_[i];
-    }
-    return command4_;
-}
-
 // The category the box's text names: an open category typed in any case,
 // with or without its accents and its "!", stands for its entry in the list;
 // so does a scored one, by its name in the language shown, for the rules to
@@ -581,28 +373,6 @@ void FrmRoller::SubmitClicked()
     }
 }
 
-// Why the category was refused and which are open, and the dice's new
-// order once when the sort changed it.
-void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, bool sorted)
-{
-    QStringList said;
-    if (result.Reason == Refusal::NotOffered) {
-        if (result.Concerned)
-            said << tr("%1 is already scored.").arg(CategoryCaption(*result.Concerned));
-        else if (typed.trimmed().isEmpty())
-            said << tr("No category typed.");
-        else
-            said << tr("No category is named \"%1\".").arg(typed.trimmed());
-    }
-    QStringList open;
-    for (int i = 0; i < combo1_->count(); ++i)
-        open << combo1_->itemText(i);
-    said << tr("Open: %1.").arg(open.join(QStringLiteral(", ")));
-    if (sorted)
-        said << tr("Dice sorted: %1.").arg(SpokenDice());
-    announcer_->Announce(said.join(QLatin1Char(' ')));
-}
-
 TurnResult FrmRoller::Result() const
 {
     return {scored_, roller_.Dice, roller_.BonusRoll, AnyDieRolled()};
@@ -620,127 +390,6 @@ void FrmRoller::closeEvent(QCloseEvent* event)
     }
     QDialog::closeEvent(event);
 }
-
-// No button here is a cancel button: Esc would close the window and cost the
-// turn, so it does nothing once a die is rolled. Before that the turn has
-// not begun, and Esc closes the window at no cost.
-//
-// The quick keys come here only when the focused control leaves them: the
-// category box's text keeps every key typed into it.
-void FrmRoller::keyPressEvent(QKeyEvent* event)
-{
-    if (TakeCancelKey(event)) {
-        if (!AnyDieRolled())
-            close();
-        return;
-    }
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
-        const int key = event->key();
-        if (key >= Qt::Key_1 && key <= Qt::Key_5 && modifiers == Qt::NoModifier) {
-            typingOn_ = false;
-            if (!event->isAutoRepeat())
-                QuickKey(key - Qt::Key_1);
-            event->accept();
-            return;
-        }
-        // R rolls, but for a category being typed, where it is a letter.
-        if (key == RollKey && !typingOn_) {
-            if (!event->isAutoRepeat() && roller_.HoldShown()) {
-                if (cmdRollDice_->isVisible())
-                    cmdRollDice_->click();
-                else
-                    announcer_->Announce(tr("No rolls left."));
-            }
-            event->accept();
-            return;
-        }
-        // A letter types the category into the box while the focus stays
-        // where it is: the completion is said once, with what it would
-        // score, rather than the box, its text and the completion each in
-        // turn. The first letter after another key starts the text anew.
-        if (key >= Qt::Key_A && key <= Qt::Key_Z && combo1_->lineEdit() != nullptr &&
-            !event->text().isEmpty()) {
-            TypeLetter(event->text());
-            event->accept();
-            return;
-        }
-        // With a category typed, Backspace takes a letter back and Enter
-        // submits, as in the box itself (Down and Up: OfferNext).
-        if (!combo1_->currentText().isEmpty() && modifiers == Qt::NoModifier) {
-            if (key == Qt::Key_Backspace && combo1_->lineEdit() != nullptr) {
-                // The letters typed, less the last; a deletion completes nothing.
-                const QString left = typed_.left(typed_.size() - 1);
-                combo1_->lineEdit()->setText(left);
-                typed_ = kept_ = left;
-                typingOn_ = !left.isEmpty();
-                announcer_->Announce(left.isEmpty() ? tr("Category empty.") : left);
-                event->accept();
-                return;
-            }
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                typingOn_ = false;
-                if (!event->isAutoRepeat())
-                    SubmitClicked();
-                event->accept();
-                return;
-            }
-        }
-    }
-    typingOn_ = false;
-    QDialog::keyPressEvent(event);
-}
-
-// A letter typed outside the box goes into its text, completed as if typed
-// there. The box's text holds no selection meanwhile: a screen reader would
-// read out every selection made in it, the focus there or not. The first
-// letter after another key starts the text anew.
-void FrmRoller::TypeLetter(const QString& letter)
-{
-    QLineEdit* edit = combo1_->lineEdit();
-    if (!typingOn_) {
-        typed_.clear();
-        kept_.clear();
-    }
-    typingOn_ = true;
-    deleting_ = false;
-    const QString text = kept_ + letter;
-    typingAway_ = true;
-    edit->setText(text);
-    CompleteCategory(text);
-    typingAway_ = false;
-}
-
-// Key 1 to 5: the hold of that die, when the dice roll together; its roll
-// button, when each die rolls on its own.
-void FrmRoller::QuickKey(int die)
-{
-    if (roller_.HoldShown()) {
-        QCheckBox* hold = chkHold_[die];
-        hold->click();
-        const int face = roller_.Dice[die];
-        if (face == 0)
-            announcer_->Announce(tr("%1 die %2.")
-                                     .arg(hold->isChecked() ? tr("Held") : tr("Released"))
-                                     .arg(die + 1));
-        else
-            announcer_->Announce((hold->isChecked() ? tr("Held die %1, a %2.")
-                                                    : tr("Released die %1, a %2."))
-                                     .arg(die + 1)
-                                     .arg(face));
-    } else if (cmdRoll_[die]->isVisible()) {
-        cmdRoll_[die]->click();
-    } else {
-        announcer_->Announce(tr("Die %1 has no rolls left.").arg(die + 1));
-    }
-}
-
-QString FrmRoller::Standing() const
-{
-    return SpokenStanding(state_.Game.CurrentPlayer(), card_);
-}
-
-void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }
 
 void FrmRoller::showEvent(QShowEvent* event)
 {

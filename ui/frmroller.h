@@ -50,6 +50,7 @@ extern const QString IndividualKeysHelp;
 inline constexpr int RollKey = Qt::Key_R;
 
 class Announcer;
+class CategoryBox;
 class DiePicture;
 
 // Opened by the score table for the game's current player once BeginTurn has
@@ -90,6 +91,7 @@ protected:
 
 private:
     void CreateControls();
+    void ChainFocus();
     void InitializeCombo();
     void FormButtonVisibility();
     void ClearDicePics();
@@ -103,7 +105,6 @@ private:
     void HoldChanged(int index, bool held);
     void DieClicked(int index);
     void SubmitClicked();
-    void CompleteCategory(const QString& text);
     bool AnyDieRolled() const;
     void QuickKey(int die);
     void TypeLetter(const QString& letter);
@@ -121,11 +122,7 @@ private:
     ProgramState& state_;
     DiceRoller roller_;
     PlayerCard card_;
-    QString typed_;          // the category text as the player typed it
-    QString kept_;           // the category text in front of its selection
-    bool deleting_ = false;  // the last key in the category text deletes
     bool typingOn_ = false;  // the last quick key typed a letter of the category
-    bool typingAway_ = false;  // a letter typed outside the box is being completed
     std::optional<Category> scored_;
 
     QWidget* fraRoller_ = nullptr;
@@ -133,7 +130,7 @@ private:
     std::array<QCheckBox*, 5> chkHold_{};
     std::array<QPushButton*, 5> cmdRoll_{};
     QPushButton* cmdRollDice_ = nullptr;
-    QComboBox* combo1_ = nullptr;
+    CategoryBox* combo1_ = nullptr;
     QPushButton* command4_ = nullptr;
     Announcer* announcer_ = nullptr;  // tells screen readers each roll
 };

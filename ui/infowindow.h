@@ -46,6 +46,8 @@ protected:
 
 private:
     void CreateControls();
+    void CreateCreditsPage();
+    QLabel* CreateOptionsPage();
     void SetFocusOrder();
     void LoadText(InfoModeValue mode);
     void ShowView(const QString& title, const QString& heading, QWidget* part);

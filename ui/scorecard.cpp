@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ui/speech.h"
+#include "ui/accessibility.h"
 
 namespace quintok {
 

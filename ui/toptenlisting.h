@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "ui/speech.h"
+#include "ui/accessibility.h"
 
 namespace quintok {
 

@@ -23,6 +23,7 @@
 #include "game/scoring.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
+#include "ui/accessibility.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/infowindow.h"

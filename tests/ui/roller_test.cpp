@@ -18,9 +18,9 @@
 
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
+#include "ui/accessibility.h"
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
-#include "ui/speech.h"
 #include "ui/look.h"
 
 namespace quintok {

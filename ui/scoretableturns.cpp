@@ -1,0 +1,142 @@
+#include "ui/frmmain.h"
+
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "game/card.h"
+#include "game/match.h"
+#include "ui/frmroller.h"
+#include "ui/ruletexts.h"
+#include "ui/speech.h"
+#include "ui/storagewords.h"
+#include "ui/translate.h"
+
+namespace quintok {
+
+void FrmMain::InitializeGame()
+{
+    // A new game tells the keys again, and the window's own title.
+    tableKeysTold_ = false;
+    rollerKeysTold_ = false;
+    quietButton_ = -1;
+    playerNames_ = {};
+    setAccessibleName(QString());
+    state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
+        FormLabelsVisibility(index, true);
+        UpdateMainForm(index);
+    });
+}
+
+void FrmMain::RollerClicked(int index)
+{
+    if (!state_.Game.BeginTurn(index))
+        return;
+    const bool bonusBefore = UpperBonusShortfall(state_.Game.CurrentCard()) == 0;
+    TurnResult turn;
+    {
+        FrmRoller roller(state_, this);
+        if (!rollerKeysTold_)
+            roller.TellKeysOnOpening();
+        rollerKeysTold_ = true;
+        state_.Dialogs.RunModal(roller);
+        turn = roller.Result();
+    }
+    // However the roller closed, the game charges the turn once, unless it
+    // ended with a bonus roll or before any die was rolled, and puts it into
+    // the player's card.
+    TurnReport report = state_.Game.EndTurn(turn);
+    Q_ASSERT(report.Played);
+    if (!report.Played)  // a result the card refuses: the turn ends with nothing scored
+        report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false, turn.DiceRolled});
+    const bool bonusWon = !bonusBefore && UpperBonusShortfall(state_.Game.Card(index)) == 0;
+    tableKeysTold_ = true;
+    quietButton_ = report.Next.value_or(-1);
+    for (int k = 0; k < state_.Game.NumberOfPlayers(); ++k)
+        UpdateMainForm(k);
+    if (report.CardFinished)
+        FinishCard(report, turn, bonusWon);
+    else
+        AnnounceTurn(report, turn, bonusWon);
+    // The focus goes on to the roll button of whoever plays next, so its mark
+    // shows whose turn it is and Space plays it. With every card finished it
+    // stays where it is. The table is made the active window again: a
+    // desktop does not always give it back when the roller closes after a
+    // question.
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
+    if (report.Next)
+        columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn, bool bonusWon)
+{
+    // A total that enters the top ten opens the name prompt at once; the
+    // turn's result is then its description, heard as it opens and before
+    // its prompt, rather than only as the score table becomes active again.
+    const NamePrompt askName = [&](int playerIndex) {
+        const QString prompt = NamePromptText(playerIndex);
+        const QString result = report.GameOver ? tr("Player %1: %2. Total %3. Game over.")
+                                               : tr("Player %1: %2. Total %3.");
+        const QString name =
+            state_.Dialogs.AskTextDescribed
+                ? state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
+                                                  result.arg(report.Player + 1)
+                                                      .arg(ResultText(report, turn))
+                                                      .arg(report.Totals.TotalScore))
+            : state_.Dialogs.AskText
+                ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                : QString();
+        playerNames_.at(report.Player) = name.trimmed();
+        return name;
+    };
+    const bool inserted = state_.HighScores.RecordHighScore(
+        report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);
+    // Said again as the table becomes active after the prompt and the top
+    // ten, in place of the title.
+    AnnounceTurn(report, turn, bonusWon);
+    TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
+    if (inserted)
+        OpenInformation(ShowHighScores);
+
+    // The last open card of a game of two or more: the players' places, by
+    // the names typed at the name prompt where there are some.
+    if (!report.GameOver || !state_.Dialogs.ShowMessage)
+        return;
+    const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
+    if (!ranking.empty())
+        state_.Dialogs.ShowMessage(RankingText(ranking, playerNames_));
+}
+
+// "SIXES 18", that the turn was lost, or that it had not begun.
+QString FrmMain::ResultText(const TurnReport& report, const TurnResult& turn) const
+{
+    if (report.Scored)
+        return QStringLiteral("%1 %2").arg(CategoryCaption(*report.Scored)).arg(report.Points);
+    return turn.DiceRolled ? tr("turn lost, nothing scored") : tr("no dice rolled, turn kept");
+}
+
+// The result is said first and once, as the score table becomes the active
+// window again: it is the window's spoken name from then on, which a screen
+// reader says in place of the title before the roll button that has the
+// focus. "CHANCE 22. Total 22, 12 turns left."; in a game of several
+// players "Player 2: CHANCE 22. ...", as the next name heard is another
+// player's. The upper bonus is said when it is won, and the end of the game.
+void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn, bool bonusWon)
+{
+    QStringList said;
+    said << ResultText(report, turn) + QLatin1Char('.');
+    if (state_.Game.NumberOfPlayers() > 1)
+        said.front() = tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
+    if (bonusWon)
+        said << tr("Upper bonus: %1.").arg(UpperBonus);
+    if (report.GameOver)
+        said << tr("Total %1. Game over.").arg(report.Totals.TotalScore);
+    else
+        said << tr("Total %1, %2.")
+                    .arg(report.Totals.TotalScore)
+                    .arg(TurnsLeftText(report.TurnsLeft));
+    setAccessibleName(said.join(QLatin1Char(' ')));
+}
+
+}  // namespace quintok
