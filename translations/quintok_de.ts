@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Quintok! Score Table -- Orlethane</source>
-        <translation>Quintok! Punktetabelle -- Orlethane</translation>
+        <translation>Quintok! Punktetabelle – Orlethane</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -152,14 +152,6 @@
     <message>
         <source>open</source>
         <translation>offen</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>Zug übrig</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>Züge übrig</translation>
     </message>
     <message>
         <source>turn lost, nothing scored</source>
@@ -222,7 +214,7 @@
     </message>
     <message>
         <source>Quintok! - Dice Roller for Player %1</source>
-        <translation>Quintok! - Würfeln für Spieler %1</translation>
+        <translation>Quintok! – Würfeln für Spieler %1</translation>
     </message>
     <message>
         <source>Hold die %1, showing %2</source>
@@ -231,14 +223,6 @@
     <message>
         <source>Roll die %1, %2</source>
         <translation>Würfel %1 werfen, %2</translation>
-    </message>
-    <message>
-        <source>roll left</source>
-        <translation>Wurf übrig</translation>
-    </message>
-    <message>
-        <source>rolls left</source>
-        <translation>Würfe übrig</translation>
     </message>
     <message>
         <source>%1 on die %2</source>
@@ -357,7 +341,7 @@
     </message>
     <message>
         <source>Web Sites:</source>
-        <translation>Webseiten:</translation>
+        <translation>Websites:</translation>
     </message>
     <message>
         <source>Program Version:</source>
@@ -369,11 +353,11 @@
     </message>
     <message>
         <source>Roll Dice Collectively</source>
-        <translation>Gemeinsam würfeln</translation>
+        <translation>Würfel zusammen werfen</translation>
     </message>
     <message>
         <source>Roll Dice Individually</source>
-        <translation>Einzeln würfeln</translation>
+        <translation>Würfel einzeln werfen</translation>
     </message>
     <message>
         <source>Number of Players</source>
@@ -405,7 +389,7 @@
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Liste löschen</translation>
+        <translation>Bestenliste löschen</translation>
     </message>
     <message>
         <source>Close</source>
@@ -441,7 +425,7 @@
     </message>
     <message>
         <source>Quintok! Top 10 Rollers</source>
-        <translation>Quintok! Die besten 10</translation>
+        <translation>Quintok! Die 10 Besten</translation>
     </message>
     <message>
         <source>Quintok! Options</source>
@@ -449,7 +433,7 @@
     </message>
     <message>
         <source>Roll mode</source>
-        <translation>Würfelart</translation>
+        <translation>Wurfmodus</translation>
     </message>
     <message>
         <source>Place %1, empty</source>
@@ -457,19 +441,11 @@
     </message>
     <message>
         <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
-        <translation>Standardwerte wiederhergestellt: gemeinsam würfeln, %1 Spieler, Programmhintergrund %2, Würfelhintergrund %3, Schrift %4. Schließen speichert sie.</translation>
+        <translation>Standardwerte wiederhergestellt: Würfel zusammen werfen, %1 Spieler, Programmhintergrund %2, Würfelhintergrund %3, Schrift %4. Schließen speichert sie.</translation>
     </message>
     <message>
         <source>Place %1, %2, %3.</source>
         <translation>Platz %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>point</source>
-        <translation>Punkt</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -594,7 +570,7 @@
 <byte value="xd"/>
 * Jeder Spieler hat 13 Züge. Wer das Würfelfenster schließt, ohne den Wurf in eine Kategorie einzutragen, verliert den Zug.<byte value="xd"/>
 <byte value="xd"/>
-* Je nach Option werden die Würfel gemeinsam geworfen (alle nicht gehaltenen Würfel zusammen) oder einzeln (jeder Würfel für sich). Insgesamt wird, je nach Option gemeinsam oder einzeln, dreimal geworfen.</translation>
+* Je nach Option werden die Würfel zusammen geworfen (alle nicht gehaltenen Würfel zusammen) oder einzeln (jeder Würfel für sich). Insgesamt wird, je nach Option zusammen oder einzeln, dreimal geworfen.</translation>
     </message>
     <message>
         <source>UPPER Section:<byte value="xd"/>
@@ -615,8 +591,8 @@ UNTERER Teil:<byte value="xd"/>
 3(4) GLEICHE: Summe aller Würfel, wenn 3(4) Würfel gleich sind<byte value="xd"/>
 KLEINE(GROSSE) STRASSE: 30(40) Punkte für 4(5) Würfel in Folge<byte value="xd"/>
 FULL HOUSE: 25 Punkte für 3 gleiche und 2 gleiche Würfel (z. B. 4, 4, 4, 2, 2)<byte value="xd"/>
-QUINTOK!: 50 Punkte für 5 gleiche Augen (jeder weitere Quintok! bringt 100 Punkte)<byte value="xd"/>
-CHANCE: keine Bedingung - Summe aller Würfel</translation>
+QUINTOK!: 50 Punkte für 5 gleiche Würfel (jeder weitere Quintok! bringt 100 Punkte)<byte value="xd"/>
+CHANCE: keine Bedingung – Summe aller Würfel</translation>
     </message>
     <message>
         <source>by Orlethane</source>
@@ -637,18 +613,6 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     <message>
         <source>bonus won</source>
         <translation>Bonus erreicht</translation>
-    </message>
-    <message>
-        <source>%1 short of the bonus</source>
-        <translation>noch %1 bis zum Bonus</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>Zug übrig</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>Züge übrig</translation>
     </message>
     <message>
         <source>ONES</source>
@@ -716,15 +680,15 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     </message>
     <message>
         <source>Roll? (%1)</source>
-        <translation>Wurf? (%1)</translation>
+        <translation>Werfen (%1)</translation>
     </message>
     <message>
         <source>No Rolls</source>
-        <translation>Kein Wurf</translation>
+        <translation>Keine Würfe mehr</translation>
     </message>
     <message>
         <source>%1. Player %2 — %3</source>
-        <translation>%1. Spieler %2 — %3</translation>
+        <translation>%1. Spieler %2 – %3</translation>
     </message>
     <message>
         <source>This action will permanently delete the scores saved.  Continue?</source>
@@ -774,11 +738,11 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     </message>
     <message>
         <source>its lock file &quot;%1&quot;, left by a copy of Quintok that has ended, cannot be removed (%2)</source>
-        <translation>ihre Sperrdatei „%1“, die eine beendete Kopie von Quintok hinterlassen hat, lässt sich nicht entfernen (%2)</translation>
+        <translation>ihre Sperrdatei „%1“, die eine beendete Instanz von Quintok hinterlassen hat, lässt sich nicht entfernen (%2)</translation>
     </message>
     <message>
         <source>another copy of Quintok kept the file locked (its lock file is &quot;%1&quot;)</source>
-        <translation>eine andere Kopie von Quintok hielt die Datei gesperrt (ihre Sperrdatei ist „%1“)</translation>
+        <translation>eine andere laufende Instanz von Quintok hielt die Datei gesperrt (ihre Sperrdatei ist „%1“)</translation>
     </message>
     <message>
         <source>too many damaged copies are kept beside it</source>
@@ -810,7 +774,7 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     </message>
     <message>
         <source>Quintok 2 -- Orlethane</source>
-        <translation>Quintok 2 -- Orlethane</translation>
+        <translation>Quintok 2 – Orlethane</translation>
     </message>
     <message>
         <source>quintok needs a graphical display: start it from a desktop session, or with DISPLAY or WAYLAND_DISPLAY naming one
@@ -850,11 +814,11 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     </message>
     <message>
         <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
-        <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%2“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
+        <translation>Eine andere laufende Instanz von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%2“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
     </message>
     <message>
         <source>it is held by another account&apos;s file &quot;%1&quot;, which no running copy of Quintok holds; the game leaves another account&apos;s files alone</source>
-        <translation>sie ist durch die Datei „%1“ eines anderen Kontos gesperrt, die keine laufende Kopie von Quintok hält; das Spiel rührt die Dateien anderer Konten nicht an</translation>
+        <translation>sie ist durch die Datei „%1“ eines anderen Kontos gesperrt, die keine laufende Instanz von Quintok hält; das Spiel rührt die Dateien anderer Konten nicht an</translation>
     </message>
     <message>
         <source>its folder &quot;%1&quot; cannot be made (%2)</source>
@@ -874,7 +838,56 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     </message>
     <message>
         <source>%1. %2 — %3</source>
-        <translation>%1. %2 — %3</translation>
+        <translation>%1. %2 – %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n short of the bonus</source>
+        <translation>
+            <numerusform>noch %n bis zum Bonus</numerusform>
+            <numerusform>noch %n bis zum Bonus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn left</source>
+        <translation>
+            <numerusform>%n Zug übrig</numerusform>
+            <numerusform>%n Züge übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n Zug übrig</numerusform>
+            <numerusform>%n Züge übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roll left</source>
+        <translation>
+            <numerusform>%n Wurf übrig</numerusform>
+            <numerusform>%n Würfe übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls left</source>
+        <translation>
+            <numerusform>%n Wurf übrig</numerusform>
+            <numerusform>%n Würfe übrig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n Punkt</numerusform>
+            <numerusform>%n Punkte</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

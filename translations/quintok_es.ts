@@ -27,7 +27,7 @@
     <name>quintok::FrmMain</name>
     <message>
         <source>UPPER Section</source>
-        <translation>Parte ALTA</translation>
+        <translation>Parte SUPERIOR</translation>
     </message>
     <message>
         <source>ONES</source>
@@ -55,15 +55,15 @@
     </message>
     <message>
         <source>TURNS LEFT</source>
-        <translation>QUEDAN TURNOS</translation>
+        <translation>TURNOS RESTANTES</translation>
     </message>
     <message>
         <source>UPPER SUBTOTAL</source>
-        <translation>SUMA ALTA</translation>
+        <translation>SUMA SUPERIOR</translation>
     </message>
     <message>
         <source>LOWER SUBTOTAL</source>
-        <translation>SUMA BAJA</translation>
+        <translation>SUMA INFERIOR</translation>
     </message>
     <message>
         <source>TOTAL SCORE</source>
@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>LOWER Section</source>
-        <translation>Parte BAJA</translation>
+        <translation>Parte INFERIOR</translation>
     </message>
     <message>
         <source>SMALL STRAIGHT</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>&amp;Acerca de</translation>
+        <translation>&amp;Acerca de Quintok</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -152,14 +152,6 @@
     <message>
         <source>open</source>
         <translation>libre</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>turno restante</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>turnos restantes</translation>
     </message>
     <message>
         <source>turn lost, nothing scored</source>
@@ -210,7 +202,7 @@
     </message>
     <message>
         <source>Hold die %1</source>
-        <translation>Fijar dado %1</translation>
+        <translation>Fijar el dado %1</translation>
     </message>
     <message>
         <source>Category</source>
@@ -226,19 +218,11 @@
     </message>
     <message>
         <source>Hold die %1, showing %2</source>
-        <translation>Fijar dado %1, muestra %2</translation>
+        <translation>Fijar el dado %1, que muestra %2</translation>
     </message>
     <message>
         <source>Roll die %1, %2</source>
-        <translation>Tirar dado %1, %2</translation>
-    </message>
-    <message>
-        <source>roll left</source>
-        <translation>tirada restante</translation>
-    </message>
-    <message>
-        <source>rolls left</source>
-        <translation>tiradas restantes</translation>
+        <translation>Tirar el dado %1, %2</translation>
     </message>
     <message>
         <source>%1 on die %2</source>
@@ -262,7 +246,7 @@
     </message>
     <message>
         <source>Die %1 rolled %2, %3. Dice: %4.</source>
-        <translation>El dado %1 sacó %2, %3. Dados: %4.</translation>
+        <translation>El dado %1 muestra %2, %3. Dados: %4.</translation>
     </message>
     <message>
         <source>no rolls left</source>
@@ -405,7 +389,7 @@
     </message>
     <message>
         <source>Clear Scores</source>
-        <translation>Borrar lista</translation>
+        <translation>Borrar puntuaciones</translation>
     </message>
     <message>
         <source>Close</source>
@@ -462,14 +446,6 @@
     <message>
         <source>Place %1, %2, %3.</source>
         <translation>Puesto %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>point</source>
-        <translation>punto</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>puntos</translation>
     </message>
 </context>
 <context>
@@ -607,11 +583,11 @@ SMALL(LARGE) STRAIGHT: 30(40) points for 4(5) dice in sequence<byte value="xd"/>
 FULL HOUSE: 25 points for 3 similar dice &amp;&amp; 2 similar dice (e.g. 4, 4, 4, 2, 2)<byte value="xd"/>
 QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 points)<byte value="xd"/>
 CHANCE: no regulations - sum total of dice</source>
-        <translation>Parte ALTA:<byte value="xd"/>
+        <translation>Parte SUPERIOR:<byte value="xd"/>
 Los puntos son la suma de los dados del valor elegido (p. ej. UNOS = 4 con 4 dados que muestran un 1).<byte value="xd"/>
-Con 63 puntos o más en la parte ALTA se gana un bono de 35 puntos.<byte value="xd"/>
+Con 63 puntos o más en la parte SUPERIOR se gana una bonificación de 35 puntos.<byte value="xd"/>
 <byte value="xd"/>
-Parte BAJA:<byte value="xd"/>
+Parte INFERIOR:<byte value="xd"/>
 TRÍO (PÓKER): suma de todos los dados si 3 (4) dados son iguales<byte value="xd"/>
 ESCALERA MENOR (MAYOR): 30 (40) puntos por 4 (5) dados seguidos<byte value="xd"/>
 FULL: 25 puntos por 3 dados iguales y otros 2 iguales (p. ej. 4, 4, 4, 2, 2)<byte value="xd"/>
@@ -624,7 +600,7 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     </message>
     <message>
         <source>Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
-        <translation>Jugador %1. %2. Suma alta %3, %4. Suma baja %5. Total %6. %7.</translation>
+        <translation>Jugador %1. %2. Suma superior %3, %4. Suma inferior %5. Total %6. %7.</translation>
     </message>
     <message>
         <source>No category open</source>
@@ -636,19 +612,7 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     </message>
     <message>
         <source>bonus won</source>
-        <translation>bono conseguido</translation>
-    </message>
-    <message>
-        <source>%1 short of the bonus</source>
-        <translation>faltan %1 para el bono</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>turno restante</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>turnos restantes</translation>
+        <translation>bonificación conseguida</translation>
     </message>
     <message>
         <source>ONES</source>
@@ -746,7 +710,7 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     </message>
     <message>
         <source>Quintok cannot use its program folder &quot;%1&quot;: %2.</source>
-        <translation>Quintok no puede usar su carpeta «%1»: %2.</translation>
+        <translation>Quintok no puede usar la carpeta del programa «%1»: %2.</translation>
     </message>
     <message>
         <source>Quintok could not read &quot;%1&quot;: %2. The game goes on with its default values and leaves the file as it is.</source>
@@ -842,11 +806,11 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     </message>
     <message>
         <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
-        <translation>Teclas: R tira, 1 a 5 fijan o liberan un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas, F3 dice las mejores categorías para estos dados.</translation>
+        <translation>Teclas: R tira, 1 a 5 fijan o liberan un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (M: ESCALERA MENOR, luego Flecha abajo: ESCALERA MAYOR), F2 dice cómo vas, F3 dice las mejores categorías para estos dados.</translation>
     </message>
     <message>
         <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
-        <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas, F3 dice las mejores categorías para estos dados.</translation>
+        <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (M: ESCALERA MENOR, luego Flecha abajo: ESCALERA MAYOR), F2 dice cómo vas, F3 dice las mejores categorías para estos dados.</translation>
     </message>
     <message>
         <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
@@ -875,6 +839,55 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 — %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n short of the bonus</source>
+        <translation>
+            <numerusform>falta %n para la bonificación</numerusform>
+            <numerusform>faltan %n para la bonificación</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn left</source>
+        <translation>
+            <numerusform>%n turno restante</numerusform>
+            <numerusform>%n turnos restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n turno restante</numerusform>
+            <numerusform>%n turnos restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roll left</source>
+        <translation>
+            <numerusform>%n tirada restante</numerusform>
+            <numerusform>%n tiradas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls left</source>
+        <translation>
+            <numerusform>%n tirada restante</numerusform>
+            <numerusform>%n tiradas restantes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n punto</numerusform>
+            <numerusform>%n puntos</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

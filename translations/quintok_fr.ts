@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>not rolled</source>
-        <translation>pas lancé</translation>
+        <translation>non lancé</translation>
     </message>
 </context>
 <context>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>TURNS LEFT</source>
-        <translation>TOURS À JOUER</translation>
+        <translation>TOURS RESTANTS</translation>
     </message>
     <message>
         <source>UPPER SUBTOTAL</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <translation>À &amp;propos de Quintok</translation>
     </message>
     <message>
         <source>Player %1</source>
@@ -152,14 +152,6 @@
     <message>
         <source>open</source>
         <translation>libre</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>tour restant</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>tours restants</translation>
     </message>
     <message>
         <source>turn lost, nothing scored</source>
@@ -233,24 +225,16 @@
         <translation>Lancer le dé %1, %2</translation>
     </message>
     <message>
-        <source>roll left</source>
-        <translation>lancer restant</translation>
-    </message>
-    <message>
-        <source>rolls left</source>
-        <translation>lancers restants</translation>
-    </message>
-    <message>
         <source>%1 on die %2</source>
         <translation>%1 sur le dé %2</translation>
     </message>
     <message>
         <source>none rolled</source>
-        <translation>aucun lancé</translation>
+        <translation>aucun dé lancé</translation>
     </message>
     <message>
         <source>the rest not rolled</source>
-        <translation>les autres pas lancés</translation>
+        <translation>les autres non lancés</translation>
     </message>
     <message>
         <source>Dice: %1. %2.</source>
@@ -453,7 +437,7 @@
     </message>
     <message>
         <source>Place %1, empty</source>
-        <translation>Place %1, vide</translation>
+        <translation>Rang %1, vide</translation>
     </message>
     <message>
         <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
@@ -462,14 +446,6 @@
     <message>
         <source>Place %1, %2, %3.</source>
         <translation>Rang %1, %2, %3.</translation>
-    </message>
-    <message>
-        <source>point</source>
-        <translation>point</translation>
-    </message>
-    <message>
-        <source>points</source>
-        <translation>points</translation>
     </message>
 </context>
 <context>
@@ -592,7 +568,7 @@
 <byte value="xd"/>
 * Chaque catégorie ne se remplit qu’une fois, sauf Quintok. Si vous avez déjà fait un Quintok dans la partie, chaque Quintok de plus rapporte 100 points supplémentaires. Un deuxième (troisième, etc.) Quintok ne vous coûte pas de tour.<byte value="xd"/>
 <byte value="xd"/>
-* Chaque joueur a 13 tours. Fermer le lancer de dés sans inscrire les dés dans une catégorie fait perdre le tour.<byte value="xd"/>
+* Chaque joueur a 13 tours. Fermer la fenêtre de lancer sans inscrire les dés dans une catégorie fait perdre le tour.<byte value="xd"/>
 <byte value="xd"/>
 * Selon l’option choisie, les dés se lancent ensemble (tous les dés non gardés à la fois) ou un par un (chaque dé séparément). En tout, ensemble ou un par un selon l’option, vous lancez trois fois.</translation>
     </message>
@@ -609,7 +585,7 @@ QUINTOK!: 50 points for 5 identical numbers (Each additional Quintok! is 100 poi
 CHANCE: no regulations - sum total of dice</source>
         <translation>Partie HAUTE&#xa0;:<byte value="xd"/>
 Les points sont la somme des dés de la valeur choisie (p. ex. AS = 4 pour 4 dés montrant chacun 1).<byte value="xd"/>
-Avec 63 points ou plus dans la partie HAUTE, vous gagnez une prime de 35 points.<byte value="xd"/>
+Avec 63 points ou plus dans la partie HAUTE, vous gagnez un bonus de 35 points.<byte value="xd"/>
 <byte value="xd"/>
 Partie BASSE&#xa0;:<byte value="xd"/>
 BRELAN (CARRÉ)&#xa0;: somme de tous les dés si 3 (4) dés sont identiques<byte value="xd"/>
@@ -636,19 +612,7 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>bonus won</source>
-        <translation>prime gagnée</translation>
-    </message>
-    <message>
-        <source>%1 short of the bonus</source>
-        <translation>encore %1 pour la prime</translation>
-    </message>
-    <message>
-        <source>turn left</source>
-        <translation>tour restant</translation>
-    </message>
-    <message>
-        <source>turns left</source>
-        <translation>tours restants</translation>
+        <translation>bonus gagné</translation>
     </message>
     <message>
         <source>ONES</source>
@@ -728,7 +692,7 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>This action will permanently delete the scores saved.  Continue?</source>
-        <translation>Les scores enregistrés seront effacés pour de bon. Continuer&#xa0;?</translation>
+        <translation>Les scores enregistrés seront définitivement effacés. Continuer&#xa0;?</translation>
     </message>
     <message>
         <source>High Score</source>
@@ -746,7 +710,7 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>Quintok cannot use its program folder &quot;%1&quot;: %2.</source>
-        <translation>Quintok ne peut pas utiliser son dossier «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <translation>Quintok ne peut pas utiliser le dossier du programme «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Quintok could not read &quot;%1&quot;: %2. The game goes on with its default values and leaves the file as it is.</source>
@@ -798,7 +762,7 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>Up arrow reads the score card; F2 says where you stand.</source>
-        <translation>Flèche haut lit la feuille de score&#xa0;; F2 donne la situation.</translation>
+        <translation>Flèche haut lit la feuille de score&#xa0;; F2 indique où vous en êtes.</translation>
     </message>
     <message>
         <source>Roll the dice before you submit them to a category.</source>
@@ -806,7 +770,7 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>End this turn with nothing scored? Closing the Dice Roller costs the turn; to keep it, answer No, roll the dice and submit them to a category.</source>
-        <translation>Finir ce tour sans rien marquer&#xa0;? Fermer le lancer de dés coûte le tour&#xa0;; pour le garder, répondez Non, lancez les dés et inscrivez-les dans une catégorie.</translation>
+        <translation>Finir ce tour sans rien marquer&#xa0;? Fermer la fenêtre de lancer coûte le tour&#xa0;; pour le garder, répondez Non, lancez les dés et inscrivez-les dans une catégorie.</translation>
     </message>
     <message>
         <source>Quintok 2 -- Orlethane</source>
@@ -815,13 +779,13 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>quintok needs a graphical display: start it from a desktop session, or with DISPLAY or WAYLAND_DISPLAY naming one
 </source>
-        <translation>quintok a besoin d’un affichage graphique : lancez-le depuis une session de bureau, ou nommez-en un avec DISPLAY ou WAYLAND_DISPLAY
+        <translation>quintok a besoin d’un affichage graphique&#xa0;: lancez-le depuis une session de bureau, ou nommez-en un avec DISPLAY ou WAYLAND_DISPLAY
 </translation>
     </message>
     <message>
         <source>quintok cannot open its window in this Wayland session: Qt&apos;s Wayland support is missing (on Debian, install the package qt6-wayland)
 </source>
-        <translation>quintok ne peut pas ouvrir sa fenêtre dans cette session Wayland : la prise en charge de Wayland par Qt manque (sous Debian, installez le paquet qt6-wayland)
+        <translation>quintok ne peut pas ouvrir sa fenêtre dans cette session Wayland&#xa0;: la prise en charge de Wayland par Qt manque (sous Debian, installez le paquet qt6-wayland)
 </translation>
     </message>
     <message>
@@ -838,15 +802,15 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
-        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation, F3 donne les meilleures catégories pour ces dés.</translation>
+        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (SU&#xa0;: PETITE SUITE, puis Flèche bas&#xa0;: GRANDE SUITE), F2 indique où vous en êtes, F3 donne les meilleures catégories pour ces dés.</translation>
     </message>
     <message>
         <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
-        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation, F3 donne les meilleures catégories pour ces dés.</translation>
+        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (SU&#xa0;: PETITE SUITE, puis Flèche bas&#xa0;: GRANDE SUITE), F2 indique où vous en êtes, F3 donne les meilleures catégories pour ces dés.</translation>
     </message>
     <message>
         <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
@@ -875,6 +839,55 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 — %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n short of the bonus</source>
+        <translation>
+            <numerusform>encore %n pour le bonus</numerusform>
+            <numerusform>encore %n pour le bonus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turn left</source>
+        <translation>
+            <numerusform>%n tour restant</numerusform>
+            <numerusform>%n tours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n turns left</source>
+        <translation>
+            <numerusform>%n tour restant</numerusform>
+            <numerusform>%n tours restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n roll left</source>
+        <translation>
+            <numerusform>%n lancer restant</numerusform>
+            <numerusform>%n lancers restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n rolls left</source>
+        <translation>
+            <numerusform>%n lancer restant</numerusform>
+            <numerusform>%n lancers restants</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n point</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n points</source>
+        <translation>
+            <numerusform>%n point</numerusform>
+            <numerusform>%n points</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

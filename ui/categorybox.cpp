@@ -12,13 +12,16 @@ namespace {
 
 // Where typed stands in name: at its start, or else at the start of a word
 // inside it ("k" and "kind" in "3 OF A KIND", "house" in "FULL HOUSE"),
-// ignoring case and accents ("carre" in "CARRÉ"); -1 when it stands at
-// neither. The names offered are written with precomposed letters, so a
-// place in the folded name is the same place in the name.
-qsizetype MatchInName(const QString& typed, const QString& name)
+// ignoring case, and accents unless exactLetters ("carre" in "CARRÉ"); -1
+// when it stands at neither. The names offered are written with precomposed
+// letters, so a place in the folded name is the same place in the name.
+qsizetype MatchInName(const QString& typed, const QString& name, bool exactLetters)
 {
-    const QString folded = Folded(name);
-    const QString wanted = Folded(typed);
+    const auto fold = [exactLetters](const QString& text) {
+        return exactLetters ? text.toCaseFolded() : Folded(text);
+    };
+    const QString folded = fold(name);
+    const QString wanted = fold(typed);
     if (folded.startsWith(wanted))
         return 0;
     for (qsizetype at = folded.indexOf(QLatin1Char(' ')); at >= 0;
@@ -48,7 +51,9 @@ CategoryBox::CategoryBox(QWidget* parent) : QComboBox(parent)
 // outside the box holds a die) are found by a letter: "k" offers 3 OF A
 // KIND, and Down, as in any combo box, the next open one, 4 OF A KIND. The
 // offered name becomes the list's current entry, and the part after what
-// was typed is selected, so that typing on replaces it. Qt's own completer
+// was typed is selected, so that typing on replaces it. A name with the
+// letters as typed comes before one found only with its accents set aside:
+// "fu" offers FULL HOUSE before FÜNFER. Qt's own completer
 // keeps the letters typed in their case ("cHANCE"), which a screen reader
 // spells out, and completes only from the start; a deletion is left as it is.
 //
@@ -74,11 +79,13 @@ void CategoryBox::CompleteCategory(const QString& text)
     int found = -1;
     qsizetype at = -1;
     for (const bool inside : {false, true}) {
-        for (int i = 0; i < count() && found < 0; ++i) {
-            const qsizetype match = MatchInName(typed_, itemText(i));
-            if (match == 0 || (inside && match > 0)) {
-                found = i;
-                at = match;
+        for (const bool exactLetters : {true, false}) {
+            for (int i = 0; i < count() && found < 0; ++i) {
+                const qsizetype match = MatchInName(typed_, itemText(i), exactLetters);
+                if (match == 0 || (inside && match > 0)) {
+                    found = i;
+                    at = match;
+                }
             }
         }
     }

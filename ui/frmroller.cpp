@@ -276,8 +276,7 @@ void FrmRoller::RollDiceClicked()
             .arg(SpokenDice(),
                  roller_.RollsLeft == 0
                      ? tr("No rolls left")
-                     : Counted(roller_.RollsLeft, tr("roll left"),
-                               tr("rolls left"))));
+                     : RollsLeftText(roller_.RollsLeft)));
 }
 
 void FrmRoller::RollClicked(int index)
@@ -295,7 +294,7 @@ void FrmRoller::RollClicked(int index)
             .arg(index + 1)
             .arg(roller_.Dice[index])
             .arg(left == 0 ? tr("no rolls left")
-                           : Counted(left, tr("roll left"), tr("rolls left")),
+                           : RollsLeftText(left),
                  SpokenDice()));
 }
 

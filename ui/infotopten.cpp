@@ -35,7 +35,7 @@ void InfoWindow::LoadScores()
             return tr("Place %1, %2, %3.")
                 .arg(entry.Rank)
                 .arg(entry.PlayerName.trimmed(),
-                     Counted(entry.Score, tr("point"), tr("points")));
+                     PointsText(entry.Score));
         }
         return shown;
     });

@@ -27,8 +27,7 @@ void FrmRoller::NameRollControls()
         cmdRoll_[i]->setAccessibleName(
             tr("Roll die %1, %2")
                 .arg(i + 1)
-                .arg(Counted(roller_.DieRollsLeft[i], tr("roll left"),
-                             tr("rolls left"))));
+                .arg(RollsLeftText(roller_.DieRollsLeft[i])));
         cmdRoll_[i]->setAccessibleDescription(Translated(IndividualKeysHelp));
     }
     cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));

@@ -120,7 +120,7 @@ void FrmMain::DescribeRollButton(int index)
     const PlayerCard& card = state_.Game.Card(index);
     QString description = tr("Total %1, %2.")
                               .arg(CalculateTotals(card).TotalScore)
-                              .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
+                              .arg(TurnsLeftText(card.TurnsLeft));
     const int next = state_.Game.NextPlayer();
     if (state_.Game.NumberOfPlayers() > 1 && index != next && card.TurnsLeft > 0 &&
         state_.Game.Card(next).TurnsLeft > 0)

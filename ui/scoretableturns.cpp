@@ -135,7 +135,7 @@ void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn, boo
     else
         said << tr("Total %1, %2.")
                     .arg(report.Totals.TotalScore)
-                    .arg(Counted(report.TurnsLeft, tr("turn left"), tr("turns left")));
+                    .arg(TurnsLeftText(report.TurnsLeft));
     setAccessibleName(said.join(QLatin1Char(' ')));
 }
 

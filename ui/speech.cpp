@@ -27,13 +27,13 @@ QString SpokenStanding(int playerIndex, const PlayerCard& card)
                             : Translated(QT_TRANSLATE_NOOP("quintok::Texts", "Open: "))
                                   + open.join(QStringLiteral(", ")))
         .arg(totals.UpperSubtotal)
-        .arg(shortfall == 0 ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "bonus won"))
-                            : Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1 short of the bonus"))
-                                  .arg(shortfall))
+        .arg(shortfall == 0
+                 ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "bonus won"))
+                 : Translated(QT_TRANSLATE_N_NOOP("quintok::Texts", "%n short of the bonus"),
+                              shortfall))
         .arg(totals.LowerSubtotal)
         .arg(totals.TotalScore)
-        .arg(Counted(card.TurnsLeft, Translated(QT_TRANSLATE_NOOP("quintok::Texts", "turn left")),
-                     Translated(QT_TRANSLATE_NOOP("quintok::Texts", "turns left"))));
+        .arg(TurnsLeftText(card.TurnsLeft));
 }
 
 namespace {
@@ -101,9 +101,34 @@ QString SpokenColor(Color color)
         .arg(shown.blue());
 }
 
-QString Counted(int count, const QString& singular, const QString& plural)
+namespace {
+
+// English has no translation to choose among its plural forms, so the
+// singular is a text of its own for one; each is translated with the plural
+// forms of the language shown.
+QString Counted(int count, const char* singular, const char* plural)
 {
-    return QStringLiteral("%1 %2").arg(count).arg(count == 1 ? singular : plural);
+    return Translated(count == 1 ? singular : plural, count);
+}
+
+}  // namespace
+
+QString TurnsLeftText(int count)
+{
+    return Counted(count, QT_TRANSLATE_N_NOOP("quintok::Texts", "%n turn left"),
+                   QT_TRANSLATE_N_NOOP("quintok::Texts", "%n turns left"));
+}
+
+QString RollsLeftText(int count)
+{
+    return Counted(count, QT_TRANSLATE_N_NOOP("quintok::Texts", "%n roll left"),
+                   QT_TRANSLATE_N_NOOP("quintok::Texts", "%n rolls left"));
+}
+
+QString PointsText(int count)
+{
+    return Counted(count, QT_TRANSLATE_N_NOOP("quintok::Texts", "%n point"),
+                   QT_TRANSLATE_N_NOOP("quintok::Texts", "%n points"));
 }
 
 }  // namespace quintok

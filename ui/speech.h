@@ -20,7 +20,11 @@ QString ColorName(Color color);
 // A colour in words and numbers: "dark cyan, red 0, green 64, blue 64".
 QString SpokenColor(Color color);
 
-// "1 roll left", "2 rolls left": a count with its noun, singular for one.
-QString Counted(int count, const QString& singular, const QString& plural);
+// A count with its noun in the language shown, in the plural form its
+// translation gives for that count: "1 roll left", "2 rolls left", and in
+// French "0 tour restant".
+QString TurnsLeftText(int count);
+QString RollsLeftText(int count);
+QString PointsText(int count);
 
 }  // namespace quintok

@@ -39,6 +39,11 @@ QString Translated(const char* source)
 
 QString Translated(const QString& source) { return Translated(source.toUtf8().constData()); }
 
+QString Translated(const char* source, int count)
+{
+    return QCoreApplication::translate(TextsContext, source, nullptr, count);
+}
+
 QStringList TranslatedLanguages()
 {
     return {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};

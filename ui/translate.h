@@ -16,6 +16,9 @@ inline constexpr const char* TextsContext = "quintok::Texts";
 // A text of TextsContext in the language shown; English when none is loaded.
 QString Translated(const char* source);
 QString Translated(const QString& source);
+// The same for a text of plural forms, in the form for count, which stands
+// for its "%n".
+QString Translated(const char* source, int count);
 
 // Installs the program's translation and the toolkit's own for the first of
 // languages ("de-DE", "fr", as QLocale::uiLanguages gives them) that the

@@ -42,6 +42,7 @@
 #include "ui/frmroller.h"
 #include "ui/infowindow.h"
 #include "ui/ruletexts.h"
+#include "ui/speech.h"
 #include "ui/storagewords.h"
 #include "ui/translate.h"
 
@@ -335,7 +336,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // A word inside the name, as the key help tells.
                       TypedCase{"de", "gl", Category::ThreeOfAKind},
                       TypedCase{"fr", "suite", Category::SmallStraight},
-                      TypedCase{"es", "mayor", Category::LargeStraight}),
+                      TypedCase{"es", "mayor", Category::LargeStraight},
+                      // The letters as typed before the same with an accent:
+                      // FULL HOUSE, not FÜNFER, which comes first on the card.
+                      TypedCase{"de", "fu", Category::FullHouse}),
     [](const ::testing::TestParamInfo<TypedCase>& info) {
         std::string name = std::string(info.param.language) + "_" + info.param.typed;
         for (char& ch : name) {
@@ -343,6 +347,130 @@ INSTANTIATE_TEST_SUITE_P(
                 ch = '_';
         }
         return name;
+    });
+
+// ----- the key help's example -----
+
+struct ExampleCase {
+    const char* language;  // "" for English
+    const char* typed;
+    const char* offered;  // what the typed letters complete to
+    const char* next;     // what Down then offers
+};
+
+void PrintTo(const ExampleCase& c, std::ostream* out) { *out << c.language << " " << c.typed; }
+
+class KeyHelpExample : public InLanguage, public ::testing::WithParamInterface<ExampleCase> {};
+
+// The example the roller's key help gives in each language names that
+// language's categories, and the box does as it says.
+TEST_P(KeyHelpExample, IsTheLanguagesOwnAndWorks)
+{
+    const ExampleCase& c = GetParam();
+    if (*c.language != '\0')
+        Speak(c.language);
+    const QString typed = QString::fromUtf8(c.typed);
+    const QString offered = QString::fromUtf8(c.offered);
+    for (const QString& help : {Translated(CollectiveKeysHelp), Translated(IndividualKeysHelp)}) {
+        // "(K: 3 OF A KIND, then", a no-break space before the colon in French.
+        static const QRegularExpression example(
+            QStringLiteral("\\(([^ \\x{a0}]+)[ \\x{a0}]?: ([^,]+),"));
+        const QRegularExpressionMatch match = example.match(help);
+        ASSERT_TRUE(match.hasMatch()) << help.toStdString();
+        EXPECT_EQ(match.captured(1), typed.toUpper());
+        EXPECT_EQ(match.captured(2), offered);
+    }
+
+    Desk desk;
+    desk.random.QueueFaces({1, 2, 3, 4, 6});
+    FrmRoller roller(desk.state, nullptr);
+    roller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roller));
+    roller.findChild<QPushButton*>(QStringLiteral("cmdRollDice"))->click();
+    auto* combo = roller.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    ASSERT_NE(combo, nullptr);
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(combo->lineEdit(), typed);
+    EXPECT_EQ(combo->currentText(), offered);
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(combo->currentText(), QString::fromUtf8(c.next));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, KeyHelpExample,
+    ::testing::Values(ExampleCase{"", "k", "3 OF A KIND", "4 OF A KIND"},
+                      ExampleCase{"de", "gl", "3 GLEICHE", "4 GLEICHE"},
+                      ExampleCase{"fr", "su", "PETITE SUITE", "GRANDE SUITE"},
+                      ExampleCase{"es", "m", "ESCALERA MENOR", "ESCALERA MAYOR"}),
+    [](const ::testing::TestParamInfo<ExampleCase>& info) {
+        return *info.param.language == '\0' ? std::string("en") : std::string(info.param.language);
+    });
+
+// ----- counts -----
+
+struct CountCase {
+    const char* language;  // "" for English
+    int count;
+    const char* turns;
+    const char* rolls;
+    const char* points;
+    const char* shortOfBonus;  // none for 0: a bonus won is said in words
+};
+
+void PrintTo(const CountCase& c, std::ostream* out) { *out << c.language << " " << c.count; }
+
+class Counts : public InLanguage, public ::testing::WithParamInterface<CountCase> {};
+
+// Each count is said in the plural form its language has for it; English
+// keeps its singular for one only.
+TEST_P(Counts, AreSaidInTheLanguagesPluralForms)
+{
+    const CountCase& c = GetParam();
+    if (*c.language != '\0')
+        Speak(c.language);
+    EXPECT_EQ(TurnsLeftText(c.count), QString::fromUtf8(c.turns));
+    EXPECT_EQ(RollsLeftText(c.count), QString::fromUtf8(c.rolls));
+    EXPECT_EQ(PointsText(c.count), QString::fromUtf8(c.points));
+
+    // The standing key says the turns left and how far the bonus is.
+    PlayerCard card;
+    card.TurnsLeft = static_cast<std::int16_t>(c.count);
+    card.Sixes = "24";
+    card.Fives = "20";
+    card.Fours = "16";
+    card.Ones = std::to_string(3 - c.count);  // 63 less the count
+    const QString standing = SpokenStanding(0, card);
+    EXPECT_TRUE(standing.endsWith(QLatin1Char(' ') + QString::fromUtf8(c.turns) + QLatin1Char('.')))
+        << standing.toStdString();
+    if (c.shortOfBonus != nullptr) {
+        EXPECT_TRUE(standing.contains(QStringLiteral(", ") + QString::fromUtf8(c.shortOfBonus) +
+                                      QStringLiteral(". ")))
+            << standing.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, Counts,
+    ::testing::Values(
+        CountCase{"", 0, "0 turns left", "0 rolls left", "0 points", nullptr},
+        CountCase{"", 1, "1 turn left", "1 roll left", "1 point", "1 short of the bonus"},
+        CountCase{"", 2, "2 turns left", "2 rolls left", "2 points", "2 short of the bonus"},
+        CountCase{"de", 0, "0 Züge übrig", "0 Würfe übrig", "0 Punkte", nullptr},
+        CountCase{"de", 1, "1 Zug übrig", "1 Wurf übrig", "1 Punkt", "noch 1 bis zum Bonus"},
+        CountCase{"de", 2, "2 Züge übrig", "2 Würfe übrig", "2 Punkte", "noch 2 bis zum Bonus"},
+        CountCase{"fr", 0, "0 tour restant", "0 lancer restant", "0 point", nullptr},
+        CountCase{"fr", 1, "1 tour restant", "1 lancer restant", "1 point",
+                  "encore 1 pour le bonus"},
+        CountCase{"fr", 2, "2 tours restants", "2 lancers restants", "2 points",
+                  "encore 2 pour le bonus"},
+        CountCase{"es", 0, "0 turnos restantes", "0 tiradas restantes", "0 puntos", nullptr},
+        CountCase{"es", 1, "1 turno restante", "1 tirada restante", "1 punto",
+                  "falta 1 para la bonificación"},
+        CountCase{"es", 2, "2 turnos restantes", "2 tiradas restantes", "2 puntos",
+                  "faltan 2 para la bonificación"}),
+    [](const ::testing::TestParamInfo<CountCase>& info) {
+        return (*info.param.language == '\0' ? std::string("en") : std::string(info.param.language))
+               + "_" + std::to_string(info.param.count);
     });
 
 // ----- the files -----
