@@ -77,7 +77,11 @@ int FourOfAKindScore(const DiceValues& dice) {
     return kind ? Sum(dice) : 0;
 }
 
-int Score(Category category, const DiceValues& dice) {
+}  // namespace
+
+bool IsFiveOfAKind(const DiceValues& sorted) { return KindAt(sorted, 1) == 5; }
+
+int ScoreOf(Category category, const DiceValues& dice) {
     switch (category) {
         case Category::Ones: return UpperScore(dice, 1);
         case Category::Twos: return UpperScore(dice, 2);
@@ -90,11 +94,13 @@ int Score(Category category, const DiceValues& dice) {
         case Category::FullHouse: return FullHouseScore(dice);
         case Category::ThreeOfAKind: return ThreeOfAKindScore(dice);
         case Category::FourOfAKind: return FourOfAKindScore(dice);
-        case Category::Quintok: break;  // scored by SubmitQuintok
+        case Category::Quintok: return IsFiveOfAKind(dice) ? 50 : 0;
         case Category::Chance: return Sum(dice);
     }
     return 0;
 }
+
+namespace {
 
 // Each category is offered while its cell is open. QUINTOK stays offered
 // once it holds points, for the extra five of a kind, but not after a zero.
@@ -117,7 +123,7 @@ SubmitResult Refused(std::string_view message) {
 }
 
 SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
-    const bool fiveOfAKind = KindAt(dice, 1) == 5;
+    const bool fiveOfAKind = IsFiveOfAKind(dice);
     if (fiveOfAKind && cell.empty()) {
         cell = "50";
         return {SubmitOutcome::Accepted, {}, Category::Quintok};
@@ -178,7 +184,7 @@ SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCar
     std::string& cell = CellOf(card, *category);
     if (*category == Category::Quintok) return SubmitQuintok(dice, cell);
 
-    cell = std::to_string(Score(*category, dice));
+    cell = std::to_string(ScoreOf(*category, dice));
     return {SubmitOutcome::Accepted, {}, *category};
 }
 

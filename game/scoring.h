@@ -69,6 +69,17 @@ using DiceOrder = std::array<std::size_t, 5>;
 // came from, so that whatever else belongs to a die can follow it.
 DiceOrder SortDice(DiceValues& dice);
 
+// What sorted dice score in a category whose cell is open, exactly as a
+// submission writes it: QUINTOK gives 50 for five of a kind and 0 otherwise.
+// A die that has not been rolled (0) shows no face: it never makes up a
+// kind, a full house or a five of a kind, and a large straight needs every
+// die rolled.
+int ScoreOf(Category category, const DiceValues& sorted);
+
+// Five rolled dice of one face: what QUINTOK scores, and what adds 100 to a
+// QUINTOK cell that already holds points.
+bool IsFiveOfAKind(const DiceValues& sorted);
+
 // The names the roller's list offers for this card, in table order.
 std::vector<std::string> ListOpenCategories(const PlayerCard& card);
 
