@@ -51,7 +51,7 @@ CardPosition PositionOf(const PlayerCard& card);
 
 // Why a position can never arise in a game.
 enum class PositionProblem {
-    TurnsOutOfRange,      // negative, or more turns than open categories
+    TurnsOutOfRange,      // negative, or more turns than categories offered (QUINTOK counts while it holds points)
     UpperSumOutOfRange,   // below 0
     UpperSumUnreachable,  // no scores of the filled upper cells add up to it
 };

@@ -30,7 +30,7 @@ Group GroupOf(const CardPosition& position) {
 Category CategoryOfBit(int bit) { return bit == 11 ? Category::Chance : static_cast<Category>(bit); }
 
 int OpenCount(int mask, QuintokCell quintok) {
-    return std::popcount(static_cast<unsigned>(mask)) + (quintok == QuintokCell::Open ? 1 : 0);
+    return std::popcount(static_cast<unsigned>(mask)) + (quintok != QuintokCell::Scratched ? 1 : 0);
 }
 
 Layout::Layout() {

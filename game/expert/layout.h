@@ -35,6 +35,8 @@ int MaskBitOf(Category category);  // -1 for QUINTOK
 int MaskOf(std::uint16_t open);
 Group GroupOf(const CardPosition& position);
 Category CategoryOfBit(int bit);
+// The categories the card's list offers: the open ones, and QUINTOK also
+// while it holds points. A card never has more turns left than that.
 int OpenCount(int mask, QuintokCell quintok);
 inline int FilledUpper(int mask) { return ~mask & 0x3F; }
 

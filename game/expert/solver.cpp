@@ -51,29 +51,32 @@ public:
         table_.mode_ = mode_;
         table_.values_.assign(layout.ValueCount(), std::numeric_limits<double>::quiet_NaN());
         // Every group of one number of turns depends only on groups of one
-        // turn less, so a level's groups are shared out among the workers.
+        // turn less (and on itself), so a level's groups are shared out
+        // among the workers.
         std::size_t totalLanes = 0;
+        // A level's positions with QUINTOK holding points come after the
+        // others, whose values make their first guesses.
         for (int turns = 1; turns <= MaxTurns; ++turns) {
-            auto& level = levels_[static_cast<std::size_t>(turns)];
             for (int mask = 0; mask < Masks; ++mask)
                 for (int q = 0; q < 3; ++q) {
                     const Group group{mask, static_cast<QuintokCell>(q), turns};
                     if (layout.Offset(group) < 0) continue;
                     if (options_.Root && !Reaches(*options_.Root, group)) continue;
-                    level.push_back(group);
+                    levels_[static_cast<std::size_t>(2 * turns + (group.Quintok == QuintokCell::Scored ? 1 : 0))]
+                        .push_back(group);
                     totalLanes += static_cast<std::size_t>(layout.Lanes(group));
                 }
         }
         const int threads = options_.Threads > 0
                                 ? options_.Threads
                                 : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-        for (int turns = 1; turns <= MaxTurns; ++turns) {
+        for (std::size_t stage = 2; stage < levels_.size(); ++stage) {
             next_.store(0);
             running_ = threads;
             std::vector<std::thread> workers;
             for (int w = 0; w < threads; ++w)
-                workers.emplace_back([this, turns] {
-                    Work(levels_[static_cast<std::size_t>(turns)]);
+                workers.emplace_back([this, stage] {
+                    Work(levels_[stage]);
                     std::lock_guard lock(mutex_);
                     --running_;
                     done_.notify_all();
@@ -158,14 +161,24 @@ private:
             t.resize(n);
             Turn(worker.stop.data(), lanes, t.data(), worker);
         };
-        // Playing on from one turn less is never worth more: a lower bound.
+        // The first guess: the position with QUINTOK scratched, plus what
+        // holding points in it was worth with one turn less. Where there is
+        // no such position, playing on from one turn less, which is never
+        // worth more.
         auto& x0 = worker.x0;
         auto& x1 = worker.x1;
         auto& g0 = worker.g0;
         auto& g1 = worker.g1;
         x0.resize(n);
         const Group fewer{group.Mask, group.Quintok, group.Turns - 1};
-        for (std::size_t i = 0; i < n; ++i) x0[i] = Lookup(table_.values_, fewer, upper[i]);
+        const Group scratched{group.Mask, QuintokCell::Scratched, group.Turns};
+        const Group fewerScratched{group.Mask, QuintokCell::Scratched, group.Turns - 1};
+        for (std::size_t i = 0; i < n; ++i) {
+            const double below = Lookup(table_.values_, fewer, upper[i]);
+            const double guess = Lookup(table_.values_, scratched, upper[i]) + below -
+                                 Lookup(table_.values_, fewerScratched, upper[i]);
+            x0[i] = std::isnan(guess) ? below : guess;
+        }
         evaluate(x0, g0);
         x1 = g0;
         for (std::size_t i = 0; i < n; ++i) g0[i] -= x0[i];
@@ -192,7 +205,7 @@ private:
     RollMode mode_;
     SolveOptions options_;
     Table table_;
-    std::array<std::vector<Group>, MaxTurns + 1> levels_;
+    std::array<std::vector<Group>, 2 * (MaxTurns + 1)> levels_;
     std::atomic<std::size_t> next_{0};
     std::atomic<std::size_t> lanesDone_{0};
     std::mutex mutex_;
