@@ -75,6 +75,53 @@ void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratc
     std::copy(start, start + n, out);
 }
 
+namespace {
+
+// The individual turn over lanes taken Width at a time, so that each
+// position's best choice is gathered in registers and stored once.
+template <int Width>
+inline void IndividualLevels(const IndividualSchedule& schedule, const double* stop, std::size_t n,
+                             double* positions, double* rolls) {
+    constexpr double sixth = 1.0 / 6.0;
+    constexpr double none = -std::numeric_limits<double>::infinity();
+    std::size_t p = 0, r = 0;
+    for (std::size_t level = 0; level < schedule.PositionLevelEnd.size(); ++level) {
+        for (; p < static_cast<std::size_t>(schedule.PositionLevelEnd[level]); ++p) {
+            const auto& op = schedule.PositionOps[p];
+            for (std::size_t b = 0; b < n; b += Width) {
+                double best[Width];
+                if (op.Stop >= 0) {
+                    const double* s = stop + static_cast<std::size_t>(op.Stop) * n + b;
+                    for (int i = 0; i < Width; ++i) best[i] = s[i];
+                } else {
+                    for (int i = 0; i < Width; ++i) best[i] = none;
+                }
+                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c) {
+                    const double* roll =
+                        rolls + static_cast<std::size_t>(schedule.Rolls[static_cast<std::size_t>(c)]) * n + b;
+                    for (int i = 0; i < Width; ++i) best[i] = std::max(best[i], roll[i]);
+                }
+                double* to = positions + static_cast<std::size_t>(op.Slot) * n + b;
+                for (int i = 0; i < Width; ++i) to[i] = best[i];
+            }
+        }
+        for (; r < static_cast<std::size_t>(schedule.RollLevelEnd[level]); ++r) {
+            const auto& op = schedule.RollOps[r];
+            const double* c0 = positions + static_cast<std::size_t>(op.From[0]) * n;
+            const double* c1 = positions + static_cast<std::size_t>(op.From[1]) * n;
+            const double* c2 = positions + static_cast<std::size_t>(op.From[2]) * n;
+            const double* c3 = positions + static_cast<std::size_t>(op.From[3]) * n;
+            const double* c4 = positions + static_cast<std::size_t>(op.From[4]) * n;
+            const double* c5 = positions + static_cast<std::size_t>(op.From[5]) * n;
+            double* __restrict to = rolls + static_cast<std::size_t>(op.Slot) * n;
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = (c0[i] + c1[i] + c2[i] + c3[i] + c4[i] + c5[i]) * sixth;
+        }
+    }
+}
+
+}  // namespace
+
 QUINTOK_WIDE_VECTORS
 void IndividualTurn(const IndividualSchedule& schedule, const double* stop, int lanes, double* out,
                     IndividualScratch& scratch) {
@@ -83,37 +130,10 @@ void IndividualTurn(const IndividualSchedule& schedule, const double* stop, int 
     scratch.Rolls.resize(static_cast<std::size_t>(schedule.RollSlots) * n);
     double* positions = scratch.Positions.data();
     double* rolls = scratch.Rolls.data();
-    constexpr double sixth = 1.0 / 6.0;
-    constexpr double none = -std::numeric_limits<double>::infinity();
-    std::size_t p = 0, r = 0;
-    for (std::size_t level = 0; level < schedule.PositionLevelEnd.size(); ++level) {
-        for (; p < static_cast<std::size_t>(schedule.PositionLevelEnd[level]); ++p) {
-            const auto& op = schedule.PositionOps[p];
-            double* __restrict to = positions + static_cast<std::size_t>(op.Slot) * n;
-            if (op.Stop >= 0) {
-                const double* s = stop + static_cast<std::size_t>(op.Stop) * n;
-                for (std::size_t i = 0; i < n; ++i) to[i] = s[i];
-            } else {
-                for (std::size_t i = 0; i < n; ++i) to[i] = none;
-            }
-            for (auto c = op.RollsBegin; c < op.RollsEnd; ++c) {
-                const double* roll = rolls + static_cast<std::size_t>(schedule.Rolls[static_cast<std::size_t>(c)]) * n;
-                for (std::size_t i = 0; i < n; ++i) to[i] = std::max(to[i], roll[i]);
-            }
-        }
-        for (; r < static_cast<std::size_t>(schedule.RollLevelEnd[level]); ++r) {
-            const auto& op = schedule.RollOps[r];
-            double* __restrict to = rolls + static_cast<std::size_t>(op.Slot) * n;
-            const double* c0 = positions + static_cast<std::size_t>(op.From[0]) * n;
-            const double* c1 = positions + static_cast<std::size_t>(op.From[1]) * n;
-            const double* c2 = positions + static_cast<std::size_t>(op.From[2]) * n;
-            const double* c3 = positions + static_cast<std::size_t>(op.From[3]) * n;
-            const double* c4 = positions + static_cast<std::size_t>(op.From[4]) * n;
-            const double* c5 = positions + static_cast<std::size_t>(op.From[5]) * n;
-            for (std::size_t i = 0; i < n; ++i)
-                to[i] = (c0[i] + c1[i] + c2[i] + c3[i] + c4[i] + c5[i]) * sixth;
-        }
-    }
+    if (n % 8 == 0)
+        IndividualLevels<8>(schedule, stop, n, positions, rolls);
+    else
+        IndividualLevels<1>(schedule, stop, n, positions, rolls);
     const double* root = positions + static_cast<std::size_t>(schedule.RootSlot) * n;
     std::copy(root, root + n, out);
 }

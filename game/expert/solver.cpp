@@ -37,7 +37,7 @@ bool Reaches(const CardPosition& root, const Group& group) {
 struct Worker {
     CollectiveScratch collective;
     IndividualScratch individual;
-    std::vector<double> stop, turn, x0, x1, g0, g1, five;
+    std::vector<double> stop, out, x0, x1, g0, g1, five;
 };
 
 }  // namespace
@@ -124,7 +124,13 @@ private:
             const std::size_t last = std::min(sums.size(), first + static_cast<std::size_t>(chunk));
             std::vector<int> upper(sums.begin() + static_cast<std::ptrdiff_t>(first),
                                    sums.begin() + static_cast<std::ptrdiff_t>(last));
-            SolveLanes(group, upper, values + first, worker);
+            // The individual kernel takes its lanes eight at a time: a short
+            // chunk is filled up with copies of its last lane.
+            if (mode_ == RollMode::Individual)
+                while (upper.size() % 8 != 0) upper.push_back(upper.back());
+            worker.out.resize(upper.size());
+            SolveLanes(group, upper, worker.out.data(), worker);
+            std::copy_n(worker.out.begin(), last - first, values + first);
         }
         lanesDone_.fetch_add(sums.size());
     }
