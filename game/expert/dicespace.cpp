@@ -67,6 +67,11 @@ KeepSpace BuildKeeps() {
         for (std::size_t c = 0; c < CategoryCount; ++c)
             keeps.Score[c][o] = static_cast<std::int16_t>(ScoreOf(static_cast<Category>(c), dice));
         keeps.FiveOfAKind[o] = IsFiveOfAKind(dice);
+        // 5! / (n1! ... n6!) orders of the five dice, each 1 / 6^5.
+        double orders = 120;
+        for (std::size_t f = 0; f < 6; ++f)
+            for (int n = 2; n <= all[o][f]; ++n) orders /= n;
+        keeps.Chance[o] = orders / 7776.0;
     }
     return keeps;
 }

@@ -30,6 +30,8 @@ struct KeepSpace {
     // What outcome o scores in each category (QUINTOK: into an open cell).
     std::array<std::array<std::int16_t, Outcomes>, CategoryCount> Score{};
     std::array<bool, Outcomes> FiveOfAKind{};
+    // The chance of outcome o when all five dice are rolled.
+    std::array<double, Outcomes> Chance{};
 
     // The keep holding these face counts.
     int IndexOf(const std::array<std::uint8_t, 6>& faces) const;

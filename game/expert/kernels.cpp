@@ -30,6 +30,17 @@ void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratc
     std::copy(stop, stop + KeepSpace::Outcomes * n, keep);
     constexpr double sixth = 1.0 / 6.0;
     for (int rolls = 1; rolls <= 3; ++rolls) {
+        if (rolls == 3 && !levels) {
+            // Before the first roll all five dice are rolled: only the empty
+            // keep is wanted, the mean over the outcomes by their chances.
+            for (std::size_t i = 0; i < n; ++i) out[i] = 0;
+            for (int o = 0; o < KeepSpace::Outcomes; ++o) {
+                const double chance = keeps.Chance[static_cast<std::size_t>(o)];
+                const double* from = keep + static_cast<std::size_t>(o) * n;
+                for (std::size_t i = 0; i < n; ++i) out[i] += chance * from[i];
+            }
+            return;
+        }
         // keep[k]: the value of keeping k and rolling the rest, whose dice
         // are taken one at a time: the mean over the next die's face.
         for (int k = KeepSpace::Outcomes; k < KeepSpace::Count; ++k) {

@@ -80,6 +80,28 @@ double Lookup(const std::vector<double>& values, const Group& group, int upperSu
     return values[static_cast<std::size_t>(offset + lane)];
 }
 
+namespace {
+
+// The values of a group at the given upper sums, each raised by add first.
+void LookupLanes(const std::vector<double>& values, const Group& group, const std::vector<int>& upperSums, int add,
+                 double* out) {
+    const std::size_t lanes = upperSums.size();
+    if (group.Turns == 0) {
+        std::fill(out, out + lanes, 0.0);
+        return;
+    }
+    const Layout& layout = TheLayout();
+    const std::int32_t offset = layout.Offset(group);
+    const int filled = FilledUpper(group.Mask);
+    for (std::size_t i = 0; i < lanes; ++i) {
+        const int lane = layout.LaneOf(filled, upperSums[i] + add);
+        out[i] = offset < 0 || lane < 0 ? std::numeric_limits<double>::quiet_NaN()
+                                        : values[static_cast<std::size_t>(offset + lane)];
+    }
+}
+
+}  // namespace
+
 void StopValues(const std::vector<double>& values, const Group& group,
                 const std::vector<int>& upperSums, double* stop) {
     const KeepSpace& keeps = Keeps();
@@ -88,13 +110,13 @@ void StopValues(const std::vector<double>& values, const Group& group,
     std::vector<double> next(lanes);
 
     // Closing the roller: a turn less, nothing filled.
-    for (std::size_t i = 0; i < lanes; ++i) next[i] = Lookup(values, after, upperSums[i]);
+    LookupLanes(values, after, upperSums, 0, next.data());
     for (int o = 0; o < KeepSpace::Outcomes; ++o)
         std::copy(next.begin(), next.end(), stop + static_cast<std::size_t>(o) * lanes);
 
-    const auto raise = [&](int o, std::size_t i, double v) {
-        double& s = stop[static_cast<std::size_t>(o) * lanes + i];
-        s = std::max(s, v);
+    const auto raise = [&](int o, const double* v, double add) {
+        double* s = stop + static_cast<std::size_t>(o) * lanes;
+        for (std::size_t i = 0; i < lanes; ++i) s[i] = std::max(s[i], v[i] + add);
     };
     for (int bit = 0; bit < MaskBits; ++bit) {
         if (!(group.Mask & (1 << bit))) continue;
@@ -106,36 +128,36 @@ void StopValues(const std::vector<double>& values, const Group& group,
             const int face = bit + 1;
             std::array<std::vector<double>, 6> byCount;
             for (int n = 0; n <= 5; ++n) {
-                byCount[static_cast<std::size_t>(n)].resize(lanes);
+                auto& v = byCount[static_cast<std::size_t>(n)];
+                v.resize(lanes);
+                const int points = face * n;
+                LookupLanes(values, filled, upperSums, points, v.data());
                 for (std::size_t i = 0; i < lanes; ++i) {
-                    const int u = upperSums[i], points = face * n;
-                    const int bonus = u < UpperCap && u + points >= UpperCap ? UpperBonus : 0;
-                    byCount[static_cast<std::size_t>(n)][i] =
-                        points + bonus + Lookup(values, filled, std::min(UpperCap, u + points));
+                    const int u = upperSums[i];
+                    v[i] += points + (u < UpperCap && u + points >= UpperCap ? UpperBonus : 0);
                 }
             }
-            for (int o = 0; o < KeepSpace::Outcomes; ++o) {
-                const auto& v = byCount[keeps.Faces[static_cast<std::size_t>(o)][static_cast<std::size_t>(bit)]];
-                for (std::size_t i = 0; i < lanes; ++i) raise(o, i, v[i]);
-            }
-        } else {
-            for (std::size_t i = 0; i < lanes; ++i) next[i] = Lookup(values, filled, upperSums[i]);
-            const auto& score = keeps.Score[static_cast<std::size_t>(category)];
             for (int o = 0; o < KeepSpace::Outcomes; ++o)
-                for (std::size_t i = 0; i < lanes; ++i) raise(o, i, score[static_cast<std::size_t>(o)] + next[i]);
+                raise(o, byCount[keeps.Faces[static_cast<std::size_t>(o)][static_cast<std::size_t>(bit)]].data(), 0);
+        } else {
+            LookupLanes(values, filled, upperSums, 0, next.data());
+            const auto& score = keeps.Score[static_cast<std::size_t>(category)];
+            for (int o = 0; o < KeepSpace::Outcomes; ++o) raise(o, next.data(), score[static_cast<std::size_t>(o)]);
         }
     }
     if (group.Quintok == QuintokCell::Open) {
         const Group scored{group.Mask, QuintokCell::Scored, group.Turns - 1};
         const Group scratched{group.Mask, QuintokCell::Scratched, group.Turns - 1};
         std::vector<double> five(lanes);
-        for (std::size_t i = 0; i < lanes; ++i) {
-            five[i] = ScoreOf(Category::Quintok, DiceValues{6, 6, 6, 6, 6}) + Lookup(values, scored, upperSums[i]);
-            next[i] = Lookup(values, scratched, upperSums[i]);
+        LookupLanes(values, scored, upperSums, 0, five.data());
+        LookupLanes(values, scratched, upperSums, 0, next.data());
+        const double fifty = ScoreOf(Category::Quintok, DiceValues{6, 6, 6, 6, 6});
+        for (int o = 0; o < KeepSpace::Outcomes; ++o) {
+            if (keeps.FiveOfAKind[static_cast<std::size_t>(o)])
+                raise(o, five.data(), fifty);
+            else
+                raise(o, next.data(), 0);
         }
-        for (int o = 0; o < KeepSpace::Outcomes; ++o)
-            for (std::size_t i = 0; i < lanes; ++i)
-                raise(o, i, keeps.FiveOfAKind[static_cast<std::size_t>(o)] ? five[i] : next[i]);
     }
 }
 
