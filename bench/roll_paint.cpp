@@ -78,7 +78,8 @@ int main(int argc, char** argv)
     PaintWatch watch;
     while (static_cast<int>(samples.size()) < rolls) {
         // Every window is a fresh turn on a fresh card, ended by closing it.
-        quintok::InitializePlayer(state.Game.CurrentCard);
+        state.Game.NewGame(1);
+        state.Game.BeginTurn(0);
         quintok::FrmRoller roller(state, nullptr);
         roller.show();
         if (!QTest::qWaitForWindowExposed(&roller)) {

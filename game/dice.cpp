@@ -87,7 +87,7 @@ std::int16_t DiceRoller::RollDie(int k) {
     return Dice[Slot(k)];
 }
 
-SubmitResult DiceRoller::Submit(std::string_view text, PlayerCard& card) {
+SubmitResult DiceRoller::Submit(std::optional<Category> category, PlayerCard& card) {
     const DiceOrder from = SortDice(Dice);
     const auto follow = [&from](auto& perDie) {
         const auto before = perDie;
@@ -97,21 +97,17 @@ SubmitResult DiceRoller::Submit(std::string_view text, PlayerCard& card) {
     follow(DieRollsLeft);
     follow(HeldDice);
     // The dice are in order now; the scoring's own sort leaves them so.
-    SubmitResult result = SubmitToCategory(text, Dice, card);
+    SubmitResult result = SubmitToCategory(category, Dice, card);
     if (result.BonusRoll()) BonusRoll = true;
     return result;
 }
 
-std::string DiceRoller::RollDiceCaption() const {
-    // Once the rolls are used up the hidden button keeps the caption of its last roll.
-    return "Roll Unheld Dice (" + std::to_string(std::max(RollsLeft, 1)) + ")";
-}
+int DiceRoller::RollDiceCount() const { return std::max(RollsLeft, 1); }
 
 bool DiceRoller::RollDiceShown() const { return RollCollectively && RollsLeft > 0; }
 
-std::string DiceRoller::RollButtonCaption(int k) const {
-    const int left = IsDieNumber(k) ? DieRollsLeft[Slot(k)] : 0;
-    return left > 0 ? "Roll? (" + std::to_string(left) + ")" : "No Rolls";
+int DiceRoller::RollButtonCount(int k) const {
+    return IsDieNumber(k) ? std::max(DieRollsLeft[Slot(k)], 0) : 0;
 }
 
 bool DiceRoller::RollButtonShown(int k) const {

@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <random>
-#include <string>
-#include <string_view>
+#include <optional>
 
 #include "game/scoring.h"
 
@@ -59,16 +58,21 @@ public:
     // no rolls left for that die it changes nothing and returns the die as it is.
     std::int16_t RollDie(int k);
 
-    // Submits the dice to the category named by text, on card, as
-    // SubmitToCategory does. The sort it begins with carries each die's hold
-    // flag and roll allowance along with its value, so a value the player
-    // held stays held and every die keeps the rolls it had left. An extra
-    // five of a kind sets BonusRoll.
-    SubmitResult Submit(std::string_view text, PlayerCard& card);
+    // Submits the dice to the category, on card, as SubmitToCategory does.
+    // The sort it begins with carries each die's hold flag and roll
+    // allowance along with its value, so a value the player held stays held
+    // and every die keeps the rolls it had left. An extra five of a kind sets
+    // BonusRoll.
+    SubmitResult Submit(std::optional<Category> category, PlayerCard& card);
 
-    std::string RollDiceCaption() const;
+    // The number of rolls the collective roll button shows: the rolls left,
+    // and 1 once they are used up, as the hidden button keeps the number of
+    // its last roll.
+    int RollDiceCount() const;
     bool RollDiceShown() const;
-    std::string RollButtonCaption(int k) const;
+    // The number of rolls die k's button shows: its rolls left, 0 when it has
+    // none (and for a number that is no die).
+    int RollButtonCount(int k) const;
     bool RollButtonShown(int k) const;
     bool HoldShown() const;
 

@@ -102,44 +102,32 @@ int ScoreOf(Category category, const DiceValues& dice) {
 
 namespace {
 
-// Each category is offered while its cell is open. QUINTOK stays offered
-// once it holds points, for the extra five of a kind, but not after a zero.
-bool IsOffered(const PlayerCard& card, Category category) {
-    const std::string& cell = CellOf(card, category);
-    if (cell.empty()) return true;
-    return category == Category::Quintok && CellValue(cell) != 0;
+SubmitResult Refused(Refusal reason, std::optional<Category> category) {
+    return SubmitResult{SubmitOutcome::Refused, reason, category};
 }
 
-std::optional<Category> OfferedCategoryNamed(std::string_view text, const PlayerCard& card) {
-    for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
-        const auto category = static_cast<Category>(i);
-        if (CategoryNames[i] == text && IsOffered(card, category)) return category;
-    }
-    return std::nullopt;
-}
-
-SubmitResult Refused(std::string_view message) {
-    return SubmitResult{SubmitOutcome::Refused, std::string(message), std::nullopt};
+SubmitResult Accepted(Category category) {
+    return SubmitResult{SubmitOutcome::Accepted, Refusal::None, category};
 }
 
 SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
     const bool fiveOfAKind = IsFiveOfAKind(dice);
     if (fiveOfAKind && cell.empty()) {
         cell = "50";
-        return {SubmitOutcome::Accepted, {}, Category::Quintok};
+        return Accepted(Category::Quintok);
     }
     if (fiveOfAKind) {
         // The cell is a 16-bit number: at its limit a further bonus still
         // saves the turn but adds no points.
         const std::int32_t raised = CellValue(cell) + 100;
         if (raised <= std::numeric_limits<std::int16_t>::max()) cell = std::to_string(raised);
-        return {SubmitOutcome::AcceptedBonusRoll, {}, Category::Quintok};
+        return {SubmitOutcome::AcceptedBonusRoll, Refusal::None, Category::Quintok};
     }
-    if (CellValue(cell) > 0) return Refused(ZeroQuintokMessage);
+    if (CellValue(cell) > 0) return Refused(Refusal::ZeroQuintok, Category::Quintok);
     // Built apart and moved in: GCC 12 at -O3 takes an assignment from the
     // literal here for an overlapping copy (a false -Wrestrict).
     cell = std::string("0");
-    return {SubmitOutcome::Accepted, {}, Category::Quintok};
+    return Accepted(Category::Quintok);
 }
 
 }  // namespace
@@ -166,26 +154,51 @@ DiceOrder SortDice(DiceValues& dice) {
     return from;
 }
 
+std::optional<Category> CategoryNamed(std::string_view text) {
+    const auto found = std::find(CategoryNames.begin(), CategoryNames.end(), text);
+    if (found == CategoryNames.end()) return std::nullopt;
+    return static_cast<Category>(found - CategoryNames.begin());
+}
+
+bool IsOpen(const PlayerCard& card, Category category) { return CellOf(card, category).empty(); }
+
+bool IsOffered(const PlayerCard& card, Category category) {
+    if (IsOpen(card, category)) return true;
+    return category == Category::Quintok && CellValue(CellOf(card, category)) != 0;
+}
+
+std::vector<Category> OfferedCategories(const PlayerCard& card) {
+    std::vector<Category> offered;
+    for (int c = 0; c < CategoryCount; ++c) {
+        if (IsOffered(card, static_cast<Category>(c))) offered.push_back(static_cast<Category>(c));
+    }
+    return offered;
+}
+
 std::vector<std::string> ListOpenCategories(const PlayerCard& card) {
     std::vector<std::string> names;
-    for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
-        if (IsOffered(card, static_cast<Category>(i))) names.emplace_back(CategoryNames[i]);
+    for (const Category category : OfferedCategories(card)) {
+        names.emplace_back(CategoryNames[IndexOf(category)]);
     }
     return names;
 }
 
-SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCard& card) {
+SubmitResult SubmitToCategory(std::optional<Category> category, DiceValues& dice,
+                              PlayerCard& card) {
     // The dice are sorted first, so a refusal leaves them sorted too.
     SortDice(dice);
 
-    const std::optional<Category> category = OfferedCategoryNamed(text, card);
-    if (!category) return Refused(InvalidCategoryMessage);
+    if (!category || !IsOffered(card, *category)) return Refused(Refusal::NotOffered, category);
 
     std::string& cell = CellOf(card, *category);
     if (*category == Category::Quintok) return SubmitQuintok(dice, cell);
 
     cell = std::to_string(ScoreOf(*category, dice));
-    return {SubmitOutcome::Accepted, {}, *category};
+    return Accepted(*category);
+}
+
+SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCard& card) {
+    return SubmitToCategory(CategoryNamed(text), dice, card);
 }
 
 }  // namespace quintok

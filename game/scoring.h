@@ -31,34 +31,47 @@ inline constexpr std::array<std::string_view, CategoryCount> CategoryNames = {
     "QUINTOK", "CHANCE",
 };
 
-inline constexpr std::string_view InvalidCategoryMessage = "Please select a valid category.";
-inline constexpr std::string_view ZeroQuintokMessage =
-    "You have already had one Quintok, thus you cannot take a zero for a quintok.  "
-    "Please select another category.";
-
 std::string& CellOf(PlayerCard& card, Category category);
 const std::string& CellOf(const PlayerCard& card, Category category);
 
+// The category whose exact name (same characters, same case, nothing
+// trimmed) is text; none when text names no category.
+std::optional<Category> CategoryNamed(std::string_view text);
+
+// A category is open while its cell is empty: nothing has been scored in it.
+bool IsOpen(const PlayerCard& card, Category category);
+
+// A category is offered for a submission while it is open. QUINTOK stays
+// offered once it holds points, for the extra five of a kind, but not after
+// a zero.
+bool IsOffered(const PlayerCard& card, Category category);
+
+// The categories offered on this card, in table order.
+std::vector<Category> OfferedCategories(const PlayerCard& card);
+
 enum class SubmitOutcome { Accepted, AcceptedBonusRoll, Refused };
+
+// Why a submission was refused.
+enum class Refusal {
+    None,         // not refused
+    NotOffered,   // no category named, or one not offered on the card
+    ZeroQuintok,  // a zero for QUINTOK, whose cell already holds points
+};
 
 struct SubmitResult {
     SubmitOutcome Outcome = SubmitOutcome::Refused;
-    std::string Message;  // set only when Outcome is Refused
-    // The category the dice went to; none when Outcome is Refused.
-    std::optional<Category> Scored;
+    Refusal Reason = Refusal::None;  // set only when Outcome is Refused
+    // The category the submission concerns: the one the dice went to, or the
+    // one refused; none when no category was named.
+    std::optional<Category> Concerned;
 
+    bool Accepted() const { return Outcome != SubmitOutcome::Refused; }
+    // The category the dice went to; none when refused.
+    std::optional<Category> Scored() const {
+        return Accepted() ? Concerned : std::nullopt;
+    }
     // An extra five of a kind was added: the turn is not charged.
     bool BonusRoll() const { return Outcome == SubmitOutcome::AcceptedBonusRoll; }
-};
-
-// How one turn ended, as the dice roller hands it to the score table: the
-// category scored (none when the roller was closed without a submission) and
-// whether the turn ended with a bonus roll, which costs no turn.
-struct TurnResult {
-    std::optional<Category> Scored;
-    bool BonusRoll = false;
-
-    bool operator==(const TurnResult&) const = default;
 };
 
 // Where each die of a sort came from: element i is the index that the value
@@ -80,12 +93,16 @@ int ScoreOf(Category category, const DiceValues& sorted);
 // QUINTOK cell that already holds points.
 bool IsFiveOfAKind(const DiceValues& sorted);
 
-// The names the roller's list offers for this card, in table order.
+// The names of the offered categories, in table order.
 std::vector<std::string> ListOpenCategories(const PlayerCard& card);
 
-// Sorts the dice, then scores them into the category named by text (exact
-// match) when that category is offered on the card. The result names the
-// category scored.
+// Sorts the dice, then scores them into the category when it is offered on
+// the card, writing its one cell. None, or a category not offered, is
+// refused and changes no cell.
+SubmitResult SubmitToCategory(std::optional<Category> category, DiceValues& dice,
+                              PlayerCard& card);
+
+// The same for the category whose exact name is text.
 SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCard& card);
 
 }  // namespace quintok

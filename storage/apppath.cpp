@@ -9,12 +9,9 @@
 
 #include "storage/highscores.h"
 #include "storage/settings.h"
-#include "storage/textfile.h"
-
-#ifdef Q_OS_UNIX
-#include <pwd.h>
-#include <unistd.h>
-#endif
+#include "storage/atomicsave.h"
+#include "storage/platform.h"
+#include "storage/textformat.h"
 
 namespace quintok {
 
@@ -23,12 +20,10 @@ namespace {
 // The player's home folder: HOME, or without it the account database's.
 QString HomeFolder()
 {
-#ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsEmpty("HOME")) {
-        if (const passwd* account = ::getpwuid(::geteuid()); account && account->pw_dir)
-            return QFile::decodeName(account->pw_dir);
+        if (QString home = platform::AccountHomeFolder(); !home.isEmpty())
+            return home;
     }
-#endif
     return QDir::homePath();
 }
 
@@ -36,16 +31,8 @@ QString HomeFolder()
 // shown as replacement characters: only for telling the player.
 QString ProgramFolderName()
 {
-#ifdef Q_OS_LINUX
-    char target[4096];
-    const ssize_t length = ::readlink("/proc/self/exe", target, sizeof target);
-    if (length > 0 && length < qsizetype(sizeof target)) {
-        QByteArray path(target, qsizetype(length));
-        path.truncate(path.lastIndexOf('/') + 1);
-        return QString::fromUtf8(path);
-    }
-#endif
-    return QStringLiteral("?");
+    const QByteArray folder = platform::ProgramFolderBytes();
+    return folder.isEmpty() ? QStringLiteral("?") : QString::fromUtf8(folder);
 }
 
 // A copy of the program folder's file for the player's folder, when it is a
@@ -143,9 +130,8 @@ QString ChooseDataFolder(const QString& programFolder, const QString& playerFold
     if (programFolder.isEmpty()) {
         if (why) {
             *why = FileProblem{FileProblem::Action::Folder, ProgramFolderName(),
-                               QStringLiteral("its name is not valid in this system's encoding, "
-                                              "so the game keeps its files in \"%1\"")
-                                   .arg(playerFolder)};
+                               FileProblem::Reason::FolderNameNotEncodable, QString(),
+                               playerFolder};
         }
     } else if (canReplaceFiles(programFolder)) {
         return programFolder;

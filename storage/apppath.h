@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "storage/textfile.h"
+#include "storage/problem.h"
 
 namespace quintok {
 

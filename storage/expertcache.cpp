@@ -8,6 +8,9 @@
 #include <QtEndian>
 #include <cstring>
 
+#include "storage/atomicsave.h"
+#include "storage/textformat.h"
+
 namespace quintok {
 
 namespace {
@@ -91,18 +94,25 @@ std::optional<FileProblem> SaveExpertTable(const QString& path, const expert::Ta
     bytes.append(Checksum(bytes.constData(), bytes.size()));
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder))
-        return FileProblem{FileProblem::Action::Save, path, QStringLiteral("the folder cannot be made")};
+        return FileProblem{FileProblem::Action::Save, path, FileProblem::Reason::System,
+                           QStringLiteral("the folder cannot be made"), folder};
     return ReplaceFileContents(path, bytes);
 }
 
 expert::Table ExpertTableFor(expert::RollMode mode, const expert::Progress& progress, const QString& path) {
-    const QString file = path.isEmpty() ? ExpertCachePath(mode) : path;
-    CachedExpertTable cached = LoadExpertTable(file, mode);
+    return ExpertTableFor(mode, path.isEmpty() ? ExpertCachePath(mode) : path, [&] {
+        expert::SolveOptions options;
+        options.OnProgress = progress;
+        return expert::Solve(mode, options);
+    });
+}
+
+expert::Table ExpertTableFor(expert::RollMode mode, const QString& path,
+                             const std::function<expert::Table()>& compute) {
+    CachedExpertTable cached = LoadExpertTable(path, mode);
     if (cached.Table) return std::move(*cached.Table);
-    expert::SolveOptions options;
-    options.OnProgress = progress;
-    expert::Table table = expert::Solve(mode, options);
-    SaveExpertTable(file, table);
+    expert::Table table = compute();
+    SaveExpertTable(path, table);
     return table;
 }
 

@@ -3,10 +3,11 @@
 // computed once per machine.
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "game/expert/expert.h"
-#include "storage/textfile.h"
+#include "storage/problem.h"
 
 namespace quintok {
 
@@ -40,5 +41,10 @@ std::optional<FileProblem> SaveExpertTable(const QString& path, const expert::Ta
 // cannot be written only means the next run computes it again.
 expert::Table ExpertTableFor(expert::RollMode mode, const expert::Progress& progress = {},
                              const QString& path = {});
+
+// The same with the computation given, which runs only when the file at
+// path does not hold a current table.
+expert::Table ExpertTableFor(expert::RollMode mode, const QString& path,
+                             const std::function<expert::Table()>& compute);
 
 }  // namespace quintok

@@ -9,7 +9,9 @@
 #include <utility>
 
 #include "game/card.h"
-#include "storage/textfile.h"
+#include "storage/atomicsave.h"
+#include "storage/links.h"
+#include "storage/textformat.h"
 
 namespace quintok {
 
@@ -97,13 +99,6 @@ ScoresFile ReadScoresFile(const QString& path)
 
 }  // namespace
 
-QString HighScorePrompt(int playerIndex)
-{
-    return QStringLiteral("Congratulations!  Your score, Player %1, is high enough to score in "
-                          "the Top 10.  Please enter your name.\r\n(15 Characters Maximum)")
-        .arg(playerIndex + 1);
-}
-
 HighScoreTable::HighScoreTable(QString folder) : folder_(std::move(folder)) {}
 
 QString HighScoreTable::Path() const
@@ -143,7 +138,7 @@ void HighScoreTable::SaveLocked(const FileLock& lock)
 {
     const QString path = Path();
     if (lock.Refusal()) {
-        problems_.push_back({FileProblem::Action::Save, path, *lock.Refusal()});
+        problems_.push_back(*lock.Refusal());
         return;
     }
     if (lock.Locked())
@@ -176,7 +171,7 @@ void HighScoreTable::SaveHighScores(const RetryPrompt& AskRetry)
     SaveLocked(lock);
 }
 
-bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText,
+bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const NamePrompt& AskName,
                                      const RetryPrompt& AskRetry)
 {
     const std::int16_t score = HighScoreTotal(total);
@@ -187,9 +182,7 @@ bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const 
         return false;
 
     // The lock is not held while the player types the name.
-    const QString answer =
-        AskText ? AskText(HighScorePrompt(playerIndex), HighScoreTitle, HighScoreDefaultName)
-                : QString();
+    const QString answer = AskName ? AskName(playerIndex) : QString();
 
     // Between the lock and the save nothing else writes the file.
     const FileLock lock(Path(), AskRetry);
@@ -208,15 +201,15 @@ bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const 
     return true;
 }
 
-bool HighScoreTable::ClearHighScores(const YesNoPrompt& AskYesNo)
+bool HighScoreTable::ClearHighScores(const ClearPrompt& AskYesNo)
 {
     return ClearHighScores(AskYesNo, [](const QString& path) { return QFile::remove(path); });
 }
 
-bool HighScoreTable::ClearHighScores(const YesNoPrompt& AskYesNo,
+bool HighScoreTable::ClearHighScores(const ClearPrompt& AskYesNo,
                                      const std::function<bool(const QString& path)>& removeFile)
 {
-    if (!AskYesNo || !AskYesNo(ClearScoresQuestion))
+    if (!AskYesNo || !AskYesNo())
         return false;
 
     const QString path = Path();

@@ -8,7 +8,8 @@
 #include <functional>
 #include <vector>
 
-#include "storage/textfile.h"
+#include "storage/filelock.h"
+#include "storage/problem.h"
 
 namespace quintok {
 
@@ -19,18 +20,12 @@ inline const QString DamagedHighScoresFileName = QStringLiteral("High Scores (da
 inline constexpr int NameLength = 15;
 inline constexpr int Places = 10;
 
-// Window-layer prompts handed in by the caller. A text prompt (AskText) takes
-// a prompt, a title and a default text and returns the text entered, or the
-// empty text when cancelled; a yes/no prompt (AskYesNo) returns true for Yes.
-using TextPrompt = std::function<QString(const QString& prompt, const QString& title,
-                                      const QString& defaultText)>;
-using YesNoPrompt = std::function<bool(const QString& question)>;
-
-inline const QString ClearScoresQuestion =
-    QStringLiteral("This action will permanently delete the scores saved.  Continue?");
-inline const QString HighScoreTitle = QStringLiteral("High Score");
-inline const QString HighScoreDefaultName = QStringLiteral("-");
-QString HighScorePrompt(int playerIndex);
+// Window-layer prompts handed in by the caller, which words them. A name
+// prompt asks the player of the given index (0 to 3) for a name and returns
+// the text entered, or the empty text when cancelled; a clearing prompt asks
+// whether to clear the table and returns true for Yes.
+using NamePrompt = std::function<QString(int playerIndex)>;
+using ClearPrompt = std::function<bool()>;
 
 struct HighScoreEntry {
     std::int16_t Rank = 0;
@@ -69,14 +64,14 @@ public:
     // asking for the name, and saves; true when an entry was inserted. When
     // another copy keeps the file locked past the wait, AskRetry decides
     // whether to wait again; the entry stays in the table meanwhile.
-    bool RecordHighScore(int playerIndex, std::int32_t total, const TextPrompt& AskText,
+    bool RecordHighScore(int playerIndex, std::int32_t total, const NamePrompt& AskName,
                          const RetryPrompt& AskRetry = {});
     // Asks, then deletes the file and reloads the defaults; true when cleared.
     // When the file cannot be deleted the table is reloaded from it as it
     // stands and the result is false.
-    bool ClearHighScores(const YesNoPrompt& AskYesNo);
+    bool ClearHighScores(const ClearPrompt& AskYesNo);
     // The same, deleting the file through removeFile (true when deleted).
-    bool ClearHighScores(const YesNoPrompt& AskYesNo,
+    bool ClearHighScores(const ClearPrompt& AskYesNo,
                          const std::function<bool(const QString& path)>& removeFile);
     // text followed by the ten lines of the listing.
     QString ListHighScores(const QString& text) const;

@@ -4,7 +4,9 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "storage/textfile.h"
+#include "storage/atomicsave.h"
+#include "storage/filelock.h"
+#include "storage/textformat.h"
 
 namespace quintok {
 
@@ -123,7 +125,7 @@ std::optional<FileProblem> Settings::SaveOptions(const QString& folder, bool rol
     const QString path = folder + OptionsFileName;
     const FileLock lock(path, AskRetry);
     if (lock.Refusal())
-        return FileProblem{FileProblem::Action::Save, path, *lock.Refusal()};
+        return lock.Refusal();
     if (lock.Locked())
         RemoveAbandonedTemporaries(path);
     // A file that does not load whole may be a player's own file of that

@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "game/color.h"
-#include "storage/textfile.h"
+#include "storage/problem.h"
 
 namespace quintok {
 

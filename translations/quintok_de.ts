@@ -677,10 +677,6 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
         <translation>Quintok konnte „%1“ nicht lesen: %2. Das Spiel läuft mit den Standardwerten weiter und lässt die Datei, wie sie ist.</translation>
     </message>
     <message>
-        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
-        <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%1.lock“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
-    </message>
-    <message>
         <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
         <translation>sein Name ist in der Zeichenkodierung dieses Systems ungültig, daher legt das Spiel seine Dateien in „%1“ ab</translation>
     </message>
@@ -775,6 +771,10 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
     <message>
         <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
         <translation>Tasten: 1 bis 5 werfen einen Würfel, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand.</translation>
+    </message>
+    <message>
+        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
+        <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%2“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
     </message>
 </context>
 </TS>

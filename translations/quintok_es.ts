@@ -677,10 +677,6 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
         <translation>Quintok no pudo leer «%1»: %2. El juego sigue con sus valores predeterminados y deja el archivo como está.</translation>
     </message>
     <message>
-        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
-        <translation>Otra copia de Quintok mantiene «%1» bloqueado desde hace un rato (su archivo de bloqueo es «%1.lock»). Reintentar para esperar de nuevo, o Cancelar para dejar el archivo sin guardar.</translation>
-    </message>
-    <message>
         <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
         <translation>su nombre no es válido en la codificación de este sistema, así que el juego guarda sus archivos en «%1»</translation>
     </message>
@@ -775,6 +771,10 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     <message>
         <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
         <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas.</translation>
+    </message>
+    <message>
+        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
+        <translation>Otra copia de Quintok mantiene «%1» bloqueado desde hace un rato (su archivo de bloqueo es «%2»). Reintentar para esperar de nuevo, o Cancelar para dejar el archivo sin guardar.</translation>
     </message>
 </context>
 </TS>

@@ -677,10 +677,6 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
         <translation>Quintok n’a pas pu lire «&#xa0;%1&#xa0;»&#xa0;: %2. Le jeu continue avec ses valeurs par défaut et laisse le fichier tel quel.</translation>
     </message>
     <message>
-        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%1.lock&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
-        <translation>Une autre copie de Quintok verrouille «&#xa0;%1&#xa0;» depuis un moment (son fichier de verrou est «&#xa0;%1.lock&#xa0;»). Réessayer pour attendre encore, ou Annuler pour laisser le fichier non enregistré.</translation>
-    </message>
-    <message>
         <source>its name is not valid in this system&apos;s encoding, so the game keeps its files in &quot;%1&quot;</source>
         <translation>son nom n’est pas valide dans l’encodage de ce système, le jeu range donc ses fichiers dans «&#xa0;%1&#xa0;»</translation>
     </message>
@@ -775,6 +771,10 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
         <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation.</translation>
+    </message>
+    <message>
+        <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
+        <translation>Une autre copie de Quintok verrouille «&#xa0;%1&#xa0;» depuis un moment (son fichier de verrou est «&#xa0;%2&#xa0;»). Réessayer pour attendre encore, ou Annuler pour laisser le fichier non enregistré.</translation>
     </message>
 </context>
 </TS>

@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "game/card.h"
-#include "game/ranking.h"
+#include "game/match.h"
 #include "ui/art.h"
 #include "ui/controls.h"
 #include "ui/frmroller.h"
@@ -35,7 +35,9 @@
 #include "ui/look.h"
 #include "ui/infowindow.h"
 #include "ui/scorecard.h"
+#include "ui/ruletexts.h"
 #include "ui/speech.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 namespace quintok {
@@ -471,7 +473,7 @@ void FrmMain::CreateScoreCard()
     standing->setContext(Qt::WidgetWithChildrenShortcut);
     standing->setAutoRepeat(false);
     connect(standing, &QShortcut::activated, this, [this] {
-        int player = nextPlayer_;
+        int player = state_.Game.NextPlayer();
         for (int k = 0; k < MaxPlayers; ++k) {
             if (columns_[k].cmdRoller->hasFocus())
                 player = k;
@@ -484,7 +486,7 @@ void FrmMain::CreateScoreCard()
 
 void FrmMain::SayStanding(int index)
 {
-    announcer_->Announce(SpokenStanding(index, state_.Game.Players.at(index)));
+    announcer_->Announce(SpokenStanding(index, state_.Game.Card(index)));
 }
 
 // Up on a roll button enters the card at the foot of that player's column.
@@ -528,7 +530,8 @@ void FrmMain::RestoreFocus()
         focused != menuBar() && !menuBar()->isAncestorOf(focused))
         return;
     const int n = std::clamp<int>(state_.Options.NumberOfPlayers, 1, MaxPlayers);
-    columns_.at(std::clamp(nextPlayer_, 0, n - 1)).cmdRoller->setFocus(Qt::OtherFocusReason);
+    columns_.at(std::clamp(state_.Game.NextPlayer(), 0, n - 1))
+        .cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmMain::Place(QWidget* widget, const Twips& place) const
@@ -629,13 +632,14 @@ void FrmMain::FitWindowToTable()
 void FrmMain::UpdateMainForm(int index)
 {
     Column& column = columns_.at(index);
-    const PlayerCard& card = state_.Game.Players.at(index);
+    const PlayerCard& card = state_.Game.Card(index);
     const CardTotals totals = CalculateTotals(card);
 
     // Each text goes out with a spoken name: player, row and value, or
     // "open" for a category not scored yet.
     const QString player = tr("Player %1").arg(index + 1);
-    const auto write = [&player](QLabel* label, const QString& row, const QString& text) {
+    const auto write = [&player](QLabel* label, const QString& row, const QString& text,
+                                 bool open = false) {
         label->setText(text);
         // A score wider than its cell (four digits or more, after many extra
         // five-of-a-kinds) widens the cell about its centre into the space
@@ -652,13 +656,12 @@ void FrmMain::UpdateMainForm(int index)
         if (label->geometry() != place)
             label->setGeometry(place);
         label->setAccessibleName(QStringLiteral("%1, %2, %3")
-                                     .arg(player, row,
-                                          text.isEmpty() ? tr("open") : text));
+                                     .arg(player, row, open ? tr("open") : text));
     };
     const auto show = [&](Category category) {
         const int c = static_cast<int>(category);
         write(column.Cells[c], rowCaptions_.Cells[c],
-              QString::fromStdString(CellOf(card, category)));
+              QString::fromStdString(CellOf(card, category)), IsOpen(card, category));
     };
     for (const Category category : {Category::Ones, Category::Twos, Category::Threes,
                                      Category::Fours, Category::Fives, Category::Sixes})
@@ -682,11 +685,10 @@ void FrmMain::UpdateMainForm(int index)
 
 void FrmMain::InitializeGame()
 {
-    state_.Game.InitializeGame(state_.Options.NumberOfPlayers, [this](int index) {
+    state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
-    nextPlayer_ = 0;
 }
 
 void FrmMain::RollerClicked(int index)
@@ -699,88 +701,84 @@ void FrmMain::RollerClicked(int index)
         state_.Dialogs.RunModal(roller);
         turn = roller.Result();
     }
-    // However the roller closed, the turn is charged once, unless it ended
-    // with a bonus roll, and goes back into the player's card.
-    state_.Game.ConsumeTurn(turn.BonusRoll);
-    const bool finished = state_.Game.EndTurn(index);
+    // However the roller closed, the game charges the turn once, unless it
+    // ended with a bonus roll, and puts it into the player's card.
+    TurnReport report = state_.Game.EndTurn(turn);
+    Q_ASSERT(report.Played);
+    if (!report.Played)  // a result the card refuses: the turn ends with nothing scored
+        report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false});
     UpdateMainForm(index);
-    const std::optional<int> next =
-        state_.Game.NextPlayerWithTurns(index, state_.Options.NumberOfPlayers);
-    nextPlayer_ = next.value_or(index);
-    if (!finished)
-        AnnounceTurn(index, turn.Scored);
-    if (finished) {
-        const CardTotals totals = CalculateTotals(state_.Game.Players.at(index));
-        // A total that enters the top ten opens the name prompt at once; the
-        // turn's result is then its description, heard as it opens and
-        // before its prompt, rather than an announcement that would wait
-        // for the score table and come after it.
-        bool prompted = false;
-        const TextPrompt askName = [&](const QString& prompt, const QString& title,
-                                       const QString& defaultText) {
-            prompted = true;
-            if (state_.Dialogs.AskTextDescribed)
-                return state_.Dialogs.AskTextDescribed(
-                    prompt, title, defaultText,
-                    tr("Player %1: %2. Total %3.")
-                        .arg(index + 1)
-                        .arg(ResultText(index, turn.Scored))
-                        .arg(totals.TotalScore));
-            return state_.Dialogs.AskText ? state_.Dialogs.AskText(prompt, title, defaultText)
-                                          : QString();
-        };
-        const bool inserted = state_.HighScores.RecordHighScore(index, totals.TotalScore, askName,
-                                                                state_.Dialogs.AskRetry);
-        if (!prompted)
-            AnnounceTurn(index, turn.Scored);
-        TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
-        if (inserted)
-            OpenInformation(ShowHighScores);
-
-        // The last open card of a game of two or more: the players' places.
-        const std::vector<std::string> ranking =
-            FinalRanking(state_.Game, state_.Options.NumberOfPlayers);
-        if (!ranking.empty() && state_.Dialogs.ShowMessage) {
-            QStringList lines;
-            for (const std::string& line : ranking)
-                lines << TranslatedMessage(QString::fromStdString(line));
-            state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
-        }
-    }
+    if (report.CardFinished)
+        FinishCard(report);
+    else
+        AnnounceTurn(report);
     // The focus goes on to the roll button of whoever plays next, so its mark
     // shows whose turn it is and Space plays it. With every card finished it
     // stays where it is.
-    if (next)
-        columns_.at(*next).cmdRoller->setFocus(Qt::OtherFocusReason);
+    if (report.Next)
+        columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMain::FinishCard(const TurnReport& report)
+{
+    // A total that enters the top ten opens the name prompt at once; the
+    // turn's result is then its description, heard as it opens and before
+    // its prompt, rather than an announcement that would wait for the score
+    // table and come after it.
+    bool prompted = false;
+    const NamePrompt askName = [&](int playerIndex) {
+        prompted = true;
+        const QString prompt = NamePromptText(playerIndex);
+        if (state_.Dialogs.AskTextDescribed)
+            return state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
+                                                   tr("Player %1: %2. Total %3.")
+                                                       .arg(report.Player + 1)
+                                                       .arg(ResultText(report))
+                                                       .arg(report.Totals.TotalScore));
+        return state_.Dialogs.AskText
+                   ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                   : QString();
+    };
+    const bool inserted = state_.HighScores.RecordHighScore(
+        report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);
+    if (!prompted)
+        AnnounceTurn(report);
+    TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
+    if (inserted)
+        OpenInformation(ShowHighScores);
+
+    // The last open card of a game of two or more: the players' places.
+    if (!report.GameOver || !state_.Dialogs.ShowMessage)
+        return;
+    const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
+    if (!ranking.empty())
+        state_.Dialogs.ShowMessage(RankingText(ranking));
+}
+
+// "SIXES 18", or that the turn was lost.
+QString FrmMain::ResultText(const TurnReport& report) const
+{
+    return report.Scored ? QStringLiteral("%1 %2").arg(CategoryCaption(*report.Scored))
+                                                   .arg(report.Points)
+                         : tr("turn lost, nothing scored");
 }
 
 // "Player 2: SIXES 18. Total 98, 12 turns left." The total and the turns
 // left are left out when the focus comes back to the same player's roll
 // button, whose description says them already.
-// "SIXES 18", or that the turn was lost.
-QString FrmMain::ResultText(int index, std::optional<Category> scored) const
+void FrmMain::AnnounceTurn(const TurnReport& report)
 {
-    const PlayerCard& card = state_.Game.Players.at(index);
-    return scored ? QStringLiteral("%1 %2").arg(CategoryCaption(*scored),
-                                                QString::fromStdString(CellOf(card, *scored)))
-                  : tr("turn lost, nothing scored");
-}
-
-void FrmMain::AnnounceTurn(int index, std::optional<Category> scored)
-{
-    const PlayerCard& card = state_.Game.Players.at(index);
-    const CardTotals totals = CalculateTotals(card);
-    const QString result = ResultText(index, scored);
-    if (nextPlayer_ == index) {
-        announcer_->Announce(tr("Player %1: %2.").arg(index + 1).arg(result));
+    const QString result = ResultText(report);
+    if (state_.Game.NextPlayer() == report.Player) {
+        announcer_->Announce(tr("Player %1: %2.").arg(report.Player + 1).arg(result));
         return;
     }
     announcer_->Announce(
         tr("Player %1: %2. Total %3, %4.")
-            .arg(index + 1)
+            .arg(report.Player + 1)
             .arg(result)
-            .arg(totals.TotalScore)
-            .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left"))));
+            .arg(report.Totals.TotalScore)
+            .arg(Counted(report.TurnsLeft, tr("turn left"), tr("turns left"))));
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "game/match.h"
 #include "game/scoring.h"
 #include "ui/programstate.h"
 
@@ -115,8 +116,11 @@ private:
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
-    void AnnounceTurn(int index, std::optional<Category> scored);
-    QString ResultText(int index, std::optional<Category> scored) const;
+    // After a card's last turn: the top-ten check with the total the game
+    // reports, and the players' places once the whole game is over.
+    void FinishCard(const TurnReport& report);
+    void AnnounceTurn(const TurnReport& report);
+    QString ResultText(const TurnReport& report) const;
     void CreateScoreCard();
     void SayStanding(int index);
 
@@ -136,7 +140,6 @@ private:
     std::array<Column, MaxPlayers> columns_{};
     Announcer* announcer_ = nullptr;  // tells screen readers each turn's result
     ScoreCard* card_ = nullptr;       // the table as screen readers read it
-    int nextPlayer_ = 0;              // whose roll button the focus returns to
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

@@ -19,17 +19,13 @@
 #include "ui/drawdie.h"
 #include "ui/keys.h"
 #include "ui/look.h"
+#include "ui/ruletexts.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
 namespace quintok {
 
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-// A roll button's caption as the rules give it, in the language shown.
-QString Caption(const std::string& text) { return TranslatedMessage(ToQString(text)); }
 
 // Where typed stands in name: at its start, or else at the start of a word
 // inside it ("k" and "kind" in "3 OF A KIND", "house" in "FULL HOUSE"),
@@ -86,7 +82,7 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
-      state_(state), roller_(state.Random)
+      state_(state), roller_(state.Random), card_(state.Game.CurrentCard())
 {
     setObjectName(QStringLiteral("frmRoller"));
     setModal(true);
@@ -196,13 +192,10 @@ void FrmRoller::InitializeCombo()
 {
     combo1_->clear();
     combo1_->clearEditText();
-    // Each entry shows the name in the language shown and keeps the rules'
-    // own name, which the submission hands on.
-    for (const std::string& name : ListOpenCategories(state_.Game.CurrentCard)) {
-        const auto index = std::find(CategoryNames.begin(), CategoryNames.end(), name);
-        combo1_->addItem(CategoryCaption(static_cast<Category>(index - CategoryNames.begin())),
-                         ToQString(name));
-    }
+    // Each entry shows the name in the language shown and keeps its
+    // category, which the submission hands on.
+    for (const Category category : OfferedCategories(card_))
+        combo1_->addItem(CategoryCaption(category), static_cast<int>(category));
     // Adding the first entry selects it; the box opens with an empty text.
     combo1_->setCurrentIndex(-1);
     combo1_->clearEditText();
@@ -214,13 +207,13 @@ void FrmRoller::FormButtonVisibility()
     for (int i = 0; i < 5; ++i) {
         chkHold_[i]->setChecked(false);
         chkHold_[i]->setVisible(collective);
-        cmdRoll_[i]->setText(Caption(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setText(RollButtonCaption(roller_, i + 1));
         cmdRoll_[i]->setVisible(!collective && roller_.RollButtonShown(i + 1));
     }
-    cmdRollDice_->setText(Caption(roller_.RollDiceCaption()));
+    cmdRollDice_->setText(RollDiceCaption(roller_));
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
     setWindowTitle(tr("Quintok! - Dice Roller for Player %1")
-                       .arg(state_.Game.CurrentPlayer + 1));
+                       .arg(state_.Game.CurrentPlayer() + 1));
     NameRollControls();
 }
 
@@ -310,7 +303,7 @@ void FrmRoller::ShowHoldsAndRolls()
 {
     for (int i = 0; i < 5; ++i) {
         chkHold_[i]->setChecked(roller_.HoldFlags[i]);
-        cmdRoll_[i]->setText(Caption(roller_.RollButtonCaption(i + 1)));
+        cmdRoll_[i]->setText(RollButtonCaption(roller_, i + 1));
         cmdRoll_[i]->setVisible(roller_.RollButtonShown(i + 1));
     }
 }
@@ -318,7 +311,7 @@ void FrmRoller::ShowHoldsAndRolls()
 void FrmRoller::RollDiceClicked()
 {
     roller_.RollUnheldDice();
-    cmdRollDice_->setText(Caption(roller_.RollDiceCaption()));
+    cmdRollDice_->setText(RollDiceCaption(roller_));
     // The last roll still draws its dice; only the button goes.
     if (!roller_.RollDiceShown())
         cmdRollDice_->hide();
@@ -339,7 +332,7 @@ void FrmRoller::RollDiceClicked()
 void FrmRoller::RollClicked(int index)
 {
     roller_.RollDie(index + 1);
-    cmdRoll_[index]->setText(Caption(roller_.RollButtonCaption(index + 1)));
+    cmdRoll_[index]->setText(RollButtonCaption(roller_, index + 1));
     DrawDieAt(index);
     if (!roller_.RollButtonShown(index + 1))
         cmdRoll_[index]->hide();
@@ -426,17 +419,20 @@ bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-// The category box's text as the scoring takes it: an open category typed in
-// any case, with or without its accents and its "!", stands for its name in
-// the list, which goes to the rules in their own English spelling.
-QString FrmRoller::Typed() const
+// The category the box's text names: an open category typed in any case,
+// with or without its accents and its "!", stands for its entry in the list;
+// a text that matches no entry names the category whose own English name it
+// is exactly, and otherwise none, which the scoring refuses.
+std::optional<Category> FrmRoller::TypedCategory() const
 {
     QStringList open;
     for (int i = 0; i < combo1_->count(); ++i)
         open << combo1_->itemText(i);
     const QString shown = CategoryForTyped(combo1_->currentText(), open);
     const int item = combo1_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    return item >= 0 ? combo1_->itemData(item).toString() : shown;
+    if (item >= 0)
+        return static_cast<Category>(combo1_->itemData(item).toInt());
+    return CategoryNamed(shown.toStdString());
 }
 
 bool FrmRoller::AnyDieRolled() const
@@ -454,20 +450,19 @@ void FrmRoller::SubmitClicked()
             state_.Dialogs.ShowMessage(Translated(RollFirstMessage));
         return;
     }
-    const QString typed = Typed();
     const DiceValues before = roller_.Dice;
-    const SubmitResult result = roller_.Submit(typed.toStdString(), state_.Game.CurrentCard);
+    const SubmitResult result = roller_.Submit(TypedCategory(), card_);
     switch (result.Outcome) {
     case SubmitOutcome::Accepted:
     case SubmitOutcome::AcceptedBonusRoll:
         // The rules have written the cell and, for an extra five of a kind,
-        // set the turn's bonus roll; the score table charges the turn.
-        scored_ = result.Scored;
+        // set the turn's bonus roll; the game charges the turn.
+        scored_ = result.Scored();
         accept();
         break;
     case SubmitOutcome::Refused:
         if (state_.Dialogs.ShowMessage)
-            state_.Dialogs.ShowMessage(TranslatedMessage(ToQString(result.Message)));
+            state_.Dialogs.ShowMessage(RefusalText(result.Reason));
         // The text is selected, so that what is typed next replaces it.
         if (combo1_->lineEdit() != nullptr)
             combo1_->lineEdit()->selectAll();
@@ -483,7 +478,7 @@ void FrmRoller::SubmitClicked()
     }
 }
 
-TurnResult FrmRoller::Result() const { return {scored_, roller_.BonusRoll}; }
+TurnResult FrmRoller::Result() const { return {scored_, roller_.Dice, roller_.BonusRoll}; }
 
 void FrmRoller::closeEvent(QCloseEvent* event)
 {
@@ -558,7 +553,7 @@ void FrmRoller::QuickKey(int die)
 
 QString FrmRoller::Standing() const
 {
-    return SpokenStanding(state_.Game.CurrentPlayer, state_.Game.CurrentCard);
+    return SpokenStanding(state_.Game.CurrentPlayer(), card_);
 }
 
 void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }

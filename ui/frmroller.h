@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "game/dice.h"
+#include "game/match.h"
 #include "ui/programstate.h"
 
 class QCheckBox;
@@ -49,11 +50,11 @@ inline constexpr int RollKey = Qt::Key_R;
 class Announcer;
 class DiePicture;
 
-// Opened by the score table for state.Game.CurrentPlayer once BeginTurn has
-// copied that player's card into CurrentCard. Rolls, holds and submits on
-// CurrentCard, where an accepted submission writes its one cell; it closes
-// after an accepted submission or through the close box. The turn's Result
-// then goes to the score table, which charges the turn.
+// Opened by the score table for the game's current player once BeginTurn has
+// begun that player's turn. Rolls, holds and submits on a copy of the turn's
+// card, where an accepted submission writes its one cell; it closes after an
+// accepted submission or through the close box. The turn's Result then goes
+// to the game, which scores it on the player's card and charges the turn.
 class FrmRoller : public QDialog {
     Q_OBJECT
 public:
@@ -61,9 +62,11 @@ public:
 
     // The dice, hold flags and counters of this turn.
     const DiceRoller& Roller() const { return roller_; }
+    // The turn's card as this turn has played it so far.
+    const PlayerCard& Card() const { return card_; }
 
     // How the turn ended: the category an accepted submission scored (none
-    // while none was) and whether it ended with a bonus roll.
+    // while none was), the dice and whether it ended with a bonus roll.
     TurnResult Result() const;
 
     // What F2 says: the open categories and the figures of the card in play.
@@ -94,13 +97,14 @@ private:
     bool AnyDieRolled() const;
     void QuickKey(int die);
     void SayStanding();
-    QString Typed() const;
+    std::optional<Category> TypedCategory() const;
     void NameRollControls();
     QString SpokenDice() const;
 
 
     ProgramState& state_;
     DiceRoller roller_;
+    PlayerCard card_;
     QString typed_;          // the category text as the player typed it
     QString kept_;           // the category text in front of its selection
     bool deleting_ = false;  // the last key in the category text deletes

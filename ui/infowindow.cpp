@@ -28,6 +28,8 @@
 #include "ui/look.h"
 #include "ui/pips.h"
 #include "ui/speech.h"
+#include "ui/storagewords.h"
+#include "ui/toptenlisting.h"
 #include "ui/translate.h"
 
 namespace quintok {
@@ -97,32 +99,6 @@ QString ShownCaption(const QString& caption)
 void SetCaption(QLabel* label, const QString& caption)
 {
     label->setText(ShownCaption(caption));
-}
-
-// The top-ten listing pads its columns with spaces on the assumption that a
-// digit is exactly twice as wide as a space. The window face keeps that
-// proportion in the common sans faces; should it not, a face that does is
-// taken instead so that scores and names still stand in straight columns.
-// Horizontal hinting is left off because rounding the advances to whole
-// pixels would break the proportion.
-QFont ListingFont()
-{
-    QFont font = WindowFont(10, false);
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    const auto linesUp = [](const QFont& candidate) {
-        const QFontMetricsF metrics(candidate);
-        const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
-        return std::abs(digit - 2 * metrics.horizontalAdvance(QLatin1Char(' '))) < digit * 0.02;
-    };
-    if (linesUp(font))
-        return font;
-    for (const char* family : {"Liberation Sans", "Arimo", "Arial", "DejaVu Sans", "Helvetica"}) {
-        QFont candidate = font;
-        candidate.setFamilies({QString::fromLatin1(family)});
-        if (QFontInfo(candidate).family() == QLatin1String(family) && linesUp(candidate))
-            return candidate;
-    }
-    return font;
 }
 
 // One die of the credits picture, centred on the origin of the painter.
@@ -384,7 +360,7 @@ void InfoWindow::CreateControls()
                           TwipsRect(120, 120, 5532, 252), Qt::AlignHCenter);
     lblTitle_->setFont(WindowFont(9.75));
     // The rules, the values and the top ten are read a line at a time.
-    lblText_ = new LineByLineLabel(this);
+    lblText_ = new TopTenLabel(this);
     lblText_->setObjectName(QStringLiteral("lblText"));
     lblText_->setTextFormat(Qt::PlainText);
     lblText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -502,6 +478,7 @@ void InfoWindow::ClearForm()
     SetCaption(lblTitle_, QString());
     SetCaption(lblText_, QString());
     lblText_->SetSpoken({});
+    lblText_->SetRows({});
     fraAbout_->hide();
     lblText_->hide();
     lblText_->setFont(WindowFont(8, true));
@@ -581,7 +558,7 @@ void InfoWindow::LoadInfo()
 void InfoWindow::LoadScores()
 {
     ShowView(tr("Quintok! High Rollers"), tr("Quintok! Top 10 Rollers"), lblText_);
-    lblText_->setFont(ListingFont());
+    lblText_->setFont(WindowFont(10, false));
     // The listing ends 120 above the Clear Scores button.
     lblText_->setGeometry(
         TwipsRect(TextLeft, TextTop, TextWidth, ClearScoresTop - TextTop - 120));
@@ -604,10 +581,15 @@ void InfoWindow::LoadScores()
 }
 
 // The listing is shown as it stands: the names in it are what players typed,
-// so an "&" in a name is a letter, not an access-key marker.
+// so an "&" in a name is a letter, not an access-key marker. Its text is
+// what a screen reader reads; the label draws it in columns.
 void InfoWindow::ShowListing()
 {
     lblText_->setText(state_.HighScores.ListHighScores(QString()));
+    std::vector<TopTenLabel::Row> rows;
+    for (const HighScoreEntry& entry : state_.HighScores.HighScores)
+        rows.push_back({QString::number(entry.Rank), QString::number(entry.Score), entry.PlayerName});
+    lblText_->SetRows(std::move(rows));
 }
 
 // Starts from the pending roll mode, player count and colours, so a second
@@ -698,7 +680,8 @@ void InfoWindow::CloseClicked()
 // and the table been reread from it, the changed listing is shown.
 void InfoWindow::ClearScoresClicked()
 {
-    state_.HighScores.ClearHighScores(state_.Dialogs.AskYesNo);
+    state_.HighScores.ClearHighScores(
+        [this] { return state_.Dialogs.AskYesNo && state_.Dialogs.AskYesNo(ClearScoresQuestion()); });
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     if (state_.HighScores.ListHighScores(QString()) == lblText_->text())
         return;

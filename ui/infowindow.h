@@ -19,6 +19,7 @@ namespace quintok {
 class Announcer;
 class ColorBox;
 class LineByLineLabel;
+class TopTenLabel;
 class PictureBox;
 
 // Built afresh for every opening in the view state.InfoMode names; the
@@ -61,7 +62,7 @@ private:
     QString appPath_;
 
     QLabel* lblTitle_ = nullptr;
-    LineByLineLabel* lblText_ = nullptr;
+    TopTenLabel* lblText_ = nullptr;
     QFrame* fraAbout_ = nullptr;
     QFrame* fraOptions_ = nullptr;
     QPushButton* cmdClearScores_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include "game/card.h"
 #include "game/dice.h"
+#include "game/match.h"
 #include "storage/highscores.h"
 #include "storage/settings.h"
 #include "ui/prompts.h"
@@ -29,7 +30,7 @@ struct ProgramState {
           Dialogs(std::move(prompts)) {}
 
     QString AppPath;            // the folder of the two files, ending in the separator
-    GameState Game;             // Players, CurrentCard, CurrentPlayer
+    Match Game;                 // the cards, the turn in progress, whose turn is next
     Settings Options;           // active and pending settings
     HighScoreTable HighScores;  // the top ten and its file
     std::int32_t InfoMode = ShowRules;

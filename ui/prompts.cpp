@@ -5,12 +5,11 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QSocketNotifier>
-#include <csignal>
-#include <sys/socket.h>
-#include <unistd.h>
 
+#include "storage/highscores.h"
+#include "storage/platform.h"
 #include "ui/look.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 namespace quintok {
@@ -18,12 +17,11 @@ namespace quintok {
 namespace {
 
 // A message box without an icon under the program's title; Enter answers
-// with the default button. The texts that the rules and the files make in
-// English are shown in the language shown.
+// with the default button. The text comes in the language shown.
 QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton defaultButton)
 {
-    QMessageBox box(QMessageBox::NoIcon, Translated(ProgramTitle), TranslatedMessage(text), buttons,
+    QMessageBox box(QMessageBox::NoIcon, Translated(ProgramTitle), text, buttons,
                     QApplication::activeWindow());
     box.setDefaultButton(defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
@@ -31,16 +29,7 @@ QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::Sta
 
 const QString NamePromptName = QStringLiteral("namePrompt");
 
-// The signal handler only writes the signal's number into this socket pair;
-// the event loop reads it (the usual way to bring a Unix signal into Qt).
-int SignalSockets[2] = {-1, -1};
 std::function<void(int)> SessionEnd;
-
-void OnSessionSignal(int signal)
-{
-    const char number = static_cast<char>(signal);
-    [[maybe_unused]] const auto written = ::write(SignalSockets[0], &number, 1);
-}
 
 void SessionSignalArrived(int signal)
 {
@@ -50,7 +39,7 @@ void SessionSignalArrived(int signal)
         if (box == nullptr || box->objectName() != NamePromptName || !box->isVisible())
             continue;
         if (box->textValue().isEmpty())
-            box->setTextValue(HighScoreDefaultName);
+            box->setTextValue(NamePromptDefault);
         box->accept();
         // Queued: the prompt's own loop ends first and the entry is saved
         // before the event loop turns again.
@@ -65,26 +54,8 @@ void SessionSignalArrived(int signal)
 
 void EndWithTheSession(std::function<void(int signal)> end)
 {
-    SessionEnd = end ? std::move(end) : [](int signal) {
-        std::signal(signal, SIG_DFL);
-        std::raise(signal);
-    };
-    if (SignalSockets[0] >= 0)
-        return;
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, SignalSockets) != 0)
-        return;
-    auto* notifier = new QSocketNotifier(SignalSockets[1], QSocketNotifier::Read, qApp);
-    QObject::connect(notifier, &QSocketNotifier::activated, qApp, [] {
-        char number = 0;
-        if (::read(SignalSockets[1], &number, 1) == 1)
-            SessionSignalArrived(number);
-    });
-    struct sigaction action {};
-    action.sa_handler = OnSessionSignal;
-    sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    SessionEnd = end ? std::move(end) : [](int signal) { platform::EndAsBy(signal); };
+    platform::WhenTheSessionEnds(SessionSignalArrived);
 }
 
 void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& problems)
@@ -92,7 +63,7 @@ void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& pr
     if (!prompts.ShowMessage)
         return;
     for (const FileProblem& problem : problems)
-        prompts.ShowMessage(TranslatedMessage(FileProblemMessage(problem)));
+        prompts.ShowMessage(FileProblemText(problem));
 }
 
 Prompts DialogPrompts()
@@ -101,11 +72,11 @@ Prompts DialogPrompts()
     prompts.AskTextDescribed = [](const QString& prompt, const QString& title,
                                   const QString& defaultText, const QString& description) {
         // The prompt texts break their lines with CR LF; a label wants LF.
-        QString label = TranslatedMessage(prompt);
+        QString label = prompt;
         label.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         QInputDialog dialog(QApplication::activeWindow());
         dialog.setObjectName(NamePromptName);
-        dialog.setWindowTitle(TranslatedMessage(title));
+        dialog.setWindowTitle(title);
         dialog.setLabelText(label);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(defaultText);
@@ -138,8 +109,8 @@ Prompts DialogPrompts()
         return FromQColor(chosen);
     };
     prompts.RunModal = [](QDialog& dialog) { dialog.exec(); };
-    prompts.AskRetry = [](const QString& question) {
-        return AskWithButtons(question, QMessageBox::Retry | QMessageBox::Cancel,
+    prompts.AskRetry = [](const FileProblem& held) {
+        return AskWithButtons(LockRetryQuestion(held), QMessageBox::Retry | QMessageBox::Cancel,
                               QMessageBox::Retry) == QMessageBox::Retry;
     };
     return prompts;

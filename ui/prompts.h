@@ -7,14 +7,21 @@
 #include <optional>
 #include <vector>
 
-#include "storage/highscores.h"
-#include "storage/settings.h"
+#include "game/color.h"
+#include "storage/problem.h"
 
 namespace quintok {
 
 // The caption of every message box that names none of its own.
 inline const QString ProgramTitle =
     QStringLiteral(QT_TRANSLATE_NOOP("quintok::Texts", "Quintok 2 -- Orlethane"));
+
+// A text prompt (AskText) takes a prompt, a title and a default text and
+// returns the text entered, or the empty text when cancelled; a yes/no
+// prompt (AskYesNo) returns true for Yes.
+using TextPrompt = std::function<QString(const QString& prompt, const QString& title,
+                                      const QString& defaultText)>;
+using YesNoPrompt = std::function<bool(const QString& question)>;
 
 // A text prompt whose box also tells screen readers a description: the
 // prompt as AskText, with the description read as the box opens.
@@ -29,10 +36,11 @@ struct Prompts {
     std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled
     std::function<void(QDialog&)> RunModal;             // shows a window modally until it closes
-    RetryPrompt AskRetry;  // modal Retry/Cancel box, no icon; true for Retry
+    RetryPrompt AskRetry;  // modal Retry/Cancel box, no icon, for a held lock; true for Retry
 };
 
-// Tells the player each problem through ShowMessage, when there is one.
+// Tells the player each problem through ShowMessage, when there is one, in
+// the words of FileProblemText.
 void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& problems);
 
 // The real Qt dialogs, parented to whichever window is active when asked;

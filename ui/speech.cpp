@@ -297,7 +297,7 @@ QString SpokenStanding(int playerIndex, const PlayerCard& card)
 {
     QStringList open;
     for (int c = 0; c < CategoryCount; ++c) {
-        if (CellOf(card, static_cast<Category>(c)).empty())
+        if (IsOpen(card, static_cast<Category>(c)))
             open << CategoryCaption(static_cast<Category>(c));
     }
     const CardTotals totals = CalculateTotals(card);

@@ -1,7 +1,5 @@
 #pragma once
-// The language the windows speak: the program's translations, and the
-// English texts made outside the windows (the rules' refusals and captions,
-// the files' questions and problems) in the language shown.
+// The language the windows speak: the program's translations.
 
 #include <QCoreApplication>
 #include <QString>
@@ -36,12 +34,6 @@ QStringList TranslatedLanguages();
 
 // A category's name as the card and the category box show it.
 QString CategoryCaption(Category category);
-
-// A text made by the rules or the files, which speak English, in the
-// language shown: each known text, with whatever it names (a number, a
-// path, a reason, itself translated where known) kept in its place. A text
-// not known is returned as it is.
-QString TranslatedMessage(const QString& english);
 
 // The same text with case and accents set aside, as the category box
 // compares what is typed with the names it offers: "Carre" finds "CARRÉ".

@@ -4,18 +4,25 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "game/match.h"
+
 namespace quintok::expert {
 
 GameRecord PlayGame(const Table& table, RandomSource& random) {
     const bool collective = table.Mode() == RollMode::Collective;
     GameRecord record;
-    GameState game;
-    game.InitializeGame(1);
-    while (game.BeginTurn(0)) {
-        const CardPosition card = PositionOf(game.CurrentCard);
+    Match match;
+    match.NewGame(1);
+    while (!match.IsOver()) {
+        if (!match.BeginTurn(0)) throw std::logic_error("the match refused the turn");
+        // The roller plays on a copy of the card, as the dice roller window
+        // does, and the match scores and charges the turn from its result.
+        PlayerCard copy = match.CurrentCard();
+        const CardPosition card = PositionOf(copy);
         const TurnPlan plan(table, card);
         DiceRoller roller(random);
         roller.StartTurn(collective);
+        std::optional<Category> scored;
         for (bool playing = true; playing;) {
             const Advice advice = plan.Advise(TurnPosition{card, roller.Dice, roller.RollsLeft, roller.DieRollsLeft});
             if (advice.Choices.empty()) throw std::logic_error("no choice in a turn");
@@ -37,10 +44,9 @@ GameRecord PlayGame(const Table& table, RandomSource& random) {
                     break;
                 case Action::Score:
                 case Action::Bonus: {
-                    const auto name = CategoryNames[static_cast<std::size_t>(best.Scored)];
-                    if (roller.Submit(name, game.CurrentCard).Outcome == SubmitOutcome::Refused)
-                        throw std::logic_error("the rules refused the expert's choice");
-                    if (roller.BonusRoll) ++record.Bonuses;
+                    const SubmitResult result = roller.Submit(best.Scored, copy);
+                    if (!result.Accepted()) throw std::logic_error("the rules refused the expert's choice");
+                    scored = result.Scored();
                     playing = false;
                     break;
                 }
@@ -50,10 +56,11 @@ GameRecord PlayGame(const Table& table, RandomSource& random) {
                     break;
             }
         }
-        game.ConsumeTurn(roller.BonusRoll);
-        game.EndTurn(0);
+        const TurnReport report = match.EndTurn(TurnResult{scored, roller.Dice, roller.BonusRoll});
+        if (!report.Played) throw std::logic_error("the match refused the turn's result");
+        if (report.BonusRoll) ++record.Bonuses;
     }
-    const PlayerCard& card = game.Players[0];
+    const PlayerCard& card = match.Card(0);
     record.Total = CalculateTotals(card).TotalScore;
     record.UpperBonus = UpperBonusShortfall(card) == 0;
     return record;

@@ -28,8 +28,8 @@ struct GameRecord {
     bool UpperBonus = false;
 };
 
-// One game of one card: the turn cycle, the dice roller and the scoring of
-// the game itself, every decision the table's best.
+// One game of one card through the game's own match, dice roller and
+// scoring, every decision the table's best.
 GameRecord PlayGame(const Table& table, RandomSource& random);
 
 struct PlaySummary {

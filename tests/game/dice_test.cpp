@@ -87,21 +87,17 @@ TEST(DiceRoller, HoldingADieBeforeTheFirstRollDoesNotKeepItFromRolling) {
 
 TEST(DiceRoller, CollectiveAllowanceRunsDownAndTheButtonDisappearsAfterTheThirdRoll) {
     struct Step {
-        const char* caption;
+        int count;
         bool shown;
     };
-    const Step steps[] = {
-        {"Roll Unheld Dice (3)", true},
-        {"Roll Unheld Dice (2)", true},
-        {"Roll Unheld Dice (1)", true},
-        {"Roll Unheld Dice (1)", false},
-    };
+    // The hidden button keeps the number of its last roll.
+    const Step steps[] = {{3, true}, {2, true}, {1, true}, {1, false}};
     ScriptedRandom random;
     DiceRoller roller(random);
     roller.StartTurn(true);
     for (int rolls = 0; rolls < 4; ++rolls) {
         SCOPED_TRACE(rolls);
-        EXPECT_EQ(roller.RollDiceCaption(), steps[rolls].caption);
+        EXPECT_EQ(roller.RollDiceCount(), steps[rolls].count);
         EXPECT_EQ(roller.RollDiceShown(), steps[rolls].shown);
         EXPECT_TRUE(roller.HoldShown());
         for (int k = 1; k <= 5; ++k) EXPECT_FALSE(roller.RollButtonShown(k));
@@ -152,21 +148,22 @@ TEST(DiceRoller, IndividualAllowanceBelongsToEachDie) {
 
     struct Expect {
         int die;
-        const char* caption;
+        int count;
         bool shown;
     };
     const Expect afterTwoOfDieFour[] = {
-        {1, "Roll? (2)", true}, {2, "Roll? (3)", true}, {3, "Roll? (3)", true},
-        {4, "Roll? (1)", true}, {5, "Roll? (3)", true},
+        {1, 2, true}, {2, 3, true}, {3, 3, true}, {4, 1, true}, {5, 3, true},
     };
     for (const Expect& e : afterTwoOfDieFour) {
         SCOPED_TRACE(e.die);
-        EXPECT_EQ(roller.RollButtonCaption(e.die), e.caption);
+        EXPECT_EQ(roller.RollButtonCount(e.die), e.count);
         EXPECT_EQ(roller.RollButtonShown(e.die), e.shown);
     }
 
     EXPECT_EQ(roller.RollDie(4), 5);
-    EXPECT_EQ(roller.RollButtonCaption(4), "No Rolls");
+    EXPECT_EQ(roller.RollButtonCount(4), 0);
+    EXPECT_EQ(roller.RollButtonCount(0), 0);
+    EXPECT_EQ(roller.RollButtonCount(6), 0);
     EXPECT_FALSE(roller.RollButtonShown(4));
     EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{2, 3, 3, 0, 3}));
 }
@@ -202,8 +199,10 @@ protected:
     RefusedSubmission() { InitializePlayer(card); }
 
     void Refuse(DiceRoller& roller) {
+        // FOURS already scored: not offered.
+        card.Fours = "8";
         const PlayerCard before = card;
-        ASSERT_EQ(roller.Submit("fours", card).Outcome, SubmitOutcome::Refused);
+        ASSERT_EQ(roller.Submit(Category::Fours, card).Outcome, SubmitOutcome::Refused);
         EXPECT_EQ(card, before);
     }
 
@@ -246,10 +245,10 @@ TEST_F(RefusedSubmission, EveryDieKeepsItsOwnRollsLeftWhenTheSortMovesIt) {
     Refuse(roller);
     EXPECT_EQ(roller.Dice, (DiceValues{1, 2, 4, 4, 6}));
     EXPECT_EQ(roller.DieRollsLeft, (std::array<int, 5>{2, 2, 0, 0, 1}));
-    const char* captions[] = {"Roll? (2)", "Roll? (2)", "No Rolls", "No Rolls", "Roll? (1)"};
+    const int counts[] = {2, 2, 0, 0, 1};
     for (int k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(roller.RollButtonCaption(k), captions[k - 1]);
+        EXPECT_EQ(roller.RollButtonCount(k), counts[k - 1]);
         EXPECT_EQ(roller.RollButtonShown(k), k != 3 && k != 4);
     }
 
@@ -333,7 +332,7 @@ TEST(DiceRoller, AcceptedSubmissionScoresTheSortedDiceLikeSubmitToCategory) {
     PlayerCard card;
     InitializePlayer(card);
 
-    EXPECT_EQ(roller.Submit("FULL HOUSE", card).Outcome, SubmitOutcome::Accepted);
+    EXPECT_EQ(roller.Submit(Category::FullHouse, card).Outcome, SubmitOutcome::Accepted);
     EXPECT_EQ(card.FullHouse, "25");
     EXPECT_EQ(roller.Dice, (DiceValues{2, 2, 3, 3, 3}));
 }
@@ -362,7 +361,7 @@ TEST(DiceRoller, OnlyAnExtraFiveOfAKindSetsTheTurnsBonusRoll) {
         InitializePlayer(card);
         card.Quintok = c.quintokCell;
 
-        EXPECT_EQ(roller.Submit("QUINTOK", card).Outcome, c.outcome);
+        EXPECT_EQ(roller.Submit(Category::Quintok, card).Outcome, c.outcome);
         EXPECT_EQ(roller.BonusRoll, c.bonusRoll);
     }
 }

@@ -251,6 +251,19 @@ TEST(Expert, SelfPlayThroughTheRulesAveragesTheTablesStartValue) {
     EXPECT_GT(summary.Closes, 0);
 }
 
+TEST(Expert, SolvingReportsItsProgressRisingToTheEnd) {
+    std::vector<double> reports;
+    SolveOptions options;
+    options.Root = CardPosition{Bits({Category::Ones, Category::Twos, Category::Chance}), QuintokCell::Open, 4, 0};
+    options.Threads = 2;
+    options.OnProgress = [&](double done) { reports.push_back(done); };
+    Solve(RollMode::Individual, options);
+    ASSERT_FALSE(reports.empty());
+    EXPECT_TRUE(std::is_sorted(reports.begin(), reports.end()));
+    EXPECT_GE(reports.front(), 0.0);
+    EXPECT_EQ(reports.back(), 1.0);
+}
+
 TEST(Expert, PositionOfACardAsTheGameHoldsIt) {
     PlayerCard card;
     InitializePlayer(card);

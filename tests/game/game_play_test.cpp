@@ -74,7 +74,7 @@ bool PlayTurn(GameState& game, int p, ScriptedRandom& random, bool collective,
         const std::vector<std::string> offered = ListOpenCategories(game.CurrentCard);
         EXPECT_NE(std::find(offered.begin(), offered.end(), turn.category), offered.end());
         const SubmitResult result = SubmitToCategory(turn.category, roller.Dice, game.CurrentCard);
-        EXPECT_NE(result.Outcome, SubmitOutcome::Refused) << result.Message;
+        EXPECT_NE(result.Outcome, SubmitOutcome::Refused) << static_cast<int>(result.Reason);
         if (result.Outcome == SubmitOutcome::AcceptedBonusRoll) roller.BonusRoll = true;
     }
     game.ConsumeTurn(roller.BonusRoll);

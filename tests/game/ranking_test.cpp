@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <string>
 #include <vector>
 
 namespace quintok {
@@ -11,15 +10,23 @@ namespace {
 struct RankingCase {
     const char* name;
     std::vector<std::int32_t> totals;  // by player index
-    std::vector<std::string> lines;
+    std::vector<RankedPlayer> ranking;  // place, player index, total
 };
 
 void PrintTo(const RankingCase& c, std::ostream* out) { *out << c.name; }
 
+}  // namespace
+
+void PrintTo(const RankedPlayer& r, std::ostream* out) {
+    *out << "{place " << r.Place << ", player index " << r.Player << ", total " << r.Total << "}";
+}
+
+namespace {
+
 class Ranking : public ::testing::TestWithParam<RankingCase> {};
 
 TEST_P(Ranking, ListsThePlayersHighestTotalFirstAndTiedPlayersShareAPlace) {
-    EXPECT_EQ(RankingLines(GetParam().totals), GetParam().lines);
+    EXPECT_EQ(Rank(GetParam().totals), GetParam().ranking);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -27,21 +34,21 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RankingCase{"two players, the second ahead",
                     {198, 245},
-                    {"1. Player 2 — 245", "2. Player 1 — 198"}},
+                    {{1, 1, 245}, {2, 0, 198}}},
         RankingCase{"two players level",
                     {150, 150},
-                    {"1. Player 1 — 150", "1. Player 2 — 150"}},
+                    {{1, 0, 150}, {1, 1, 150}}},
         RankingCase{"four players, two tied for second",
                     {180, 245, 312, 245},
-                    {"1. Player 3 — 312", "2. Player 2 — 245", "2. Player 4 — 245",
-                     "4. Player 1 — 180"}},
+                    {{1, 2, 312}, {2, 1, 245}, {2, 3, 245},
+                     {4, 0, 180}}},
         RankingCase{"four players, three tied for first",
                     {90, 90, 40, 90},
-                    {"1. Player 1 — 90", "1. Player 2 — 90", "1. Player 4 — 90",
-                     "4. Player 3 — 40"}},
+                    {{1, 0, 90}, {1, 1, 90}, {1, 3, 90},
+                     {4, 2, 40}}},
         RankingCase{"three players, a four-digit total and a nought",
                     {0, 1375, 12},
-                    {"1. Player 2 — 1375", "2. Player 3 — 12", "3. Player 1 — 0"}}));
+                    {{1, 1, 1375}, {2, 2, 12}, {3, 0, 0}}}));
 
 // A game whose active cards are all finished, with totals 30, 98 (63 in the
 // upper section earns the bonus of 35) and 50.
@@ -61,8 +68,8 @@ GameState FinishedGame() {
 
 TEST(FinalRanking, RanksTheTotalsOfTheActiveCardsOnceEveryOneIsFinished) {
     EXPECT_EQ(FinalRanking(FinishedGame(), 3),
-              (std::vector<std::string>{"1. Player 2 — 98", "2. Player 3 — 50",
-                                        "3. Player 1 — 30"}));
+              (std::vector<RankedPlayer>{{1, 1, 98}, {2, 2, 50},
+                                        {3, 0, 30}}));
 }
 
 TEST(FinalRanking, IsEmptyWhileACardHasTurnsLeftAndForOnePlayer) {
@@ -74,7 +81,7 @@ TEST(FinalRanking, IsEmptyWhileACardHasTurnsLeftAndForOnePlayer) {
     EXPECT_TRUE(FinalRanking(FinishedGame(), 1).empty());
     EXPECT_TRUE(FinalRanking(FinishedGame(), 0).empty()) << "a count below 1 means one player";
     EXPECT_EQ(FinalRanking(FinishedGame(), 2),
-              (std::vector<std::string>{"1. Player 2 — 98", "2. Player 1 — 30"}));
+              (std::vector<RankedPlayer>{{1, 1, 98}, {2, 0, 30}}));
 }
 
 }  // namespace

@@ -86,7 +86,8 @@ TEST_P(ScoringOnAnOpenCard, WritesTheRuleScoreIntoTheNamedCell) {
     const SubmitResult result = SubmitToCategory(c.category, dice, card);
 
     EXPECT_EQ(result.Outcome, SubmitOutcome::Accepted);
-    EXPECT_EQ(result.Message, "");
+    EXPECT_EQ(result.Reason, Refusal::None);
+    EXPECT_EQ(result.Scored(), CategoryNamed(c.category));
     PlayerCard expected = FreshCard();
     for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
         if (CategoryNames[i] == c.category) CellOf(expected, static_cast<Category>(i)) = c.cell;
@@ -175,7 +176,8 @@ TEST(SubmitToCategory, RefusesTextThatNamesNoCategoryAndLeavesTheDiceSorted) {
         DiceValues dice{6, 1, 5, 1, 3};
         const SubmitResult result = SubmitToCategory(text, dice, card);
         EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(result.Reason, Refusal::NotOffered);
+        EXPECT_EQ(result.Concerned, std::nullopt);
         EXPECT_EQ(dice, (DiceValues{1, 1, 3, 5, 6}));
         EXPECT_EQ(card, FreshCard());
     }
@@ -192,7 +194,8 @@ TEST(SubmitToCategory, RefusesEveryCategoryThatAlreadyHoldsAScore) {
         DiceValues dice{1, 2, 3, 4, 5};
         const SubmitResult result = SubmitToCategory(CategoryNames[i], dice, card);
         EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(result.Reason, Refusal::NotOffered);
+        EXPECT_EQ(result.Concerned, category);
         EXPECT_EQ(card, before);
     }
 }
@@ -210,9 +213,8 @@ TEST(SubmitToCategory, QuintokCellGrowsByAHundredPerExtraFiveOfAKind) {
     DiceValues mixed{2, 2, 5, 2, 2};
     const SubmitResult refused = SubmitToCategory("QUINTOK", mixed, card);
     EXPECT_EQ(refused.Outcome, SubmitOutcome::Refused);
-    EXPECT_EQ(refused.Message,
-              "You have already had one Quintok, thus you cannot take a zero for a quintok.  "
-              "Please select another category.");
+    EXPECT_EQ(refused.Reason, Refusal::ZeroQuintok);
+    EXPECT_EQ(refused.Concerned, Category::Quintok);
     EXPECT_EQ(card.Quintok, "150");
     EXPECT_EQ(mixed, (DiceValues{2, 2, 2, 2, 5}));
 }
@@ -223,7 +225,7 @@ TEST(SubmitToCategory, UnrolledDiceEarnNoQuintokBonus) {
     DiceValues unrolled{};
     const SubmitResult result = SubmitToCategory("QUINTOK", unrolled, card);
     EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-    EXPECT_EQ(result.Message, ZeroQuintokMessage);
+    EXPECT_EQ(result.Reason, Refusal::ZeroQuintok);
     EXPECT_EQ(card.Quintok, "50");
 }
 
@@ -234,7 +236,7 @@ TEST(SubmitToCategory, QuintokCellHoldingZeroTakesNoFurtherSubmission) {
         card.Quintok = "0";
         const SubmitResult result = SubmitToCategory("QUINTOK", dice, card);
         EXPECT_EQ(result.Outcome, SubmitOutcome::Refused);
-        EXPECT_EQ(result.Message, "Please select a valid category.");
+        EXPECT_EQ(result.Reason, Refusal::NotOffered);
         EXPECT_EQ(card.Quintok, "0");
     }
 }
@@ -287,7 +289,7 @@ TEST(SubmitToCategory, OutcomeNamesTheCategoryScoredAndWhetherABonusRollFollows)
         DiceValues dice = c.dice;
         const SubmitResult result = SubmitToCategory(c.text, dice, card);
         EXPECT_EQ(result.Outcome, c.outcome);
-        EXPECT_EQ(result.Scored, c.scored);
+        EXPECT_EQ(result.Scored(), c.scored);
         EXPECT_EQ(result.BonusRoll(), c.bonusRoll);
         // No cell but the one named has changed.
         for (std::size_t i = 0; i < CategoryNames.size(); ++i) {
@@ -325,6 +327,30 @@ TEST(ListOpenCategories, DropsFilledCellsButKeepsAQuintokThatHoldsPoints) {
                                           "3 OF A KIND", "4 OF A KIND"};
         if (c.offered) expected.emplace_back("QUINTOK");
         EXPECT_EQ(ListOpenCategories(card), expected);
+    }
+}
+
+TEST(IsOpen, IsAnEmptyCellWhileOfferedAlsoKeepsAQuintokThatHoldsPoints) {
+    struct Case {
+        Category category;
+        const char* cell;
+        bool open;
+        bool offered;
+    };
+    const Case cases[] = {
+        {Category::Sixes, "", true, true},         {Category::Sixes, "18", false, false},
+        {Category::Sixes, "0", false, false},      {Category::Quintok, "", true, true},
+        {Category::Quintok, "50", false, true},    {Category::Quintok, "0", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(CategoryNames[static_cast<int>(c.category)]) + " \"" + c.cell +
+                     "\"");
+        PlayerCard card = FreshCard();
+        CellOf(card, c.category) = c.cell;
+        EXPECT_EQ(IsOpen(card, c.category), c.open);
+        EXPECT_EQ(IsOffered(card, c.category), c.offered);
+        const std::vector<Category> offered = OfferedCategories(card);
+        EXPECT_EQ(std::count(offered.begin(), offered.end(), c.category), c.offered ? 1 : 0);
     }
 }
 

@@ -154,12 +154,12 @@ TEST(CopiesAtOnce, ASaveWhileAnotherCopyHoldsTheLockPastTheWaitIsAskedAboutAndNe
             ASSERT_TRUE(other.Ready());
 
             int asked = 0;
-            QString question;
+            std::optional<FileProblem> held;
             RetryPrompt askRetry;
             if (c.prompt) {
-                askRetry = [&](const QString& text) {
+                askRetry = [&](const FileProblem& problem) {
                     ++asked;
-                    question = text;
+                    held = problem;
                     if (c.retry)
                         other.Stop();
                     return c.retry;
@@ -181,7 +181,10 @@ TEST(CopiesAtOnce, ASaveWhileAnotherCopyHoldsTheLockPastTheWaitIsAskedAboutAndNe
 
             EXPECT_EQ(asked, c.prompt ? 1 : 0);
             if (c.prompt) {
-                EXPECT_TRUE(question.contains(folder.File(name))) << question.toStdString();
+                ASSERT_TRUE(held.has_value());
+                EXPECT_EQ(held->Why, FileProblem::Reason::LockHeld);
+                EXPECT_EQ(held->Path, folder.File(name));
+                EXPECT_EQ(held->Other, folder.File(name + ".lock"));
             }
             if (c.retry) {
                 EXPECT_EQ(problem, std::nullopt);
@@ -189,8 +192,8 @@ TEST(CopiesAtOnce, ASaveWhileAnotherCopyHoldsTheLockPastTheWaitIsAskedAboutAndNe
             } else {
                 ASSERT_TRUE(problem.has_value());
                 EXPECT_EQ(problem->What, FileProblem::Action::Save);
-                EXPECT_TRUE(problem->Reason.contains(folder.File(name + ".lock")))
-                    << problem->Reason.toStdString();
+                EXPECT_EQ(problem->Why, FileProblem::Reason::LockHeld);
+                EXPECT_EQ(problem->Other, folder.File(name + ".lock"));
                 EXPECT_EQ(ReadBytes(folder.File(name)), before);
             }
         }
@@ -300,8 +303,11 @@ TEST(ProgramFolder, ANameThatIsNotUtf8SendsTheFilesToThePlayersFolderAndIsToldAn
     const QList<QByteArray> lines = printed.split('\n');
     ASSERT_GE(lines.size(), 2) << printed.toStdString();
     EXPECT_EQ(lines[0], QFile::encodeName(data) + "/quintok/");
-    EXPECT_TRUE(lines[1].startsWith("Quintok cannot use its program folder")) << printed.toStdString();
-    EXPECT_TRUE(lines[1].contains(QFile::encodeName(data) + "/quintok/")) << printed.toStdString();
+    // The problem's action and reason as numbers, then the folder it names.
+    EXPECT_EQ(lines[1], QByteArray::number(int(FileProblem::Action::Folder)) + ' '
+                            + QByteArray::number(int(FileProblem::Reason::FolderNameNotEncodable))
+                            + ' ' + QFile::encodeName(data) + "/quintok/")
+        << printed.toStdString();
     EXPECT_TRUE(QFileInfo(data + "/quintok").isDir());
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/High Scores.txt")));
 }

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <vector>
 
 namespace quintok {
 namespace {
@@ -89,36 +90,41 @@ TEST(ExpertCache, KeepsATableAndTellsAStaleOrDamagedOneApart) {
     EXPECT_EQ(LoadExpertTable(path, RollMode::Collective).State, ExpertCacheState::Missing);
 }
 
-TEST(ExpertCache, ADamagedCacheIsComputedAgainAndKept) {
+TEST(ExpertCache, ACurrentTableIsTakenAndADamagedOneComputedAgainAndKept) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("expert.table"));
-    // A table of part of the game, saved and then damaged: it must not be
-    // taken, and the whole table is computed in its place.
-    ASSERT_FALSE(SaveExpertTable(path, SmallTable()));
+    int computed = 0;
+    const auto compute = [&] {
+        ++computed;
+        return SmallTable();
+    };
+    const expert::Table first = ExpertTableFor(RollMode::Collective, path, compute);
+    EXPECT_EQ(computed, 1);  // nothing kept yet
+    const expert::Table second = ExpertTableFor(RollMode::Collective, path, compute);
+    EXPECT_EQ(computed, 1);  // the kept table
+    EXPECT_EQ(second.Value(Root), first.Value(Root));
+
+    // One byte of the values damaged: the file is not taken, the table is
+    // computed again and kept in its place.
     QByteArray bytes = ReadAll(path);
     bytes[bytes.size() / 2] = static_cast<char>(bytes[bytes.size() / 2] ^ 0x40);
     WriteAll(path, bytes);
-
-    double lastProgress = -1;
-    bool rising = true;
-    const expert::Table table = ExpertTableFor(
-        RollMode::Collective,
-        [&](double done) {
-            rising = rising && done >= lastProgress;
-            lastProgress = done;
-        },
-        path);
-    EXPECT_TRUE(rising);
-    EXPECT_EQ(lastProgress, 1.0);
-    const double start = table.Value(expert::StartPosition());
-    EXPECT_FALSE(std::isnan(start));
-
+    const expert::Table third = ExpertTableFor(RollMode::Collective, path, compute);
+    EXPECT_EQ(computed, 2);
+    EXPECT_EQ(third.Value(Root), first.Value(Root));
     const CachedExpertTable kept = LoadExpertTable(path, RollMode::Collective);
     ASSERT_EQ(kept.State, ExpertCacheState::Current);
-    EXPECT_EQ(kept.Table->Value(expert::StartPosition()), start);
-    EXPECT_EQ(kept.Table->Values().size(), table.Values().size());
-    EXPECT_TRUE(std::equal(table.Values().begin(), table.Values().end(), kept.Table->Values().begin(),
-                           [](double a, double b) { return a == b; }));
+    EXPECT_EQ(ReadAll(path).size(), bytes.size());
+    EXPECT_EQ(kept.Table->Value(Root), first.Value(Root));
+
+    // A table kept for the other roll mode is stale for this one.
+    ExpertTableFor(RollMode::Individual, path, [&] {
+        ++computed;
+        return *expert::Table::FromValues(RollMode::Individual, std::vector<double>(expert::Table::ValueCount(), 1.0));
+    });
+    EXPECT_EQ(computed, 3);
+    EXPECT_EQ(LoadExpertTable(path, RollMode::Collective).State, ExpertCacheState::Stale);
+    EXPECT_EQ(LoadExpertTable(path, RollMode::Individual).State, ExpertCacheState::Current);
 }
 
 }  // namespace

@@ -15,8 +15,10 @@
 #include <unistd.h>
 
 #include "storage/apppath.h"
+#include "storage/atomicsave.h"
 #include "storage/highscores.h"
 #include "storage/settings.h"
+#include "storage/textformat.h"
 #include "storagetest.h"
 
 namespace quintok {
@@ -251,10 +253,12 @@ TEST_F(Links, PlantedByAnotherAccountAreNeitherReadNorReplacedAndTheProblemNames
             const auto loaded = c.load(shared);
             ASSERT_TRUE(loaded.has_value());
             EXPECT_EQ(loaded->What, FileProblem::Action::Read);
+            EXPECT_EQ(loaded->Why, FileProblem::Reason::ForeignLink);
             EXPECT_EQ(loaded->Path, shared + c.name);
             const auto saved = c.save(shared);
             ASSERT_TRUE(saved.has_value());
             EXPECT_EQ(saved->What, FileProblem::Action::Save);
+            EXPECT_EQ(saved->Why, FileProblem::Reason::ForeignLink);
             EXPECT_EQ(saved->Path, shared + c.name);
 
             EXPECT_EQ(ReadBytes(home + "notes.txt"), notes);
@@ -317,7 +321,8 @@ TEST(Locks, ALockFileThatIsNoRegularFileNeitherHangsALoadNorLetsASaveGoAhead)
             EXPECT_LT(clock.elapsed(), 2000);
             ASSERT_TRUE(problem.has_value());
             EXPECT_EQ(problem->What, FileProblem::Action::Save);
-            EXPECT_TRUE(problem->Reason.contains(lockPath)) << problem->Reason.toStdString();
+            EXPECT_EQ(problem->Why, FileProblem::Reason::LockNotRegular);
+            EXPECT_EQ(problem->Other, lockPath);
             EXPECT_EQ(ReadBytes(folder.File(c.name)), content);
             EXPECT_TRUE(QFileInfo::exists(lockPath) || QFileInfo(lockPath).isSymLink());
         }
@@ -401,14 +406,91 @@ TEST(Locks, ALockOfACopyThatEndedInAFolderThatKeepsItIsNamedAsWhatBlocksTheSave)
             QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                   | QFileDevice::ExeOwner);
             PLAYER_CHECK(problem.has_value());
-            PLAYER_CHECK(problem->Reason.contains(lockPath));
-            PLAYER_CHECK(problem->Reason.contains(QStringLiteral("has ended")));
+            PLAYER_CHECK(problem->Why == FileProblem::Reason::LockStuck);
+            PLAYER_CHECK(problem->Other == lockPath);
+            PLAYER_CHECK(problem->Detail == QString::fromLocal8Bit(std::strerror(EACCES)));
             return true;
         }));
         // Told at once, not after waiting for a copy that does not run.
         EXPECT_LT(clock.elapsed(), LockWaitMilliseconds);
     }
 }
+
+// The reasons a save is refused that the tests above do not meet, each
+// through the real save of both files as the player's own account, with what
+// the problem names; the file stays as it was.
+struct RefusalCase {
+    const char* name;
+    // Sets the folder up for a save of the file named; true when done.
+    std::function<bool(const QString& folder, const QString& name)> prepare;
+    FileProblem::Reason why;
+    bool hasDetail;  // the system's own text comes with it
+    bool namesLock;  // the lock file is the other file it names
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
+class Refusals : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(Refusals, NameTheirReasonAndLeaveTheFileAsItWas)
+{
+    const RefusalCase& r = GetParam();
+    for (const FileCase& c : BothFiles()) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        const QString path = folder.File(c.name);
+        ASSERT_TRUE(WriteBytes(path, "a file that does not load whole\n"));
+        ASSERT_TRUE(r.prepare(folder.Path(), c.name));
+        const QString folderPath = folder.Path();
+        const auto save = c.save;
+        EXPECT_TRUE(test::RunAsPlayer(folderPath, [&] {
+            const auto problem = save(folderPath);
+            PLAYER_CHECK(problem.has_value());
+            PLAYER_CHECK(problem->What == FileProblem::Action::Save);
+            PLAYER_CHECK(problem->Why == r.why);
+            PLAYER_CHECK(problem->Path == path);
+            PLAYER_CHECK(problem->Detail.isEmpty() != r.hasDetail);
+            PLAYER_CHECK(problem->Other == (r.namesLock ? path + ".lock" : QString()));
+            return true;
+        }));
+        QFile::setPermissions(folderPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                              | QFileDevice::ExeOwner);
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        EXPECT_EQ(ReadBytes(path), QByteArray("a file that does not load whole\n"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reasons, Refusals,
+    ::testing::Values(
+        RefusalCase{"ReadOnly",
+                    [](const QString& folder, const QString& name) {
+                        return QFile::setPermissions(folder + name, QFileDevice::ReadOwner);
+                    },
+                    FileProblem::Reason::ReadOnly, false, false},
+        // The folder takes no new name: neither a link nor a copy of the
+        // damaged file can be made beside it.
+        RefusalCase{"DamagedCopyNotKept",
+                    [](const QString& folder, const QString&) {
+                        return QFile::setPermissions(folder, QFileDevice::ReadOwner
+                                                                 | QFileDevice::ExeOwner);
+                    },
+                    FileProblem::Reason::DamagedCopyNotKept, true, false},
+        RefusalCase{"TooManyDamagedCopies",
+                    [](const QString& folder, const QString& name) {
+                        for (int number = 1; number <= 999; ++number) {
+                            if (!WriteBytes(DamagedCopyPath(folder + name, number), "kept"))
+                                return false;
+                        }
+                        return true;
+                    },
+                    FileProblem::Reason::TooManyDamagedCopies, false, false},
+        RefusalCase{"LockNotOurs",
+                    [](const QString& folder, const QString& name) {
+                        return WriteBytes(folder + name + ".lock", QByteArray(5000, 'x'));
+                    },
+                    FileProblem::Reason::LockNotOurs, false, true}),
+    [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST(Limits, AFileOfExactlyTheLimitIsWholeAndOneByteMoreIsDamaged)
 {
@@ -518,7 +600,7 @@ TEST(RecordHighScore, NeverReplacesOrMovesAFileItCannotReadAndSaysWhy)
             PLAYER_CHECK(problems.size() == 1);
             PLAYER_CHECK(problems[0].What == FileProblem::Action::Save);
             PLAYER_CHECK(problems[0].Path == path);
-            PLAYER_CHECK(problems[0].Reason.contains(QStringLiteral("cannot be read")));
+            PLAYER_CHECK(problems[0].Why == FileProblem::Reason::Unreadable);
         }
         return true;
     }));
@@ -542,7 +624,7 @@ TEST(SaveOptions, NeverReplacesOrMovesAFileItCannotReadAndSaysWhy)
         const auto problem = settings.SaveOptions(folderPath, false, 2);
         PLAYER_CHECK(problem.has_value());
         PLAYER_CHECK(problem->Path == path);
-        PLAYER_CHECK(problem->Reason.contains(QStringLiteral("cannot be read")));
+        PLAYER_CHECK(problem->Why == FileProblem::Reason::Unreadable);
         return true;
     }));
     ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -591,7 +673,8 @@ TEST(ChooseDataFolder, UsesThePlayersFolderAndSaysWhyWhenTheProgramFolderHasNoNa
     EXPECT_TRUE(QFileInfo(player).isDir());
     ASSERT_TRUE(why.has_value());
     EXPECT_EQ(why->What, FileProblem::Action::Folder);
-    EXPECT_TRUE(why->Reason.contains(player)) << why->Reason.toStdString();
+    EXPECT_EQ(why->Why, FileProblem::Reason::FolderNameNotEncodable);
+    EXPECT_EQ(why->Other, player);
 
     // A folder with a name is used without a word.
     TempFolder program;

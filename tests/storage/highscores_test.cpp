@@ -227,7 +227,7 @@ TEST(RecordHighScore, InsertsBelowEqualScoresShiftsTheLowerPlacesAndSavesTheFile
 
         int asked = 0;
         const bool inserted = table.RecordHighScore(
-            1, c.total, [&](const QString&, const QString&, const QString&) {
+            1, c.total, [&](int) {
                 ++asked;
                 return QString::fromLatin1(c.answer);
             });
@@ -248,23 +248,17 @@ TEST(RecordHighScore, InsertsBelowEqualScoresShiftsTheLowerPlacesAndSavesTheFile
     }
 }
 
-TEST(RecordHighScore, AsksWithTheExactPromptTitleAndDefaultAndKeepsTheDefaultAnswer)
+TEST(RecordHighScore, AsksThePlayerItWasGivenAndKeepsTheDefaultAnswer)
 {
     TempFolder folder;
     HighScoreTable table(folder.Path());
     table.LoadHighScores();
-    QString prompt, title, defaultText;
-    table.RecordHighScore(2, 300, [&](const QString& p, const QString& t, const QString& d) {
-        prompt = p;
-        title = t;
-        defaultText = d;
-        return d;
+    std::vector<int> asked;
+    table.RecordHighScore(2, 300, [&](int playerIndex) {
+        asked.push_back(playerIndex);
+        return QStringLiteral("-");
     });
-    EXPECT_EQ(prompt.toStdString(),
-              "Congratulations!  Your score, Player 3, is high enough to score in the Top 10.  "
-              "Please enter your name.\r\n(15 Characters Maximum)");
-    EXPECT_EQ(title.toStdString(), "High Score");
-    EXPECT_EQ(defaultText.toStdString(), "-");
+    EXPECT_EQ(asked, std::vector<int>{2});
     EXPECT_TRUE(ReadBytes(folder.File("High Scores.txt")).startsWith("1,300,\"-              \"\r\n2,0,"));
 }
 
@@ -349,7 +343,7 @@ TEST(LoadHighScores, ReadsNothingButARegularFileAndTellsOnceWhenItMeetsSomething
         ASSERT_EQ(problems.size(), 1u);
         EXPECT_EQ(problems[0].What, FileProblem::Action::Read);
         EXPECT_EQ(problems[0].Path, path);
-        EXPECT_FALSE(problems[0].Reason.isEmpty());
+        EXPECT_EQ(problems[0].Why, FileProblem::Reason::NotRegularFile);
 
         // Told once: the next load says nothing more.
         table.LoadHighScores();
@@ -420,13 +414,12 @@ TEST(ClearHighScores, AnsweredNoChangesNeitherFileNorTableNorListing)
     const Table before = table.HighScores;
     const QString listingBefore = table.ListHighScores(QString());
 
-    QString question;
-    EXPECT_FALSE(table.ClearHighScores([&](const QString& q) {
-        question = q;
+    int asked = 0;
+    EXPECT_FALSE(table.ClearHighScores([&] {
+        ++asked;
         return false;
     }));
-    EXPECT_EQ(question.toStdString(),
-              "This action will permanently delete the scores saved.  Continue?");
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(ReadBytes(folder.File("High Scores.txt")), file);
     ExpectTable(table.HighScores, before);
     EXPECT_EQ(table.ListHighScores(QString()), listingBefore);
@@ -444,7 +437,7 @@ TEST(ClearHighScores, AnsweredYesLeavesTheDefaultFileAndListingEvenWhenTheFileWa
             ASSERT_TRUE(QFile::remove(folder.File("High Scores.txt")));
         }
 
-        EXPECT_TRUE(table.ClearHighScores([](const QString&) { return true; }));
+        EXPECT_TRUE(table.ClearHighScores([] { return true; }));
         EXPECT_EQ(ReadBytes(folder.File("High Scores.txt")), DefaultScoresFile);
         ExpectTable(table.HighScores, DefaultTable());
         EXPECT_EQ(table.ListHighScores(QString()).toStdString(), DefaultListing.toStdString());
@@ -461,7 +454,7 @@ TEST(ClearHighScores, AnsweredYesButUnableToDeleteShowsWhatTheFileStillHolds)
     ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"), stillThere));
 
     QString removedPath;
-    EXPECT_FALSE(table.ClearHighScores([](const QString&) { return true; },
+    EXPECT_FALSE(table.ClearHighScores([] { return true; },
                                        [&](const QString& path) {
                                            removedPath = path;
                                            return false;
@@ -481,7 +474,7 @@ TEST(ClearHighScores, AnsweredYesClaimsNoClearingWhenTheFileCannotBeRemoved)
     ASSERT_TRUE(QDir(folder.Path()).mkpath("High Scores.txt/inside"));
     HighScoreTable table(folder.Path());
     table.HighScores[0] = Entry(1, 300, "Ann");
-    EXPECT_FALSE(table.ClearHighScores([](const QString&) { return true; }));
+    EXPECT_FALSE(table.ClearHighScores([] { return true; }));
     ExpectTable(table.HighScores, DefaultTable());
     EXPECT_TRUE(QFileInfo(folder.File("High Scores.txt/inside")).isDir());
     EXPECT_EQ(table.TakeProblems().size(), 1u);
@@ -511,7 +504,7 @@ TEST(ClearHighScores, AnsweredYesHoldsTheDefaultsWhenTheDefaultFileCannotBeWritt
     ASSERT_EQ(table.HighScores[0].Score, 300);
     {
         const test::FileSizeLimit fullDisk(16);
-        EXPECT_TRUE(table.ClearHighScores([](const QString&) { return true; }));
+        EXPECT_TRUE(table.ClearHighScores([] { return true; }));
     }
     ExpectTable(table.HighScores, DefaultTable());
     EXPECT_EQ(table.ListHighScores(QString()).toStdString(), DefaultListing.toStdString());
@@ -531,10 +524,8 @@ TEST(SaveHighScores, AFailedSaveGivesTheFullPathAndTheSystemsReason)
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0].What, FileProblem::Action::Save);
     EXPECT_EQ(problems[0].Path, folder.File("High Scores.txt"));
-    EXPECT_EQ(problems[0].Reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
-    EXPECT_EQ(FileProblemMessage(problems[0]).toStdString(),
-              "Quintok could not save \"" + folder.File("High Scores.txt").toStdString() + "\": "
-                  + std::strerror(EFBIG) + ". Your earlier file is unchanged.");
+    EXPECT_EQ(problems[0].Why, FileProblem::Reason::System);
+    EXPECT_EQ(problems[0].Detail, QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(ReadBytes(folder.File("High Scores.txt")), DefaultScoresFile);
     EXPECT_TRUE(table.TakeProblems().empty());
 }
@@ -570,7 +561,7 @@ TEST(RecordHighScore, AClearingInOneCopyIsNotUndoneByTheOthersNextEntry)
     second.LoadHighScores();
     ASSERT_TRUE(first.RecordHighScore(0, 300, Answer("Ann")));
     second.LoadHighScores();  // its top-ten view shows Ann
-    ASSERT_TRUE(first.ClearHighScores([](const QString&) { return true; }));
+    ASSERT_TRUE(first.ClearHighScores([] { return true; }));
 
     ASSERT_TRUE(second.RecordHighScore(0, 50, Answer("Bob")));
     Table expected = DefaultTable();
@@ -589,7 +580,7 @@ TEST(RecordHighScore, AnEntryTheOtherCopyPushedOutWhileTheNameWasAskedForIsNotIn
     Table better = full;
     for (HighScoreEntry& entry : better)
         entry.Score = 500;
-    const bool inserted = table.RecordHighScore(0, 95, [&](const QString&, const QString&, const QString&) {
+    const bool inserted = table.RecordHighScore(0, 95, [&](int) {
         // Meanwhile the other copy fills the table with higher scores.
         EXPECT_TRUE(WriteBytes(folder.File("High Scores.txt"), HighScoresFileBytes(better)));
         return QStringLiteral("Ann");

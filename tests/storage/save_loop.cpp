@@ -8,7 +8,8 @@
 //     a line on its input, then records each score under NAME.
 //   save_loop - folder
 //     prints the folder a start of the game keeps its files in, then the
-//     message that tells why, if there is one.
+//     problem that tells why, if there is one: its action and reason as
+//     numbers and the other file or folder it names.
 //   save_loop FOLDER hold FILE
 //     takes the lock of FILE as a save does, says "ready" and keeps it until
 //     it is killed: a copy suspended or on a slow disk in the middle of a save.
@@ -25,6 +26,16 @@
 
 namespace {
 
+// A problem as the tests read it: action, reason, other, then path and detail
+// on a line of their own.
+QString Described(const quintok::FileProblem& problem)
+{
+    return QStringLiteral("%1 %2 %3\n%4: %5")
+        .arg(int(problem.What))
+        .arg(int(problem.Why))
+        .arg(problem.Other, problem.Path, problem.Detail);
+}
+
 int Record(const QString& folder, int argc, char** argv)
 {
     quintok::HighScoreTable table(folder);
@@ -38,7 +49,7 @@ int Record(const QString& folder, int argc, char** argv)
     for (int i = 4; i < argc; ++i) {
         // A player takes a moment to type the name, during which the other
         // copies save their own entries.
-        const auto answer = [&name](const QString&, const QString&, const QString&) {
+        const auto answer = [&name](int) {
             QThread::msleep(30);
             return name;
         };
@@ -47,7 +58,7 @@ int Record(const QString& folder, int argc, char** argv)
     }
     const auto problems = table.TakeProblems();
     for (const auto& problem : problems)
-        std::fprintf(stderr, "%s\n", qPrintable(quintok::FileProblemMessage(problem)));
+        std::fprintf(stderr, "%s\n", qPrintable(Described(problem)));
     return problems.empty() ? 0 : 3;
 }
 
@@ -63,7 +74,7 @@ int main(int argc, char** argv)
         std::optional<quintok::FileProblem> why;
         std::puts(qPrintable(quintok::ChooseDataFolder(quintok::GetAppPath(), &why)));
         if (why)
-            std::puts(qPrintable(quintok::FileProblemMessage(*why)));
+            std::puts(qPrintable(Described(*why)));
         return 0;
     }
     if (std::strcmp(argv[2], "hold") == 0 && argc == 4) {

@@ -306,7 +306,8 @@ TEST(SaveOptions, AFailedSaveGivesTheFullPathAndTheSystemsReason)
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->What, FileProblem::Action::Save);
     EXPECT_EQ(problem->Path, folder.File("System.txt"));
-    EXPECT_EQ(problem->Reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+    EXPECT_EQ(problem->Why, FileProblem::Reason::System);
+    EXPECT_EQ(problem->Detail, QString::fromLocal8Bit(std::strerror(EFBIG)));
     EXPECT_EQ(Settings().SaveOptions(folder.Path(), true, 4), std::nullopt);
 }
 

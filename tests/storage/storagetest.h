@@ -37,10 +37,10 @@ inline QByteArray ScoresWithFirst(int score, const QString& name)
     return HighScoresFileBytes(table);
 }
 
-// A name prompt that answers name, whatever it is asked.
-inline TextPrompt Answer(const QString& name)
+// A name prompt that answers name, whoever it asks.
+inline NamePrompt Answer(const QString& name)
 {
-    return [name](const QString&, const QString&, const QString&) { return name; };
+    return [name](int) { return name; };
 }
 
 // An empty folder that is removed afterwards. Path() ends in the separator,

@@ -62,7 +62,7 @@ inline void StartOnSettings(ProgramState& state, const QString& folder, int play
                        .toLatin1());
     settings.close();
     state.Options.LoadOptionsFromFile(state.AppPath);
-    state.Game.InitializeGame(state.Options.NumberOfPlayers, [](int) {});
+    state.Game.NewGame(state.Options.NumberOfPlayers);
     state.Game.BeginTurn(0);
 }
 

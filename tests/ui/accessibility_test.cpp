@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "game/scoring.h"
+#include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
@@ -168,11 +169,12 @@ TEST_F(Spoken, EachCellIsNamedByItsPlayerTheCaptionOfItsRowAndOpen)
 TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
 {
     Open();
-    PlayerCard& card = state->Game.Players[1];
+    PlayerCard card = state->Game.Card(1);
     CellOf(card, Category::Sixes) = "18";
     CellOf(card, Category::ThreeOfAKind) = "22";
     CellOf(card, Category::Quintok) = "150";
     card.TurnsLeft = 10;
+    test::SetCard(state->Game, 1, card);
     window->UpdateMainForm(1);
 
     struct Expected {
@@ -200,6 +202,7 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
     EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left") + keys);
     EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left") + keys);
     card.TurnsLeft = 1;
+    test::SetCard(state->Game, 1, card);
     window->UpdateMainForm(1);
     EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left") + keys);
 
@@ -374,7 +377,8 @@ TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
     };
     for (const bool collective : {true, false}) {
         state->Options.RollCollectively = collective;
-        ASSERT_TRUE(state->Game.BeginTurn(0));
+        // A fresh turn each time round, on the card as it stands.
+        ASSERT_TRUE(test::BeginTurnOn(state->Game, 0, state->Game.Card(0)));
         FrmRoller roller(*state, window.get());
         roller.show();
         roller.activateWindow();
@@ -513,11 +517,12 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
             described.push_back(about);
             return QStringLiteral("Ann");
         };
-        PlayerCard& card = state->Game.Players[0];
+        PlayerCard card = state->Game.Card(0);
         for (int category = 0; category < CategoryCount; ++category)
             CellOf(card, static_cast<Category>(category)) = "0";
         card.Chance.clear();
         card.TurnsLeft = 1;
+        test::SetCard(state->Game, 0, card);
         scores.UpdateMainForm(0);
         scores.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
@@ -547,7 +552,7 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
                                          : std::vector<QString>{});
         EXPECT_EQ(heard.Heard, c.Said ? std::vector<QString>{QLatin1String(c.Said)}
                                       : std::vector<QString>{});
-        EXPECT_EQ(card.Chance, "29");
+        EXPECT_EQ(state->Game.Card(0).Chance, "29");
     }
 }
 
@@ -777,10 +782,11 @@ TEST(ColorName, IsTheNearestCommonName)
 TEST_F(Spoken, TheScoreCardIsATableWhoseCellsCarryTheirHeaders)
 {
     Open();
-    PlayerCard& card = state->Game.Players[1];
+    PlayerCard card = state->Game.Card(1);
     card.Twos = "4";
     card.Chance = "22";
     card.TurnsLeft = 11;
+    test::SetCard(state->Game, 1, card);
     window->UpdateMainForm(1);
 
     auto& scoreCard = Find<ScoreCard>(*window, QStringLiteral("scoreCard"));
@@ -875,7 +881,7 @@ TEST_F(Spoken, TheStandingKeySaysTheOpenCategoriesTheSumsTheBonusAndTheTurnsLeft
     FrmMain& table = Open();
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
-    PlayerCard& second = state->Game.Players[1];
+    PlayerCard second = state->Game.Card(1);
     for (const Category c : {Category::Ones, Category::Twos, Category::Threes, Category::Fours,
                              Category::Fives, Category::Sixes, Category::SmallStraight,
                              Category::LargeStraight, Category::FullHouse,
@@ -885,11 +891,13 @@ TEST_F(Spoken, TheStandingKeySaysTheOpenCategoriesTheSumsTheBonusAndTheTurnsLeft
     second.Fives = "20";
     second.Fours = "20";
     second.TurnsLeft = 2;
+    test::SetCard(state->Game, 1, second);
     window->UpdateMainForm(1);
-    PlayerCard& third = state->Game.Players[2];
+    PlayerCard third = state->Game.Card(2);
     third.Ones = "3";
     third.Chance = "17";
     third.TurnsLeft = 11;
+    test::SetCard(state->Game, 2, third);
     window->UpdateMainForm(2);
 
     Announcements heard(table.centralWidget()->findChild<Announcer*>());
@@ -919,10 +927,11 @@ TEST_F(Spoken, TheStandingKeyWorksInTheDiceRollerWhereverTheFocusIs)
     FrmMain& table = Open();
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
-    PlayerCard& third = state->Game.Players[2];
+    PlayerCard third = state->Game.Card(2);
     third.Ones = "3";
     third.Chance = "17";
     third.TurnsLeft = 11;
+    test::SetCard(state->Game, 2, third);
     const QString third_ = QStringLiteral(
         "Player 3. Open: TWOS, THREES, FOURS, FIVES, SIXES, SMALL STRAIGHT, LARGE STRAIGHT, "
         "FULL HOUSE, 3 OF A KIND, 4 OF A KIND, QUINTOK. Upper subtotal 3, 60 short of the "
@@ -950,7 +959,8 @@ TEST_F(Spoken, TheRollButtonsTellTheQuickKeys)
     Open();
     for (const bool collective : {true, false}) {
         state->Options.RollCollectively = collective;
-        ASSERT_TRUE(state->Game.BeginTurn(0));
+        // A fresh turn each time round, on the card as it stands.
+        ASSERT_TRUE(test::BeginTurnOn(state->Game, 0, state->Game.Card(0)));
         FrmRoller roller(*state, window.get());
         QWidget& button =
             Find(roller, collective ? QStringLiteral("cmdRollDice") : QStringLiteral("cmdRoll(2)"));

@@ -189,7 +189,7 @@ private:
     struct Turn {
         FrmRoller* Roller = nullptr;
         int Player = 0;
-        PlayerCard Card;          // what CurrentCard should hold
+        PlayerCard Card;          // what the roller's card should hold
         DiceValues DiceBefore{};  // the dice and category text before the last event
         QString TextBefore;
         bool Closed = false;
@@ -697,14 +697,14 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
 
     void BeginTurn(FrmRoller& roller)
     {
-        const int player = state_->Game.CurrentPlayer;
+        const int player = state_->Game.CurrentPlayer();
         if (turn_)
             return Fail("a second roller opened while a turn was in progress");
         if (player < 0 || player >= state_->Options.NumberOfPlayers)
             return Fail("a roller opened for player index " + std::to_string(player));
         if (expected_[player].TurnsLeft <= 0)
             return Fail("a roller opened for a player with no turns left");
-        if (state_->Game.CurrentCard != expected_[player])
+        if (state_->Game.CurrentCard() != expected_[player] || roller.Card() != expected_[player])
             return Fail("the turn began from a card other than the player's");
         turn_ = Turn{&roller, player, expected_[player], {}, {}, false, expected_[player].TurnsLeft};
         ++covered_.Turns;
@@ -793,7 +793,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
     void CheckTurn()
     {
         Turn& turn = *turn_;
-        const PlayerCard& now = state_->Game.CurrentCard;
+        const PlayerCard& now = turn.Roller->Card();
         // Closed by this event: a loop of a popup's own may run on after the
         // roller has gone, but the turn is charged once.
         const bool closed = !turn.Closed && !turn.Roller->isVisible();
@@ -862,7 +862,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
     void CheckCards()
     {
         for (int p = 0; p < MaxPlayers; ++p) {
-            const PlayerCard& card = state_->Game.Players[p];
+            const PlayerCard& card = state_->Game.Card(p);
             const std::string who = "player " + std::to_string(p + 1) + ": ";
             if (card.TurnsLeft < 0 || card.TurnsLeft > TurnsPerGame)
                 return Fail(who + "turns left " + std::to_string(card.TurnsLeft));
@@ -882,7 +882,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
 
     void CheckColumn(int p)
     {
-        const PlayerCard& card = state_->Game.Players[p];
+        const PlayerCard& card = state_->Game.Card(p);
         const CardTotals totals = CalculateTotals(card);
         const auto shows = [this, p](const char* name, const QString& text) {
             const QLabel* label = window_->findChild<QLabel*>(Indexed(name, p));

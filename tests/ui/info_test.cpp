@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "tests/support/pixels.h"
 #include "ui/look.h"
 #include "ui/infowindow.h"
 
@@ -301,24 +302,44 @@ TEST_F(InfoWindowTest, TopTenListEndsAboveClearScoresAndTheRulesTextKeepsItsHeig
     });
 }
 
-TEST_F(InfoWindowTest, TopTenColumnsLineUpWhateverTheScoreWidths)
+// The names stand in one column whatever the widths of the places and
+// scores before them, in the window's face and in a face whose digits are
+// as wide as its spaces: every row, all with the same name, ends its ink at
+// the same pixel.
+TEST_F(InfoWindowTest, TopTenColumnsLineUpWhateverTheScoreWidthsAndTheFace)
 {
-    WriteFile(File(HighScoresFileName),
-              "1,250,\"Ann            \"\r\n2,75,\"Bob            \"\r\n3,9,\"Cy             \"\r\n"
-              "4,0,\"---------------\"\r\n5,0,\"---------------\"\r\n6,0,\"---------------\"\r\n"
-              "7,0,\"---------------\"\r\n8,0,\"---------------\"\r\n9,0,\"---------------\"\r\n"
-              "10,101,\"Dee            \"\r\n");
-    Open(ShowHighScores, [&](InfoWindow& window) {
-        auto* list = Child<QLabel>(window, "lblText");
-        const QFontMetricsF metrics(list->font());
-        const QStringList lines = list->text().split("\r\n", Qt::SkipEmptyParts);
-        ASSERT_EQ(lines.size(), 10);
-        // Everything before the fifteen characters of the name.
-        const qreal nameColumn = metrics.horizontalAdvance(lines[0].chopped(NameLength));
-        for (const QString& line : lines)
-            EXPECT_NEAR(metrics.horizontalAdvance(line.chopped(NameLength)), nameColumn, 0.5)
-                << line.toStdString();
-    });
+    const int scores[Places] = {1000, 250, 75, 9, 0, 0, 0, 0, 0, 0};
+    std::array<HighScoreEntry, Places> table = DefaultHighScores();
+    for (int i = 0; i < Places; ++i)
+        table[i] = {static_cast<std::int16_t>(i + 1), static_cast<std::int16_t>(scores[i]),
+                    FitName("Ann")};
+    WriteFile(File(HighScoresFileName), HighScoresFileBytes(table));
+    for (const char* face : {"", "DejaVu Sans Mono"}) {
+        SCOPED_TRACE(face);
+        Open(ShowHighScores, [&](InfoWindow& window) {
+            auto* list = Child<QLabel>(window, "lblText");
+            if (*face != '\0') {
+                QFont font = list->font();
+                font.setFamilies({QString::fromLatin1(face)});
+                list->setFont(font);
+            }
+            const QImage picture = list->grab().toImage();
+            const qreal ratio = picture.devicePixelRatio();
+            const qreal line = QFontMetricsF(list->font()).lineSpacing() * ratio;
+            std::vector<int> ends;
+            for (int row = 0; row < Places; ++row) {
+                int end = -1;
+                for (int y = int(row * line); y < int((row + 1) * line) && y < picture.height(); ++y)
+                    for (int x = picture.width() - 1; x > end; --x)
+                        if (testing::Brightness(picture.pixelColor(x, y)) > 3 * 128)
+                            end = x;
+                ends.push_back(end);
+            }
+            ASSERT_GT(ends[0], 0);
+            for (int row = 1; row < Places; ++row)
+                EXPECT_NEAR(ends[row], ends[0], 1) << "place " << row + 1;
+        });
+    }
 }
 
 TEST_F(InfoWindowTest, ColoursFollowTheActiveSettingsByKindOfControl)

@@ -32,6 +32,7 @@
 #include "ui/look.h"
 #include "ui/prompts.h"
 #include "ui/infowindow.h"
+#include "ui/storagewords.h"
 
 namespace quintok {
 namespace {
@@ -50,7 +51,7 @@ QString AskAndAnswer(const std::function<void(QInputDialog&)>& answer)
     });
     poll.start(10);
     const QString result =
-        DialogPrompts().AskText(HighScorePrompt(1), HighScoreTitle, HighScoreDefaultName);
+        DialogPrompts().AskText(NamePromptText(1), NamePromptTitle(), NamePromptDefault);
     EXPECT_TRUE(answered);
     return result;
 }
@@ -153,7 +154,10 @@ TEST(NamePrompt, TheSessionEndingWhileItIsOpenRecordsTheEntryWithWhatWasTypedAnd
             std::raise(c.signal);
         });
         poll.start(10);
-        const bool inserted = state.HighScores.RecordHighScore(0, 250, state.Dialogs.AskText);
+        const bool inserted = state.HighScores.RecordHighScore(0, 250, [&](int index) {
+            return state.Dialogs.AskText(NamePromptText(index), NamePromptTitle(),
+                                         NamePromptDefault);
+        });
         poll.stop();
 
         EXPECT_TRUE(signalled);
@@ -188,7 +192,13 @@ TEST(Session, EndingWhileNoNamePromptIsOpenEndsTheProgramAtOnce)
 TEST(Prompts, TheLockQuestionOffersRetryAndCancelUnderTheProgramsTitleAndEnterRetries)
 {
     const Prompts prompts = DialogPrompts();
-    const QString question = LockRetryQuestion(QStringLiteral("/games/High Scores.txt"));
+    const FileProblem held{FileProblem::Action::Save, QStringLiteral("/games/High Scores.txt"),
+                           FileProblem::Reason::LockHeld, QString(),
+                           QStringLiteral("/games/High Scores.txt.lock")};
+    const QString question = QStringLiteral(
+        "Another copy of Quintok has kept \"/games/High Scores.txt\" locked for a while (its lock "
+        "file is \"/games/High Scores.txt.lock\"). Retry to wait for it again, or Cancel to leave "
+        "the file unsaved.");
     const struct {
         Qt::Key key;
         bool retry;
@@ -204,7 +214,7 @@ TEST(Prompts, TheLockQuestionOffersRetryAndCancelUnderTheProgramsTitleAndEnterRe
                 buttons << button->text().remove(QLatin1Char('&'));
             Press(box, c.key);
         });
-        EXPECT_EQ(prompts.AskRetry(question), c.retry);
+        EXPECT_EQ(prompts.AskRetry(held), c.retry);
         EXPECT_EQ(title, ProgramTitle);
         EXPECT_EQ(text, question);
         buttons.sort();
@@ -244,7 +254,7 @@ TEST(Prompts, EnterAtTheClearingQuestionKeepsTheTopTen)
     const QString file = state.AppPath + QStringLiteral("High Scores.txt");
     state.HighScores.LoadHighScores();
     ASSERT_TRUE(state.HighScores.RecordHighScore(
-        0, 250, [](const QString&, const QString&, const QString&) { return QStringLiteral("Ann"); }));
+        0, 250, [](int) { return QStringLiteral("Ann"); }));
     QFile before(file);
     ASSERT_TRUE(before.open(QIODevice::ReadOnly));
     const QByteArray saved = before.readAll();
@@ -305,7 +315,7 @@ TEST_F(OneFace, MenusCategoryListAndStandardDialogsUseTheFaceOfTheLabels)
     for (const char* menu : {"mnuFile", "mnuHelp"})
         EXPECT_EQ(Family(*table.findChild<QMenu*>(QLatin1String(menu))), face) << menu;
 
-    InitializePlayer(state.Game.CurrentCard);
+    ASSERT_TRUE(state.Game.BeginTurn(0));
     FrmRoller roller(state, &table);
     EXPECT_EQ(Family(*roller.findChild<QComboBox*>(QStringLiteral("Combo1"))->view()), face);
 

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
@@ -23,13 +24,29 @@
 
 namespace quintok {
 
-void PrintTo(const TurnResult& turn, std::ostream* out)
+namespace {
+
+// How a turn ended, leaving its dice aside: the category scored and whether
+// a bonus roll follows.
+struct Ending {
+    std::optional<Category> Scored;
+    bool BonusRoll = false;
+
+    bool operator==(const Ending&) const = default;
+};
+
+void PrintTo(const Ending& ending, std::ostream* out)
 {
-    *out << (turn.Scored ? CategoryNames[static_cast<std::size_t>(*turn.Scored)] : "nothing scored")
-         << (turn.BonusRoll ? ", bonus roll" : "");
+    *out << (ending.Scored ? CategoryNames[static_cast<std::size_t>(*ending.Scored)]
+                           : "nothing scored")
+         << (ending.BonusRoll ? ", bonus roll" : "");
 }
 
-namespace {
+Ending EndingOf(const FrmRoller& roller)
+{
+    const TurnResult turn = roller.Result();
+    return {turn.Scored, turn.BonusRoll};
+}
 
 using testing::ScriptedRandom;
 
@@ -40,11 +57,7 @@ const QString SecondZeroQuintok = QStringLiteral(
 
 class Roller : public ::testing::Test {
 protected:
-    Roller()
-    {
-        InitializePlayer(state.Game.CurrentCard);
-        state.Game.CurrentPlayer = 2;
-    }
+    Roller() { InitializePlayer(card); }
 
     Prompts RecordingPrompts()
     {
@@ -69,6 +82,9 @@ protected:
     FrmRoller& Open(bool collective)
     {
         state.Options.RollCollectively = collective;
+        // The turn of the third player, on the card the test has set.
+        roller.reset();
+        EXPECT_TRUE(test::BeginTurnOn(state.Game, 2, card));
         roller = std::make_unique<FrmRoller>(state, nullptr);
         roller->show();
         return *roller;
@@ -137,6 +153,7 @@ protected:
     std::vector<QString> questions;
     bool answerYes = true;  // the answer to the question before closing
     ProgramState state{folder.path() + QLatin1Char('/'), random, RecordingPrompts()};
+    PlayerCard card;  // the card the next opening plays on
     std::unique_ptr<FrmRoller> roller;
 };
 
@@ -215,10 +232,10 @@ INSTANTIATE_TEST_SUITE_P(BothModes, RollerOpening,
 
 TEST_F(Roller, CategoryListOffersTheOpenCategoriesOfTheCurrentCardInTableOrder)
 {
-    state.Game.CurrentCard.Twos = "6";
-    state.Game.CurrentCard.FullHouse = "25";
-    state.Game.CurrentCard.Quintok = "0";
-    state.Game.CurrentCard.Chance = "";
+    card.Twos = "6";
+    card.FullHouse = "25";
+    card.Quintok = "0";
+    card.Chance = "";
     Open(true);
 
     QStringList items;
@@ -448,7 +465,7 @@ TEST_P(RollerEnter, PressesTheFocusedButtonOnceAndNothingElse)
     EXPECT_EQ(messages.size(), c.message ? 1u : 0u);
     EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{}));
     EXPECT_TRUE(roller->isVisible());
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
     if (!c.collective) {
         EXPECT_EQ(RollOne(2).text(), QStringLiteral("Roll? (2)"));
     }
@@ -474,8 +491,8 @@ TEST_F(Roller, EnterInTheCategoryBoxSubmitsItsText)
     Press(Qt::Key_Return);
 
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
-    EXPECT_EQ(roller->Result(), (TurnResult{Category::FullHouse, false}));
+    EXPECT_EQ(roller->Card().FullHouse, "25");
+    EXPECT_EQ(EndingOf(*roller), (Ending{Category::FullHouse, false}));
     EXPECT_FALSE(roller->isVisible());
 }
 
@@ -487,7 +504,7 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
     for (const bool collective : {true, false}) {
         SCOPED_TRACE(collective ? "collective" : "individual");
         messages.clear();
-        InitializePlayer(state.Game.CurrentCard);
+        InitializePlayer(card);
         OpenActive(collective);
         Categories().setFocus(Qt::TabFocusReason);
         Press(Qt::Key_Space);
@@ -497,8 +514,8 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
         QTest::mouseClick(&Submit(), Qt::LeftButton);
         EXPECT_EQ(messages, std::vector<QString>(3, RollFirstMessage));
         EXPECT_TRUE(roller->isVisible());
-        EXPECT_EQ(state.Game.CurrentCard.Ones, "");
-        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+        EXPECT_EQ(roller->Card().Ones, "");
+        EXPECT_EQ(roller->Card().TurnsLeft, 13);
 
         // One die rolled is enough to submit.
         random.QueueFaces(collective ? std::vector<int>{1, 1, 1, 1, 1} : std::vector<int>{1});
@@ -507,8 +524,8 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
         Choose(QStringLiteral("ONES"));
         QTest::mouseClick(&Submit(), Qt::LeftButton);
         EXPECT_FALSE(roller->isVisible());
-        EXPECT_EQ(state.Game.CurrentCard.Ones, collective ? "5" : "1");
-        EXPECT_EQ(roller->Result(), (TurnResult{Category::Ones, false}));
+        EXPECT_EQ(roller->Card().Ones, collective ? "5" : "1");
+        EXPECT_EQ(EndingOf(*roller), (Ending{Category::Ones, false}));
     }
 }
 
@@ -520,15 +537,15 @@ TEST_F(Roller, TheCloseBoxAsksFirstAndNoKeepsTheWindowAndTheTurn)
         SCOPED_TRACE(yes ? "Yes" : "No");
         questions.clear();
         answerYes = yes;
-        InitializePlayer(state.Game.CurrentCard);
+        InitializePlayer(card);
         Open(true);
         roller->close();
         EXPECT_EQ(questions, std::vector<QString>{EndTurnQuestion});
         EXPECT_EQ(roller->isVisible(), !yes);
         // The roller charges nothing itself; closed, it hands on a turn that
         // scored nothing, which the score table charges.
-        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
-        EXPECT_EQ(roller->Result(), TurnResult{});
+        EXPECT_EQ(roller->Card().TurnsLeft, 13);
+        EXPECT_EQ(EndingOf(*roller), Ending{});
     }
     // The question says what closing costs and how the turn can end instead.
     EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("costs the turn")));
@@ -559,7 +576,7 @@ TEST(CategoryForTyped, MatchesAnOpenNameIgnoringCaseAndOneTrailingBang)
 // replaces it, and a text that names nothing stays as typed.
 TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
 {
-    state.Game.CurrentCard.Sixes = "18";
+    card.Sixes = "18";
     OpenActive(true);
     const struct {
         const char* Keys;
@@ -586,7 +603,7 @@ TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("small straight"));
     Press(Qt::Key_Return);
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(state.Game.CurrentCard.SmallStraight, "30");
+    EXPECT_EQ(roller->Card().SmallStraight, "30");
     EXPECT_EQ(roller->Result().Scored, Category::SmallStraight);
 }
 
@@ -611,9 +628,9 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
-        InitializePlayer(state.Game.CurrentCard);
+        InitializePlayer(card);
         if (c.Scored != nullptr)
-            state.Game.CurrentCard.*c.Scored = "7";
+            card.*c.Scored = "7";
         OpenActive(true);
         random.QueueFaces({4, 4, 4, 4, 2});
         Press(Qt::Key_R);  // the focus stays on the first hold box
@@ -622,7 +639,7 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
         Press(Qt::Key_Return);
         EXPECT_TRUE(messages.empty());
         EXPECT_FALSE(roller->isVisible());
-        EXPECT_EQ(state.Game.CurrentCard.*c.Into, c.Score);
+        EXPECT_EQ(roller->Card().*c.Into, c.Score);
     }
 }
 
@@ -641,7 +658,7 @@ TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("twos"));
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(state.Game.CurrentCard.Twos, "4");
+    EXPECT_EQ(roller->Card().Twos, "4");
 }
 
 // The quick keys, wherever the focus is but in the category box's text:
@@ -680,10 +697,10 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     Categories().lineEdit()->clear();
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("q"));
     Press(Qt::Key_Return);
-    EXPECT_EQ(state.Game.CurrentCard.Quintok, "50");
+    EXPECT_EQ(roller->Card().Quintok, "50");
 
     // Dice rolled one by one: the digit rolls its die.
-    InitializePlayer(state.Game.CurrentCard);
+    InitializePlayer(card);
     OpenActive(false);
     Submit().setFocus(Qt::TabFocusReason);  // the box, where it opens, takes digits as text
     random.QueueFaces({4, 6});
@@ -710,7 +727,7 @@ TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
             Press(Qt::Key_Tab);
         } while (QApplication::focusWidget() != first && ++stops < 20);
         EXPECT_GE(stops, 3) << "the focus went round too few controls";
-        EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+        EXPECT_EQ(roller->Card().TurnsLeft, 13);
     }
 }
 
@@ -726,7 +743,7 @@ TEST_F(Roller, EscapeStillClosesAnOpenCategoryListAndOnlyThat)
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_FALSE(Categories().view()->isVisible());
     EXPECT_TRUE(roller->isVisible());
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
 }
 
 // ----- submitting -----
@@ -744,7 +761,7 @@ class RollerRefusal : public Roller, public ::testing::WithParamInterface<Refusa
 TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
 {
     const RefusalCase& c = GetParam();
-    state.Game.CurrentCard.Quintok = c.quintokCell;
+    card.Quintok = c.quintokCell;
     Open(true);
     const int listed = Categories().count();
     random.QueueFaces({5, 3, 6, 1, 2});
@@ -753,12 +770,12 @@ TEST_P(RollerRefusal, ShowsTheMessageKeepsTheWindowOpenAndShowsTheDiceSorted)
 
     // A text that names no open category is submitted as typed, and the
     // Enter that submits it adds nothing to the list.
-    const PlayerCard before = state.Game.CurrentCard;
+    const PlayerCard before = roller->Card();
     QTest::keyClicks(Categories().lineEdit(), c.typed);
     QTest::keyClick(Categories().lineEdit(), Qt::Key_Return);
     EXPECT_EQ(messages, std::vector<QString>{c.message});
     EXPECT_TRUE(roller->isVisible());
-    EXPECT_EQ(state.Game.CurrentCard, before);
+    EXPECT_EQ(roller->Card(), before);
     EXPECT_EQ(Categories().currentText(), c.typed);
     EXPECT_EQ(Categories().count(), listed);
     EXPECT_EQ(Dice(), (std::vector<int>{1, 2, 3, 5, 6}));
@@ -842,10 +859,12 @@ TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndHandsOnTheCategoryScored)
     Choose(QStringLiteral("FULL HOUSE"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
-    EXPECT_EQ(state.Game.CurrentCard.FullHouse, "25");
-    EXPECT_EQ(roller->Result(), (TurnResult{Category::FullHouse, false}));
-    // The score table charges the turn; the roller leaves the count alone.
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(roller->Card().FullHouse, "25");
+    EXPECT_EQ(EndingOf(*roller), (Ending{Category::FullHouse, false}));
+    // The dice go on as they were scored, sorted.
+    EXPECT_EQ(roller->Result().Dice, (DiceValues{2, 2, 3, 3, 3}));
+    // The game charges the turn; the roller leaves the count alone.
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
     EXPECT_FALSE(roller->isVisible());
     EXPECT_EQ(roller->result(), QDialog::Accepted);
     EXPECT_TRUE(messages.empty());
@@ -853,17 +872,17 @@ TEST_F(Roller, AcceptedSubmissionWritesTheCellClosesAndHandsOnTheCategoryScored)
 
 TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 {
-    state.Game.CurrentCard.Quintok = "50";
+    card.Quintok = "50";
     Open(true);
     random.QueueFaces({4, 4, 4, 4, 4});
     QTest::mouseClick(&RollDice(), Qt::LeftButton);
     Choose(QStringLiteral("QUINTOK"));
     QTest::mouseClick(&Submit(), Qt::LeftButton);
 
-    EXPECT_EQ(state.Game.CurrentCard.Quintok, "150");
+    EXPECT_EQ(roller->Card().Quintok, "150");
     EXPECT_TRUE(roller->Roller().BonusRoll);
-    EXPECT_EQ(roller->Result(), (TurnResult{Category::Quintok, true}));
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(EndingOf(*roller), (Ending{Category::Quintok, true}));
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
     EXPECT_FALSE(roller->isVisible());
 }
 
@@ -889,7 +908,8 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     }
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
-    EXPECT_EQ(roller->Result(), TurnResult{});
+    EXPECT_EQ(EndingOf(*roller), Ending{});
+    EXPECT_EQ(roller->Result().Dice, (c.rollFirst ? DiceValues{1, 2, 3, 4, 5} : DiceValues{}));
     EXPECT_EQ(questions.size(), c.asks ? 1u : 0u);
 
     // Whatever else reaches the closed window, the turn stays as it ended,
@@ -897,8 +917,8 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     roller->close();
     roller->reject();
     roller->accept();
-    EXPECT_EQ(roller->Result(), TurnResult{});
-    EXPECT_EQ(state.Game.CurrentCard.TurnsLeft, 13);
+    EXPECT_EQ(EndingOf(*roller), Ending{});
+    EXPECT_EQ(roller->Card().TurnsLeft, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(

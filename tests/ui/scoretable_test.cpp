@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "tests/storage/storagetest.h"
+#include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
@@ -415,7 +416,7 @@ TEST_F(ScoreTable, ALongScoreWidensItsCellAboutItsCentreAndANewGameShrinksItBack
     const QRect designTotal = Label("lblTotal", 1).geometry();
 
     // Forty-odd extra five-of-a-kinds later.
-    state->Game.Players[1].Quintok = "4250";
+    test::ChangeCard(state->Game, 1, [](PlayerCard& card) { card.Quintok = "4250"; });
     table.UpdateMainForm(1);
     for (const auto& [name, before] : {std::pair{"lblQuintok", design}, {"lblTotal", designTotal}}) {
         SCOPED_TRACE(name);
@@ -535,7 +536,7 @@ TEST_F(ScoreTable, NewGameResetsTheActiveColumnsAndKeepsTheOthersHidden)
         EXPECT_EQ(Column(k), FreshColumn()) << k;
     EXPECT_FALSE(Label("lblOnes", 3).isVisibleTo(&table));
     EXPECT_FALSE(RollButton(3).isVisibleTo(&table));
-    EXPECT_EQ(state->Game.Players[1].TurnsLeft, 13);
+    EXPECT_EQ(state->Game.Card(1).TurnsLeft, 13);
 }
 
 TEST_F(ScoreTable, ExitEndsTheProgramAtOnceAndSavesNothing)
@@ -619,7 +620,7 @@ TEST_F(ScoreTable, ClosingTheRollerByItsCloseBoxCostsATurnAndScoresNothing)
     QStringList expected = FreshColumn();
     expected[16] = "12";
     EXPECT_EQ(Column(0), expected);
-    EXPECT_EQ(state->Game.Players[0].TurnsLeft, 12);
+    EXPECT_EQ(state->Game.Card(0).TurnsLeft, 12);
     EXPECT_EQ(endTurnQuestions, 1);
 }
 
@@ -658,7 +659,7 @@ TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurn)
         QStringList expected = FreshColumn();
         expected[16] = QString::number(turnsLeft);
         EXPECT_EQ(Column(0), expected);
-        EXPECT_EQ(state->Game.Players[0].TurnsLeft, turnsLeft);
+        EXPECT_EQ(state->Game.Card(0).TurnsLeft, turnsLeft);
     }
 }
 
@@ -690,10 +691,11 @@ TEST_F(ScoreTable, AnExtraQuintokKeepsTheTurnAndAddsAHundred)
 TEST_F(ScoreTable, TheLastTurnAsksForTheNameWritesTheTopTenAndShowsIt)
 {
     Open(2);
-    PlayerCard& card = state->Game.Players[0];
-    card.TurnsLeft = 1;
-    card.Ones = "3";
-    card.Sixes = "18";
+    test::ChangeCard(state->Game, 0, [](PlayerCard& card) {
+        card.TurnsLeft = 1;
+        card.Ones = "3";
+        card.Sixes = "18";
+    });
     random.QueueFaces({6, 6, 6, 5, 5});
     PlayTurn(0, [&](QDialog& roller) {
         Roll(roller);
@@ -726,8 +728,10 @@ TEST_F(ScoreTable, TheLastTurnAsksForTheNameWritesTheTopTenAndShowsIt)
 TEST_F(ScoreTable, ALastTurnEndedByTheCloseBoxStillReachesTheTopTen)
 {
     Open(1);
-    state->Game.Players[0].TurnsLeft = 1;
-    state->Game.Players[0].Chance = "20";
+    test::ChangeCard(state->Game, 0, [](PlayerCard& card) {
+        card.TurnsLeft = 1;
+        card.Chance = "20";
+    });
     nameAnswer = QString();  // the name box cancelled
     PlayTurn(0, [&](QDialog& roller) { roller.close(); });
 
@@ -747,11 +751,15 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
         messages.push_back(message);
         windowsBeforeMessage.push_back(opened.size());
     };
-    state->Game.Players[0].TurnsLeft = 0;
-    state->Game.Players[0].Chance = "24";
-    state->Game.Players[1].TurnsLeft = 1;
-    state->Game.Players[2].TurnsLeft = 1;
-    state->Game.Players[2].Chance = "21";
+    test::ChangeCard(state->Game, 0, [](PlayerCard& card) {
+        card.TurnsLeft = 0;
+        card.Chance = "24";
+    });
+    test::ChangeCard(state->Game, 1, [](PlayerCard& card) { card.TurnsLeft = 1; });
+    test::ChangeCard(state->Game, 2, [](PlayerCard& card) {
+        card.TurnsLeft = 1;
+        card.Chance = "21";
+    });
 
     // Player 3 finishes while player 2 still has a turn: no ranking yet.
     PlayTurn(2, [&](QDialog& roller) { roller.close(); });
@@ -789,8 +797,10 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
 TEST_F(ScoreTable, AnEntryThatCannotBeSavedIsToldWithThePathAndTheReason)
 {
     Open(1);
-    state->Game.Players[0].TurnsLeft = 1;
-    state->Game.Players[0].Chance = "20";
+    test::ChangeCard(state->Game, 0, [](PlayerCard& card) {
+        card.TurnsLeft = 1;
+        card.Chance = "20";
+    });
     {
         // A disk that takes no more than a few bytes, for root too.
         const test::FileSizeLimit fullDisk(16);
@@ -842,13 +852,15 @@ TEST_P(ScoreTableNextFocus, AfterATurnTheFocusGoesToTheNextPlayerWithTurnsLeft)
     const NextFocusCase& c = GetParam();
     FrmMain& table = Open(c.players);
     for (std::size_t k = 0; k < c.turnsLeft.size(); ++k)
-        state->Game.Players[k].TurnsLeft = static_cast<std::int16_t>(c.turnsLeft[k]);
+        test::ChangeCard(state->Game, static_cast<int>(k), [&](PlayerCard& card) {
+            card.TurnsLeft = static_cast<std::int16_t>(c.turnsLeft[k]);
+        });
     RollButton(0).setFocus(Qt::TabFocusReason);
 
     PlayTurn(c.plays, [](QDialog& roller) { roller.close(); });
 
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(state->Game.Players[c.plays].TurnsLeft, c.turnsLeft[c.plays] - 1);
+    EXPECT_EQ(state->Game.Card(c.plays).TurnsLeft, c.turnsLeft[c.plays] - 1);
     ASSERT_NE(table.focusWidget(), nullptr);
     EXPECT_EQ(table.focusWidget()->objectName(), Indexed("cmdRoller", c.focus));
 }
@@ -943,17 +955,18 @@ TEST_F(ScoreTable, TheFocusMarkShowsOnTheNextPlayersButtonAfterAMouseTurn)
 TEST_F(ScoreTable, AFinishedPlayersRollButtonDoesNothing)
 {
     Open(2);
-    PlayerCard& card = state->Game.Players[1];
-    card.TurnsLeft = 0;
-    card.Chance = "30";
-    const PlayerCard before = card;
+    test::ChangeCard(state->Game, 1, [](PlayerCard& card) {
+        card.TurnsLeft = 0;
+        card.Chance = "30";
+    });
+    const PlayerCard before = state->Game.Card(1);
 
     PlayTurn(1, [](QDialog&) { ADD_FAILURE() << "the roller opened"; });
 
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(namePrompts.empty());
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(state->Game.Players[1], before);
+    EXPECT_EQ(state->Game.Card(1), before);
     EXPECT_EQ(Text("lblTurns", 1), QStringLiteral("13")) << "the column is not refreshed either";
     EXPECT_TRUE(RollButton(1).isVisible());
 }

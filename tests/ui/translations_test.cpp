@@ -21,6 +21,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -28,16 +29,20 @@
 #include <string>
 #include <vector>
 
+#include "game/dice.h"
 #include "game/ranking.h"
 #include "game/scoring.h"
 #include "storage/highscores.h"
-#include "storage/textfile.h"
+#include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
+#include "tests/support/file_problems.h"
 #include "tests/support/text_fit.h"
 #include "tests/support/window_cases.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/infowindow.h"
+#include "ui/ruletexts.h"
+#include "ui/storagewords.h"
 #include "ui/translate.h"
 
 // Failures show texts as text.
@@ -318,7 +323,7 @@ TEST_P(TypedCategory, ScoresTheTurnInTheCategoryOfThatName)
 
     EXPECT_TRUE(desk.messages.empty()) << desk.messages.front().toStdString();
     EXPECT_EQ(roller.Result().Scored, std::optional<Category>(c.category));
-    EXPECT_FALSE(CellOf(desk.state.Game.CurrentCard, c.category).empty());
+    EXPECT_FALSE(CellOf(roller.Card(), c.category).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -372,12 +377,13 @@ QByteArray FilesWrittenIn(const char* code)
         FrmMain table(desk.state);
         table.show();
         // The game the table started, at its last turn.
-        PlayerCard& card = desk.state.Game.Players[0];
-        card.TurnsLeft = 1;
-        card.Sixes = "24";
+        test::ChangeCard(desk.state.Game, 0, [](PlayerCard& card) {
+            card.TurnsLeft = 1;
+            card.Sixes = "24";
+        });
         table.findChild<QPushButton*>(QStringLiteral("cmdRoller(0)"))->click();
     }
-    EXPECT_EQ(CellOf(desk.state.Game.Players[0], Category::FullHouse), "25");
+    EXPECT_EQ(CellOf(desk.state.Game.Card(0), Category::FullHouse), "25");
     desk.state.InfoMode = ShowOptions;
     {
         InfoWindow options(desk.state);
@@ -414,55 +420,94 @@ INSTANTIATE_TEST_SUITE_P(Languages, Files, ::testing::ValuesIn(Languages),
                              return std::string(info.param.code);
                          });
 
-// ----- the texts the rules and the files make -----
+// ----- the texts the files make -----
 
 class MadeElsewhere : public InLanguage, public ::testing::WithParamInterface<Language> {};
 
-// Each English text as the rules and the files make it, translated: changed,
-// with what it names (a number, a path) in it and no English reason left.
-TEST_P(MadeElsewhere, AreShownTranslatedWithWhatTheyNameKept)
+// What the files report and ask, in words: each reason's message changed
+// from English, with the files it names kept and the system's own detail
+// passed on as the system gave it.
+TEST_P(MadeElsewhere, FileProblemsAndQuestionsAreWordedInTheLanguageShown)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.path();
-    // A folder where a file is expected: the files refuse it with a reason.
-    const std::optional<FileProblem> refused = ReplaceFileContents(path, "x");
-    ASSERT_TRUE(refused.has_value());
-
-    struct Made {
-        QString english;
-        QString kept;  // what the translation must still hold
-    };
-    std::vector<Made> made = {
-        {QString::fromStdString(std::string(InvalidCategoryMessage)), {}},
-        {QString::fromStdString(std::string(ZeroQuintokMessage)), {}},
-        {ClearScoresQuestion, {}},
-        {HighScoreTitle, {}},
-        {HighScorePrompt(2), QStringLiteral("3")},
-        {LockRetryQuestion(path), path + QStringLiteral(".lock")},
-    };
-    for (const FileProblem::Action action :
-         {FileProblem::Action::Read, FileProblem::Action::Save, FileProblem::Action::Folder})
-        made.push_back({FileProblemMessage({action, path, refused->Reason}), path});
-    // A ranking line ends with its player's total.
-    for (const std::string& line : RankingLines(std::vector<std::int32_t>{120, 245})) {
-        const QString english = QString::fromStdString(line);
-        made.push_back({english, english.section(QLatin1Char(' '), -1)});
-    }
+    const std::vector<testing::FileProblemCase> cases = testing::FileProblemCases();
+    const auto heldCase = std::find_if(cases.begin(), cases.end(), [](const auto& c) {
+        return c.problem.Why == FileProblem::Reason::LockHeld;
+    });
+    ASSERT_NE(heldCase, cases.end());
+    const FileProblem& held = heldCase->problem;
+    const QStringList english = {LockRetryQuestion(held), NamePromptText(2), NamePromptTitle(),
+                                 ClearScoresQuestion()};
 
     Speak(GetParam().code);
-    for (const Made& m : made) {
-        SCOPED_TRACE(m.english.toStdString());
-        const QString shown = TranslatedMessage(m.english);
-        EXPECT_NE(shown, m.english);
-        EXPECT_TRUE(shown.contains(m.kept)) << shown.toStdString();
-        if (m.english.contains(refused->Reason)) {
-            EXPECT_FALSE(shown.contains(refused->Reason)) << shown.toStdString();
-        }
+    for (const testing::FileProblemCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString shown = FileProblemText(c.problem);
+        EXPECT_NE(shown, c.english);
+        for (const QString& kept : {c.problem.Path, c.problem.Detail, c.problem.Other})
+            EXPECT_TRUE(shown.contains(kept)) << shown.toStdString();
     }
+    const QStringList shown = {LockRetryQuestion(held), NamePromptText(2), NamePromptTitle(),
+                               ClearScoresQuestion()};
+    for (int i = 0; i < english.size(); ++i)
+        EXPECT_NE(shown[i], english[i]);
+    EXPECT_TRUE(shown[0].contains(held.Path) && shown[0].contains(held.Other))
+        << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].contains(QLatin1Char('3'))) << shown[1].toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, MadeElsewhere, ::testing::ValuesIn(Languages),
+                         [](const ::testing::TestParamInfo<Language>& info) {
+                             return std::string(info.param.code);
+                         });
+
+// ----- the words for what the rules report -----
+
+class RuleTexts : public InLanguage, public ::testing::WithParamInterface<Language> {};
+
+// Each text the windows make of what the rules report: the English as the
+// rules' own texts stand, and in each language a translation that keeps the
+// numbers it names.
+TEST_P(RuleTexts, AreTheRulesEnglishAndTranslatedWithTheirNumbersKept)
+{
+    testing::ScriptedRandom random;
+    DiceRoller roller(random);
+    roller.StartTurn(false);
+    random.QueueFaces({2, 3, 4});
+    for (int i = 0; i < 3; ++i)
+        roller.RollDie(2);
+    const std::vector<RankedPlayer> ranking = {{1, 2, 245}, {2, 0, 120}};
+
+    struct Made {
+        std::function<QString()> text;
+        const char* english;
+        QStringList kept;  // what the translation must still hold
+    };
+    const Made made[] = {
+        {[] { return RefusalText(Refusal::NotOffered); }, "Please select a valid category.", {}},
+        {[] { return RefusalText(Refusal::ZeroQuintok); },
+         "You have already had one Quintok, thus you cannot take a zero for a quintok.  "
+         "Please select another category.",
+         {}},
+        {[&] { return RollDiceCaption(roller); }, "Roll Unheld Dice (3)", {"3"}},
+        {[&] { return RollButtonCaption(roller, 1); }, "Roll? (3)", {"3"}},
+        {[&] { return RollButtonCaption(roller, 2); }, "No Rolls", {}},
+        {[&] { return RankingText(ranking); },
+         "1. Player 3 \u2014 245\n2. Player 1 \u2014 120",
+         {"245", "120", "\n"}},
+    };
+    for (const Made& m : made) {
+        SCOPED_TRACE(m.english);
+        UseLanguage({});
+        EXPECT_EQ(m.text(), QString::fromUtf8(m.english));
+        Speak(GetParam().code);
+        const QString shown = m.text();
+        EXPECT_NE(shown, QString::fromUtf8(m.english));
+        for (const QString& kept : m.kept)
+            EXPECT_TRUE(shown.contains(kept)) << shown.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RuleTexts, ::testing::ValuesIn(Languages),
                          [](const ::testing::TestParamInfo<Language>& info) {
                              return std::string(info.param.code);
                          });

@@ -1,0 +1,96 @@
+#include "game/match.h"
+
+#include <algorithm>
+
+namespace quintok {
+
+namespace {
+
+bool DiceInRange(const DiceValues& dice) {
+    return std::all_of(dice.begin(), dice.end(), [](std::int16_t d) { return d >= 0 && d <= 6; });
+}
+
+}  // namespace
+
+Match::Match(int numberOfPlayers, const GameState& state)
+    : game_(state), numberOfPlayers_(std::clamp(numberOfPlayers, 1, MaxPlayers)) {
+    // The first player in column order with turns left.
+    next_ = game_.NextPlayerWithTurns(numberOfPlayers_ - 1, numberOfPlayers_).value_or(0);
+}
+
+const PlayerCard& Match::Card(int p) const {
+    return game_.Players.at(static_cast<std::size_t>(p));
+}
+
+bool Match::IsOver() const {
+    for (int p = 0; p < numberOfPlayers_; ++p) {
+        if (Card(p).TurnsLeft > 0) return false;
+    }
+    return true;
+}
+
+std::vector<RankedPlayer> Match::FinalRanking() const {
+    return quintok::FinalRanking(game_, numberOfPlayers_);
+}
+
+void Match::NewGame(int numberOfPlayers, const std::function<void(int)>& onPlayerReset) {
+    numberOfPlayers_ = std::clamp(numberOfPlayers, 1, MaxPlayers);
+    inTurn_ = false;
+    next_ = 0;
+    game_.InitializeGame(numberOfPlayers_, onPlayerReset);
+}
+
+bool Match::BeginTurn(int p) {
+    if (inTurn_ || p < 0 || p >= numberOfPlayers_) return false;
+    inTurn_ = game_.BeginTurn(p);
+    return inTurn_;
+}
+
+TurnReport Match::EndTurn(const TurnResult& turn) {
+    TurnReport report;
+    report.Player = game_.CurrentPlayer;
+    if (!inTurn_ || !DiceInRange(turn.Dice)) return report;
+
+    // The result is scored on a copy first, so one that does not fit the
+    // card changes nothing.
+    PlayerCard card = game_.CurrentCard;
+    if (turn.Scored) {
+        DiceValues dice = turn.Dice;
+        const SubmitResult result = SubmitToCategory(*turn.Scored, dice, card);
+        if (!result.Accepted() || result.BonusRoll() != turn.BonusRoll) return report;
+    } else if (turn.BonusRoll) {
+        return report;
+    }
+
+    game_.CurrentCard = card;
+    game_.ConsumeTurn(turn.BonusRoll);
+    const int p = game_.CurrentPlayer;
+    report.CardFinished = game_.EndTurn(p);
+    inTurn_ = false;
+
+    const PlayerCard& now = Card(p);
+    report.Played = true;
+    report.Scored = turn.Scored;
+    report.Points = turn.Scored ? CellValue(CellOf(now, *turn.Scored)) : 0;
+    report.BonusRoll = turn.BonusRoll;
+    report.Totals = CalculateTotals(now);
+    report.TurnsLeft = now.TurnsLeft;
+    report.Next = game_.NextPlayerWithTurns(p, numberOfPlayers_);
+    report.GameOver = !report.Next.has_value();
+    next_ = report.Next.value_or(p);
+    return report;
+}
+
+TurnReport Match::PlayTurn(int p, const TurnResult& turn) {
+    if (!BeginTurn(p)) {
+        TurnReport refused;
+        refused.Player = p;
+        return refused;
+    }
+    const TurnReport report = EndTurn(turn);
+    // A result that does not fit leaves no turn half begun.
+    if (!report.Played) inTurn_ = false;
+    return report;
+}
+
+}  // namespace quintok

@@ -1,0 +1,62 @@
+#pragma once
+// What a file operation could not do, as a value: the windows put it in words.
+
+#include <QString>
+#include <functional>
+
+namespace quintok {
+
+struct FileProblem {
+    // What was being done.
+    enum class Action {
+        Read,    // reading a file at start-up or when a view opens
+        Save,    // replacing a file
+        Folder,  // using the program's folder; Path is that folder
+    };
+    // Why it could not be done: a closed list, each with what Detail and
+    // Other hold for it.
+    enum class Reason {
+        // The system refused; Detail is its own text.
+        System,
+        // Something other than a regular file stands at Path.
+        NotRegularFile,
+        // Path is a link another account made in a folder other accounts can
+        // write.
+        ForeignLink,
+        // The file is there but cannot be read (Detail) and is left alone.
+        Unreadable,
+        // The file may not be written.
+        ReadOnly,
+        // The damaged file's bytes could not be kept aside (Detail).
+        DamagedCopyNotKept,
+        // No damaged copy's name is left beside the file.
+        TooManyDamagedCopies,
+        // The lock file Other is not a regular file.
+        LockNotRegular,
+        // The lock file Other is not one the game makes.
+        LockNotOurs,
+        // The lock file Other, left by a copy that ended, cannot be removed
+        // (Detail).
+        LockStuck,
+        // Another copy keeps the file locked; its lock file is Other.
+        LockHeld,
+        // The program folder's name is not valid in the system's encoding;
+        // the files are kept in Other.
+        FolderNameNotEncodable,
+    };
+
+    Action What = Action::Save;
+    QString Path;             // the file's full path, or the folder's
+    Reason Why = Reason::System;
+    QString Detail;           // the system's own text, where the reason has one
+    QString Other;            // the other file or folder the reason names
+
+    bool operator==(const FileProblem&) const = default;
+};
+
+// Asked when another copy of the game has kept a file locked past the wait
+// (a problem of reason LockHeld): true to wait once more, false to go on
+// without saving.
+using RetryPrompt = std::function<bool(const FileProblem& held)>;
+
+}  // namespace quintok

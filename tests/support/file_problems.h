@@ -1,0 +1,75 @@
+#pragma once
+// One problem of each reason the files report, with the English message the
+// windows make of it.
+
+#include <QString>
+#include <vector>
+
+#include "storage/problem.h"
+
+namespace quintok::testing {
+
+struct FileProblemCase {
+    const char* name;
+    FileProblem problem;
+    QString english;  // the message under no translation
+};
+
+inline std::vector<FileProblemCase> FileProblemCases()
+{
+    using A = FileProblem::Action;
+    using R = FileProblem::Reason;
+    const QString file = QStringLiteral("/games/High Scores.txt");
+    const QString lock = QStringLiteral("/games/High Scores.txt.lock");
+    const QString saveStart = QStringLiteral("Quintok could not save \"/games/High Scores.txt\": ");
+    const QString saveEnd = QStringLiteral(". Your earlier file is unchanged.");
+    const QString readStart = QStringLiteral("Quintok could not read \"/games/High Scores.txt\": ");
+    const QString readEnd = QStringLiteral(
+        ". The game goes on with its default values and leaves the file as it is.");
+    return {
+        {"SystemSave", {A::Save, file, R::System, QStringLiteral("No space left on device"), {}},
+         saveStart + "No space left on device" + saveEnd},
+        {"SystemRead", {A::Read, file, R::System, QStringLiteral("Permission denied"), {}},
+         readStart + "Permission denied" + readEnd},
+        {"NotRegularFile", {A::Read, file, R::NotRegularFile, {}, {}},
+         readStart + "it is not a regular file" + readEnd},
+        {"ForeignLink", {A::Save, file, R::ForeignLink, {}, {}},
+         saveStart + "it is a link that another account made in a folder other accounts can write"
+             + saveEnd},
+        {"Unreadable", {A::Save, file, R::Unreadable, QStringLiteral("Permission denied"), {}},
+         saveStart + "the file cannot be read (Permission denied) and is left as it is" + saveEnd},
+        {"ReadOnly", {A::Save, file, R::ReadOnly, {}, {}},
+         saveStart + "the file is read-only" + saveEnd},
+        {"DamagedCopyNotKept",
+         {A::Save, file, R::DamagedCopyNotKept, QStringLiteral("Permission denied"), {}},
+         saveStart + "its damaged copy could not be kept (Permission denied)" + saveEnd},
+        {"TooManyDamagedCopies", {A::Save, file, R::TooManyDamagedCopies, {}, {}},
+         saveStart
+             + "its damaged copy could not be kept (too many damaged copies are kept beside it)"
+             + saveEnd},
+        {"LockNotRegular", {A::Save, file, R::LockNotRegular, {}, lock},
+         saveStart + "its lock file \"/games/High Scores.txt.lock\" is not a regular file"
+             + saveEnd},
+        {"LockNotOurs", {A::Save, file, R::LockNotOurs, {}, lock},
+         saveStart + "its lock file \"/games/High Scores.txt.lock\" is not a lock file of Quintok"
+             + saveEnd},
+        {"LockStuck", {A::Save, file, R::LockStuck, QStringLiteral("Permission denied"), lock},
+         saveStart
+             + "its lock file \"/games/High Scores.txt.lock\", left by a copy of Quintok that has "
+               "ended, cannot be removed (Permission denied)"
+             + saveEnd},
+        {"LockHeld", {A::Save, file, R::LockHeld, {}, lock},
+         saveStart
+             + "another copy of Quintok kept the file locked (its lock file is "
+               "\"/games/High Scores.txt.lock\")"
+             + saveEnd},
+        {"FolderNameNotEncodable",
+         {A::Folder, QStringLiteral("/opt/Spi\uFFFDle/"), R::FolderNameNotEncodable, {},
+          QStringLiteral("/home/ann/.local/share/quintok/")},
+         QStringLiteral("Quintok cannot use its program folder \"/opt/Spi\uFFFDle/\": its name is "
+                        "not valid in this system's encoding, so the game keeps its files in "
+                        "\"/home/ann/.local/share/quintok/\".")},
+    };
+}
+
+}  // namespace quintok::testing

@@ -1,0 +1,114 @@
+#include "ui/storagewords.h"
+
+#include <QCoreApplication>
+
+namespace quintok {
+
+namespace {
+
+// Why a problem arose, as the part of its message after the colon.
+QString ReasonText(const FileProblem& problem)
+{
+    using Reason = FileProblem::Reason;
+    switch (problem.Why) {
+    case Reason::System:
+        return problem.Detail;
+    case Reason::NotRegularFile:
+        return QCoreApplication::translate("quintok::Texts", "it is not a regular file");
+    case Reason::ForeignLink:
+        return QCoreApplication::translate(
+            "quintok::Texts",
+            "it is a link that another account made in a folder other accounts can write");
+    case Reason::Unreadable:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "the file cannot be read (%1) and is left as it is")
+            .arg(problem.Detail);
+    case Reason::ReadOnly:
+        return QCoreApplication::translate("quintok::Texts", "the file is read-only");
+    case Reason::DamagedCopyNotKept:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its damaged copy could not be kept (%1)")
+            .arg(problem.Detail);
+    case Reason::TooManyDamagedCopies:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its damaged copy could not be kept (%1)")
+            .arg(QCoreApplication::translate("quintok::Texts",
+                                             "too many damaged copies are kept beside it"));
+    case Reason::LockNotRegular:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its lock file \"%1\" is not a regular file")
+            .arg(problem.Other);
+    case Reason::LockNotOurs:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its lock file \"%1\" is not a lock file of Quintok")
+            .arg(problem.Other);
+    case Reason::LockStuck:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its lock file \"%1\", left by a copy of Quintok that "
+                                           "has ended, cannot be removed (%2)")
+            .arg(problem.Other, problem.Detail);
+    case Reason::LockHeld:
+        return QCoreApplication::translate(
+                   "quintok::Texts",
+                   "another copy of Quintok kept the file locked (its lock file is \"%1\")")
+            .arg(problem.Other);
+    case Reason::FolderNameNotEncodable:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its name is not valid in this system's encoding, so "
+                                           "the game keeps its files in \"%1\"")
+            .arg(problem.Other);
+    }
+    return problem.Detail;
+}
+
+}  // namespace
+
+QString FileProblemText(const FileProblem& problem)
+{
+    const QString why = ReasonText(problem);
+    switch (problem.What) {
+    case FileProblem::Action::Save:
+        return QCoreApplication::translate(
+                   "quintok::Texts",
+                   "Quintok could not save \"%1\": %2. Your earlier file is unchanged.")
+            .arg(problem.Path, why);
+    case FileProblem::Action::Folder:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "Quintok cannot use its program folder \"%1\": %2.")
+            .arg(problem.Path, why);
+    case FileProblem::Action::Read:
+        break;
+    }
+    return QCoreApplication::translate("quintok::Texts",
+                                       "Quintok could not read \"%1\": %2. The game goes on with "
+                                       "its default values and leaves the file as it is.")
+        .arg(problem.Path, why);
+}
+
+QString LockRetryQuestion(const FileProblem& held)
+{
+    return QCoreApplication::translate(
+               "quintok::Texts",
+               "Another copy of Quintok has kept \"%1\" locked for a while (its lock file is "
+               "\"%2\"). Retry to wait for it again, or Cancel to leave the file unsaved.")
+        .arg(held.Path, held.Other);
+}
+
+QString NamePromptText(int playerIndex)
+{
+    return QCoreApplication::translate("quintok::Texts",
+                                       "Congratulations!  Your score, Player %1, is high enough "
+                                       "to score in the Top 10.  Please enter your "
+                                       "name.\r\n(15 Characters Maximum)")
+        .arg(playerIndex + 1);
+}
+
+QString NamePromptTitle() { return QCoreApplication::translate("quintok::Texts", "High Score"); }
+
+QString ClearScoresQuestion()
+{
+    return QCoreApplication::translate(
+        "quintok::Texts", "This action will permanently delete the scores saved.  Continue?");
+}
+
+}  // namespace quintok
