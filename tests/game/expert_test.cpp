@@ -210,7 +210,7 @@ TEST(Expert, AdviceValueIsItsBestChoiceAndTheTurnsStartIsTheTables) {
         CardPosition position;
         position.Open = static_cast<std::uint16_t>(random() & AllCategories);
         position.Quintok = static_cast<QuintokCell>(random() % 3);
-        const int open = std::popcount(position.Open) + (position.Quintok == QuintokCell::Open ? 1 : 0);
+        const int open = std::popcount(position.Open) + (position.Quintok != QuintokCell::Scratched ? 1 : 0);
         if (open == 0) continue;
         position.TurnsLeft = 1 + static_cast<int>(random() % static_cast<unsigned>(open));
         position.UpperSum = static_cast<int>(random() % 64);
@@ -222,11 +222,21 @@ TEST(Expert, AdviceValueIsItsBestChoiceAndTheTurnsStartIsTheTables) {
         EXPECT_NEAR(start.Value, table.Value(position), 1e-9);
         DiceValues dice{};
         for (auto& d : dice) d = static_cast<std::int16_t>(1 + random() % 6);
-        const Advice later = plan.Advise({position, dice, static_cast<int>(random() % 3)});
+        const int rollsLeft = 1 + static_cast<int>(random() % 2);
+        const Advice later = plan.Advise({position, dice, rollsLeft});
         ASSERT_FALSE(later.Choices.empty());
         for (const Choice& choice : later.Choices) EXPECT_LE(choice.Value, later.Value);
         EXPECT_EQ(later.Value, later.Choices.front().Value);
-        EXPECT_LE(later.Value, start.Value * 10);  // finite and sensible
+        // Holding all five and rolling changes no die and keeps every way of
+        // ending the turn: it is worth at least any of them.
+        const auto all = std::find_if(later.Choices.begin(), later.Choices.end(),
+                                      [](const Choice& c) { return c.What == Action::Hold && c.Held.size() == 5; });
+        ASSERT_NE(all, later.Choices.end());
+        for (const Choice& choice : later.Choices) {
+            if (choice.What != Action::Hold) {
+                EXPECT_LE(choice.Value, all->Value + 1e-12);
+            }
+        }
     }
 }
 
