@@ -70,7 +70,7 @@ void ExpectInstalledTree(const QString& root)
 {
     // The game and the expert's command in lib/quintok, each with bin/NAME
     // a relative link to it, so the tree can stand anywhere.
-    for (const QString name : {QStringLiteral("quintok"), QStringLiteral("quintok-expert")}) {
+    for (const QString& name : {QStringLiteral("quintok"), QStringLiteral("quintok-expert")}) {
         const QFileInfo program(root + QStringLiteral("/lib/quintok/") + name);
         EXPECT_TRUE(program.isFile() && !program.isSymLink()) << name.toStdString() << " in lib/quintok";
         EXPECT_TRUE(program.isExecutable()) << name.toStdString();
