@@ -90,6 +90,8 @@ void ExpectInstalledTree(const QString& root)
     QSvgRenderer svg(SvgIcon(root));
     EXPECT_TRUE(svg.isValid()) << "the scalable icon";
     EXPECT_TRUE(QFileInfo(ManualPage(root)).isFile()) << "the manual page";
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/" QUINTOK_INSTALL_MANDIR "/man6/quintok-expert.6")).isFile())
+        << "the expert's manual page";
 
     // The Debian package's own files stay out of these trees.
     for (const char* debianOnly : {"/games", "/share/doc/quintok/copyright"})

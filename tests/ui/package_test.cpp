@@ -94,6 +94,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsGamesLinkMenuEntryIconsMetainfoManualPag
         {QStringLiteral("./usr/share/doc/quintok/copyright"), data, {}},
         {QStringLiteral("./usr/share/doc/quintok/changelog.gz"), data, {}},
         {QStringLiteral("./usr/share/man/man6/quintok.6.gz"), data, {}},
+        {QStringLiteral("./usr/share/man/man6/quintok-expert.6.gz"), data, {}},
     };
 
     const QMap<QString, PackedEntry> entries = FileList();
