@@ -2,7 +2,7 @@
 # Installs what is missing, builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")"
-scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+scripts/setup.sh play build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 if [ ! -x build/quintok ]; then
   echo "The game window is not built yet." >&2
   exit 1

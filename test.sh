@@ -8,10 +8,10 @@ cd "$(dirname "${BASH_SOURCE[0]}")"
 jobs=$(nproc 2>/dev/null || echo 2)
 export QT_QPA_PLATFORM=offscreen
 
-scripts/setup.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTOK_WERROR=ON
+scripts/setup.sh test build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINTOK_WERROR=ON
 ctest --test-dir build --output-on-failure --parallel "$jobs"
 
-scripts/setup.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINTOK_WERROR=ON -DQUINTOK_SANITIZE=ON
+scripts/setup.sh test build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUINTOK_WERROR=ON -DQUINTOK_SANITIZE=ON
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"

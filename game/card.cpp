@@ -26,7 +26,7 @@ void InitializePlayer(PlayerCard& card) {
 namespace {
 
 constexpr std::int32_t bonusThreshold = 63;
-constexpr std::int32_t bonus = 35;
+constexpr std::int32_t bonus = UpperBonus;
 
 std::int32_t UpperSum(const PlayerCard& card) {
     return CellValue(card.Ones) + CellValue(card.Twos) + CellValue(card.Threes) +

@@ -41,6 +41,8 @@ struct CardTotals {
 
 inline constexpr std::int16_t TurnsPerGame = 13;
 inline constexpr int MaxPlayers = 4;
+// Added to the upper subtotal once the six upper cells reach 63.
+inline constexpr std::int32_t UpperBonus = 35;
 
 // The number a cell's text begins with; the empty text (or one that begins
 // with no digit) counts 0.

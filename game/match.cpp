@@ -54,6 +54,7 @@ TurnReport Match::EndTurn(const TurnResult& turn) {
     // The result is scored on a copy first, so one that does not fit the
     // card changes nothing.
     PlayerCard card = game_.CurrentCard;
+    if (!turn.DiceRolled && (turn.Scored || turn.BonusRoll)) return report;
     if (turn.Scored) {
         DiceValues dice = turn.Dice;
         const SubmitResult result = SubmitToCategory(*turn.Scored, dice, card);
@@ -63,7 +64,7 @@ TurnReport Match::EndTurn(const TurnResult& turn) {
     }
 
     game_.CurrentCard = card;
-    game_.ConsumeTurn(turn.BonusRoll);
+    if (turn.DiceRolled) game_.ConsumeTurn(turn.BonusRoll);
     const int p = game_.CurrentPlayer;
     report.CardFinished = game_.EndTurn(p);
     inTurn_ = false;
@@ -75,7 +76,8 @@ TurnReport Match::EndTurn(const TurnResult& turn) {
     report.BonusRoll = turn.BonusRoll;
     report.Totals = CalculateTotals(now);
     report.TurnsLeft = now.TurnsLeft;
-    report.Next = game_.NextPlayerWithTurns(p, numberOfPlayers_);
+    // A turn that had not begun leaves whose turn it is as it was.
+    report.Next = game_.NextPlayerWithTurns(turn.DiceRolled ? p : next_ - 1, numberOfPlayers_);
     report.GameOver = !report.Next.has_value();
     next_ = report.Next.value_or(p);
     return report;

@@ -24,6 +24,9 @@ struct TurnResult {
     std::optional<Category> Scored;
     DiceValues Dice{};
     bool BonusRoll = false;
+    // False when the roller closed before any die was rolled: the turn had
+    // not begun, and it costs nothing; whose turn it is stays as it was.
+    bool DiceRolled = true;
 
     bool operator==(const TurnResult&) const = default;
 };
@@ -81,8 +84,8 @@ public:
     bool BeginTurn(int p);
 
     // Ends the turn in progress with its result: scores the dice into the
-    // category, charges the turn unless it ended with a bonus roll, and puts
-    // the card back.
+    // category, charges the turn unless it ended with a bonus roll or before
+    // any die was rolled, and puts the card back.
     TurnReport EndTurn(const TurnResult& turn);
 
     // A whole turn of player p: BeginTurn, then EndTurn.

@@ -110,6 +110,21 @@ SubmitResult Accepted(Category category) {
     return SubmitResult{SubmitOutcome::Accepted, Refusal::None, category};
 }
 
+constexpr std::int32_t QuintokBonus = 100;
+
+// The five of a kind scores 50 in an empty cell and 100 more in a cell that
+// holds points, up to the cell's 16-bit limit.
+std::int32_t QuintokScore(const DiceValues& dice, const std::string& cell) {
+    if (KindAt(dice, 1) != 5) return 0;
+    if (cell.empty()) return 50;
+    return CellValue(cell) + QuintokBonus <= std::numeric_limits<std::int16_t>::max()
+               ? QuintokBonus
+               : 0;
+}
+
+// The scoring reads sorted dice, as a submission sorts them first.
+DiceValues Sorted(DiceValues dice);
+
 SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
     const bool fiveOfAKind = IsFiveOfAKind(dice);
     if (fiveOfAKind && cell.empty()) {
@@ -119,8 +134,8 @@ SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
     if (fiveOfAKind) {
         // The cell is a 16-bit number: at its limit a further bonus still
         // saves the turn but adds no points.
-        const std::int32_t raised = CellValue(cell) + 100;
-        if (raised <= std::numeric_limits<std::int16_t>::max()) cell = std::to_string(raised);
+        const std::int32_t added = QuintokScore(dice, cell);
+        if (added > 0) cell = std::to_string(CellValue(cell) + added);
         return {SubmitOutcome::AcceptedBonusRoll, Refusal::None, Category::Quintok};
     }
     if (CellValue(cell) > 0) return Refused(Refusal::ZeroQuintok, Category::Quintok);
@@ -199,6 +214,33 @@ SubmitResult SubmitToCategory(std::optional<Category> category, DiceValues& dice
 
 SubmitResult SubmitToCategory(std::string_view text, DiceValues& dice, PlayerCard& card) {
     return SubmitToCategory(CategoryNamed(text), dice, card);
+}
+
+namespace {
+
+DiceValues Sorted(DiceValues dice) {
+    SortDice(dice);
+    return dice;
+}
+
+}  // namespace
+
+std::int32_t ScoreOf(Category category, const DiceValues& dice) {
+    const DiceValues sorted = Sorted(dice);
+    if (category == Category::Quintok) return QuintokScore(sorted, {});
+    return Score(category, sorted);
+}
+
+std::vector<CategoryScore> OpenScores(const DiceValues& dice, const PlayerCard& card) {
+    std::vector<CategoryScore> scores;
+    for (const Category category : OfferedCategories(card)) {
+        scores.push_back({category, category == Category::Quintok
+                                        ? QuintokScore(Sorted(dice), CellOf(card, category))
+                                        : ScoreOf(category, dice)});
+    }
+    std::stable_sort(scores.begin(), scores.end(),
+                     [](const CategoryScore& a, const CategoryScore& b) { return a.Score > b.Score; });
+    return scores;
 }
 
 }  // namespace quintok

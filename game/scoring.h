@@ -96,6 +96,25 @@ bool IsFiveOfAKind(const DiceValues& sorted);
 // The names of the offered categories, in table order.
 std::vector<std::string> ListOpenCategories(const PlayerCard& card);
 
+// What the dice would score in the category's open cell, by the same rules
+// a submission applies, in any order (QUINTOK: 50 for a five of a kind).
+// Dice not rolled (0) show no face.
+std::int32_t ScoreOf(Category category, const DiceValues& dice);
+
+struct CategoryScore {
+    Category Which = Category::Ones;
+    // What a submission would add to the card: for a QUINTOK that holds
+    // points already, the extra five of a kind's 100 (nothing once the cell
+    // is at its limit).
+    std::int32_t Score = 0;
+
+    bool operator==(const CategoryScore&) const = default;
+};
+
+// The categories the card still offers with what the dice would score in
+// each, best first; equal scores keep table order.
+std::vector<CategoryScore> OpenScores(const DiceValues& dice, const PlayerCard& card);
+
 // Sorts the dice, then scores them into the category when it is offered on
 // the card, writing its one cell. None, or a category not offered, is
 // refused and changes no cell.

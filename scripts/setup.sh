@@ -1,29 +1,46 @@
 #!/usr/bin/env bash
-# Shared set-up for run.sh and test.sh: installs the Debian packages the game
+# Shared set-up for run.sh and test.sh: installs the Debian packages a group
 # needs when any are missing, then configures and builds into a build folder.
-# Usage: scripts/setup.sh BUILD_DIR [extra cmake arguments...]
+# Usage: scripts/setup.sh play|test BUILD_DIR [extra cmake arguments...]
+#   play   what building and playing the game need; the tests are not built
+#   test   that, and what building and running every test needs
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build_dir=$1
-shift
+group=$1
+build_dir=$2
+shift 2
 
-packages=(
+# Building and playing.
+play_packages=(
   cmake g++ make ninja-build lld pkg-config ccache
   qt6-base-dev qt6-svg-dev libgl-dev
   # the translations: lupdate and lrelease with their CMake support, and Qt's
   # own translations of its standard buttons and dialogs
   qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # the design face and the one that stands in for it
   fonts-dejavu-core fonts-liberation
+  # Qt's Wayland support, for a Wayland session without X
+  qt6-wayland
+)
+# The tests, on top of those.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  # the menu entry, the metainfo and the manual page checked
   desktop-file-utils appstream man-db
+  # the Debian package made and linted
   dpkg-dev file lintian
   # the screen reader test's private desktop session and accessibility bus
   xvfb dbus-daemon openbox at-spi2-core python3-pyatspi gir1.2-atspi-2.0 xdotool
-  # a start in a Wayland session without X: a headless compositor and Qt's
-  # Wayland support
-  weston qt6-wayland
+  # a start in a Wayland session without X: a headless compositor
+  weston
 )
+
+case $group in
+  play) packages=("${play_packages[@]}"); tests=OFF ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}"); tests=ON ;;
+  *) echo "setup.sh: the first argument is play or test, not '$group'" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
@@ -60,5 +77,5 @@ if [ ! -f "$root/$build_dir/CMakeCache.txt" ] && [ -z "${CMAKE_GENERATOR:-}" ] &
    command -v ninja >/dev/null 2>&1; then
   generator=(-G Ninja)
 fi
-cmake -S "$root" -B "$root/$build_dir" "${generator[@]}" "$@"
+cmake -S "$root" -B "$root/$build_dir" "${generator[@]}" -DQUINTOK_BUILD_TESTS=$tests "$@"
 cmake --build "$root/$build_dir" --parallel "$jobs"

@@ -154,10 +154,6 @@
         <translation>offen</translation>
     </message>
     <message>
-        <source>Total %1, %2. %3</source>
-        <translation>Gesamt %1, %2. %3</translation>
-    </message>
-    <message>
         <source>turn left</source>
         <translation>Zug übrig</translation>
     </message>
@@ -170,20 +166,40 @@
         <translation>Zug verloren, nichts eingetragen</translation>
     </message>
     <message>
-        <source>Player %1: %2.</source>
-        <translation>Spieler %1: %2.</translation>
-    </message>
-    <message>
-        <source>Player %1: %2. Total %3, %4.</source>
-        <translation>Spieler %1: %2. Gesamt %3, %4.</translation>
-    </message>
-    <message>
         <source>%1 Roll</source>
         <translation>%1 würfelt</translation>
     </message>
     <message>
         <source>Player %1: %2. Total %3.</source>
         <translation>Spieler %1: %2. Gesamt %3.</translation>
+    </message>
+    <message>
+        <source>Total %1, %2.</source>
+        <translation>Gesamt %1, %2.</translation>
+    </message>
+    <message>
+        <source>Player %1 plays next.</source>
+        <translation>Spieler %1 ist als Nächster dran.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3. Game over.</source>
+        <translation>Spieler %1: %2. Gesamt %3. Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>no dice rolled, turn kept</source>
+        <translation>kein Würfel geworfen, Zug bleibt erhalten</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Spieler %1: %2</translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1.</source>
+        <translation>Bonus oben: %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Game over.</source>
+        <translation>Gesamt %1. Spiel beendet.</translation>
     </message>
 </context>
 <context>
@@ -275,6 +291,54 @@
     <message>
         <source>Die %1 has no rolls left.</source>
         <translation>Würfel %1 hat keine Würfe mehr.</translation>
+    </message>
+    <message>
+        <source>Dice, Player %1</source>
+        <translation>Würfel, Spieler %1</translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 gehalten</translation>
+    </message>
+    <message>
+        <source>%1, no open category</source>
+        <translation>%1, keine offene Kategorie</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Noch kein Würfel geworfen.</translation>
+    </message>
+    <message>
+        <source>%1 is already scored.</source>
+        <translation>%1 ist schon eingetragen.</translation>
+    </message>
+    <message>
+        <source>No category typed.</source>
+        <translation>Keine Kategorie eingegeben.</translation>
+    </message>
+    <message>
+        <source>No category is named &quot;%1&quot;.</source>
+        <translation>Keine Kategorie heißt „%1“.</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Offen: %1.</translation>
+    </message>
+    <message>
+        <source>Category empty.</source>
+        <translation>Kategorie leer.</translation>
+    </message>
+    <message>
+        <source>Held die %1, a %2.</source>
+        <translation>Würfel %1 gehalten, eine %2.</translation>
+    </message>
+    <message>
+        <source>Released die %1, a %2.</source>
+        <translation>Würfel %1 freigegeben, eine %2.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +458,18 @@
     <message>
         <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
         <translation>Standardwerte wiederhergestellt: gemeinsam würfeln, %1 Spieler, Programmhintergrund %2, Würfelhintergrund %3, Schrift %4. Schließen speichert sie.</translation>
+    </message>
+    <message>
+        <source>Place %1, %2, %3.</source>
+        <translation>Platz %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>Punkte</translation>
     </message>
 </context>
 <context>
@@ -765,16 +841,20 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>
     <message>
-        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
-        <translation>Tasten: R würfelt, 1 bis 5 halten einen Würfel oder geben ihn frei, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand.</translation>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
+        <translation>Tasten: R würfelt, 1 bis 5 halten einen Würfel oder geben ihn frei, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand, F3 nennt die besten Kategorien für die Würfel.</translation>
     </message>
     <message>
-        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
-        <translation>Tasten: 1 bis 5 werfen einen Würfel, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand.</translation>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
+        <translation>Tasten: 1 bis 5 werfen einen Würfel, ein Buchstabe beginnt eine Kategorie, gefunden über jedes Wort ihres Namens (GL: 3 GLEICHE, dann Pfeil nach unten: die nächste), F2 sagt den Spielstand, F3 nennt die besten Kategorien für die Würfel.</translation>
     </message>
     <message>
         <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
         <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%2“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3</source>
+        <translation>%1. %2 — %3</translation>
     </message>
 </context>
 </TS>

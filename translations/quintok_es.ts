@@ -154,10 +154,6 @@
         <translation>libre</translation>
     </message>
     <message>
-        <source>Total %1, %2. %3</source>
-        <translation>Total %1, %2. %3</translation>
-    </message>
-    <message>
         <source>turn left</source>
         <translation>turno restante</translation>
     </message>
@@ -170,20 +166,40 @@
         <translation>turno perdido, nada anotado</translation>
     </message>
     <message>
-        <source>Player %1: %2.</source>
-        <translation>Jugador %1: %2.</translation>
-    </message>
-    <message>
-        <source>Player %1: %2. Total %3, %4.</source>
-        <translation>Jugador %1: %2. Total %3, %4.</translation>
-    </message>
-    <message>
         <source>%1 Roll</source>
         <translation>%1 tira</translation>
     </message>
     <message>
         <source>Player %1: %2. Total %3.</source>
         <translation>Jugador %1: %2. Total %3.</translation>
+    </message>
+    <message>
+        <source>Total %1, %2.</source>
+        <translation>Total %1, %2.</translation>
+    </message>
+    <message>
+        <source>Player %1 plays next.</source>
+        <translation>Después juega el jugador %1.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3. Game over.</source>
+        <translation>Jugador %1: %2. Total %3. Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>no dice rolled, turn kept</source>
+        <translation>ningún dado lanzado, turno conservado</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Jugador %1: %2</translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1.</source>
+        <translation>Bonificación superior: %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Game over.</source>
+        <translation>Total %1. Fin de la partida.</translation>
     </message>
 </context>
 <context>
@@ -275,6 +291,54 @@
     <message>
         <source>Die %1 has no rolls left.</source>
         <translation>Al dado %1 no le quedan tiradas.</translation>
+    </message>
+    <message>
+        <source>Dice, Player %1</source>
+        <translation>Dados, jugador %1</translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 fijado</translation>
+    </message>
+    <message>
+        <source>%1, no open category</source>
+        <translation>%1, ninguna categoría libre</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Aún no se ha lanzado ningún dado.</translation>
+    </message>
+    <message>
+        <source>%1 is already scored.</source>
+        <translation>%1 ya está anotado.</translation>
+    </message>
+    <message>
+        <source>No category typed.</source>
+        <translation>No se ha escrito ninguna categoría.</translation>
+    </message>
+    <message>
+        <source>No category is named &quot;%1&quot;.</source>
+        <translation>Ninguna categoría se llama «%1».</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Libres: %1.</translation>
+    </message>
+    <message>
+        <source>Category empty.</source>
+        <translation>Categoría vacía.</translation>
+    </message>
+    <message>
+        <source>Held die %1, a %2.</source>
+        <translation>Dado %1 fijado, un %2.</translation>
+    </message>
+    <message>
+        <source>Released die %1, a %2.</source>
+        <translation>Dado %1 liberado, un %2.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +458,18 @@
     <message>
         <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
         <translation>Valores predeterminados restablecidos: dados tirados juntos, %1 jugadores, fondo del programa %2, fondo de los dados %3, texto %4. Cerrar los guarda.</translation>
+    </message>
+    <message>
+        <source>Place %1, %2, %3.</source>
+        <translation>Puesto %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>puntos</translation>
     </message>
 </context>
 <context>
@@ -765,16 +841,20 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
-        <translation>Teclas: R tira, 1 a 5 fijan o liberan un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas.</translation>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
+        <translation>Teclas: R tira, 1 a 5 fijan o liberan un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas, F3 dice las mejores categorías para estos dados.</translation>
     </message>
     <message>
-        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
-        <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas.</translation>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
+        <translation>Teclas: 1 a 5 tiran un dado, una letra empieza una categoría, encontrada por cualquier palabra de su nombre (Flecha abajo: la siguiente), F2 dice cómo vas, F3 dice las mejores categorías para estos dados.</translation>
     </message>
     <message>
         <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
         <translation>Otra copia de Quintok mantiene «%1» bloqueado desde hace un rato (su archivo de bloqueo es «%2»). Reintentar para esperar de nuevo, o Cancelar para dejar el archivo sin guardar.</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3</source>
+        <translation>%1. %2 — %3</translation>
     </message>
 </context>
 </TS>

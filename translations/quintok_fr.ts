@@ -154,10 +154,6 @@
         <translation>libre</translation>
     </message>
     <message>
-        <source>Total %1, %2. %3</source>
-        <translation>Total %1, %2. %3</translation>
-    </message>
-    <message>
         <source>turn left</source>
         <translation>tour restant</translation>
     </message>
@@ -170,20 +166,40 @@
         <translation>tour perdu, rien de marqué</translation>
     </message>
     <message>
-        <source>Player %1: %2.</source>
-        <translation>Joueur %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>Player %1: %2. Total %3, %4.</source>
-        <translation>Joueur %1&#xa0;: %2. Total %3, %4.</translation>
-    </message>
-    <message>
         <source>%1 Roll</source>
         <translation>%1 lance</translation>
     </message>
     <message>
         <source>Player %1: %2. Total %3.</source>
         <translation>Joueur %1&#xa0;: %2. Total %3.</translation>
+    </message>
+    <message>
+        <source>Total %1, %2.</source>
+        <translation>Total %1, %2.</translation>
+    </message>
+    <message>
+        <source>Player %1 plays next.</source>
+        <translation>Le joueur %1 joue ensuite.</translation>
+    </message>
+    <message>
+        <source>Player %1: %2. Total %3. Game over.</source>
+        <translation>Joueur %1&#xa0;: %2. Total %3. Partie terminée.</translation>
+    </message>
+    <message>
+        <source>no dice rolled, turn kept</source>
+        <translation>aucun dé lancé, tour conservé</translation>
+    </message>
+    <message>
+        <source>Player %1: %2</source>
+        <translation>Joueur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Upper bonus: %1.</source>
+        <translation>Bonus du haut&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Total %1. Game over.</source>
+        <translation>Total %1. Partie terminée.</translation>
     </message>
 </context>
 <context>
@@ -275,6 +291,54 @@
     <message>
         <source>Die %1 has no rolls left.</source>
         <translation>Le dé %1 n’a plus de lancer.</translation>
+    </message>
+    <message>
+        <source>Dice, Player %1</source>
+        <translation>Dés, joueur %1</translation>
+    </message>
+    <message>
+        <source>%1 held</source>
+        <translation>%1 gardé</translation>
+    </message>
+    <message>
+        <source>%1, no open category</source>
+        <translation>%1, aucune catégorie libre</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>No dice rolled yet.</source>
+        <translation>Aucun dé lancé pour l’instant.</translation>
+    </message>
+    <message>
+        <source>%1 is already scored.</source>
+        <translation>%1 est déjà marqué.</translation>
+    </message>
+    <message>
+        <source>No category typed.</source>
+        <translation>Aucune catégorie saisie.</translation>
+    </message>
+    <message>
+        <source>No category is named &quot;%1&quot;.</source>
+        <translation>Aucune catégorie ne s’appelle «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Open: %1.</source>
+        <translation>Libres&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Category empty.</source>
+        <translation>Catégorie vide.</translation>
+    </message>
+    <message>
+        <source>Held die %1, a %2.</source>
+        <translation>Dé %1 gardé, un %2.</translation>
+    </message>
+    <message>
+        <source>Released die %1, a %2.</source>
+        <translation>Dé %1 libéré, un %2.</translation>
     </message>
 </context>
 <context>
@@ -394,6 +458,18 @@
     <message>
         <source>Defaults restored: dice rolled collectively, %1 players, program background %2, dice background %3, text %4. Close saves them.</source>
         <translation>Valeurs par défaut rétablies&#xa0;: dés lancés ensemble, %1 joueurs, fond du programme %2, fond des dés %3, texte %4. Fermer les enregistre.</translation>
+    </message>
+    <message>
+        <source>Place %1, %2, %3.</source>
+        <translation>Rang %1, %2, %3.</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
     </message>
 </context>
 <context>
@@ -765,16 +841,20 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
         <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
-        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
-        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation.</translation>
+        <source>Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
+        <translation>Touches&#xa0;: R lance, 1 à 5 gardent ou libèrent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation, F3 donne les meilleures catégories pour ces dés.</translation>
     </message>
     <message>
-        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand.</source>
-        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation.</translation>
+        <source>Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best categories for the dice.</source>
+        <translation>Touches&#xa0;: 1 à 5 lancent un dé, une lettre commence une catégorie, trouvée par n’importe quel mot de son nom (Flèche bas&#xa0;: la suivante), F2 donne la situation, F3 donne les meilleures catégories pour ces dés.</translation>
     </message>
     <message>
         <source>Another copy of Quintok has kept &quot;%1&quot; locked for a while (its lock file is &quot;%2&quot;). Retry to wait for it again, or Cancel to leave the file unsaved.</source>
         <translation>Une autre copie de Quintok verrouille «&#xa0;%1&#xa0;» depuis un moment (son fichier de verrou est «&#xa0;%2&#xa0;»). Réessayer pour attendre encore, ou Annuler pour laisser le fichier non enregistré.</translation>
+    </message>
+    <message>
+        <source>%1. %2 — %3</source>
+        <translation>%1. %2 — %3</translation>
     </message>
 </context>
 </TS>

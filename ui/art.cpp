@@ -104,11 +104,12 @@ void PaintDicePair(QPainter& painter, const QRectF& area)
 QIcon WindowIcon()
 {
     // Title bar, task bar and window list sizes. On X11 a window sends every
-    // offered size to the server as pixels when it is created: offering 128
-    // and 256 as well made painting and sending the icon about a fifth of the
-    // game's start-up work. Larger pictures of the program come from the
-    // installed icon files.
-    return QIcon(new DicePairIconEngine(Squares({16, 22, 24, 32, 48, 64})));
+    // offered size to the server as pixels when it is created, each painted
+    // first: offering 128 and 256 as well made painting and sending the icon
+    // about a fifth of the game's start-up work, and 22 and 24, which a panel
+    // scales from 32, cost almost a percent more. Larger pictures of the
+    // program come from the installed icon files.
+    return QIcon(new DicePairIconEngine(Squares({16, 32, 48, 64})));
 }
 
 }  // namespace quintok

@@ -300,7 +300,11 @@ void FrmMain::CreateMenus()
     // A menu closed by Esc or by a click elsewhere leaves the focus nowhere
     // unless it is put back.
     connect(file, &QMenu::aboutToHide, this, &FrmMain::RestoreFocus, Qt::QueuedConnection);
-    addAction(file, "mnuNewGame", tr("&New Game"), [this] { InitializeGame(); });
+    addAction(file, "mnuNewGame", tr("&New Game"), [this] {
+        InitializeGame();
+        // The first player's turn comes first.
+        columns_.at(0).cmdRoller->setFocus(Qt::OtherFocusReason);
+    });
     addSeparator(file, "mnuSeparator");
     addAction(file, "mnuBestScores", tr("&High Scores"),
               [this] { OpenInformation(ShowHighScores); });
@@ -492,6 +496,13 @@ void FrmMain::SayStanding(int index)
 // Up on a roll button enters the card at the foot of that player's column.
 bool FrmMain::eventFilter(QObject* watched, QEvent* event)
 {
+    // The roll button that kept quiet as a turn ended tells its standing
+    // again once the focus has left it.
+    if (event->type() == QEvent::FocusOut && quietButton_ >= 0 &&
+        watched == columns_.at(quietButton_).cmdRoller) {
+        const int quiet = std::exchange(quietButton_, -1);
+        DescribeRollButton(quiet);
+    }
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         for (int k = 0; k < MaxPlayers; ++k) {
@@ -675,16 +686,37 @@ void FrmMain::UpdateMainForm(int index)
     write(column.lblTotal, rowCaptions_.Total, QString::number(totals.TotalScore));
     write(column.lblTurns, rowCaptions_.Turns, QString::number(card.TurnsLeft));
 
-    // The roll button tells where its player stands, and the table's keys.
-    column.cmdRoller->setAccessibleDescription(
-        tr("Total %1, %2. %3")
-            .arg(totals.TotalScore)
-            .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")),
-                 Translated(TableKeysHelp)));
+    DescribeRollButton(index);
+}
+
+void FrmMain::DescribeRollButton(int index)
+{
+    Column& column = columns_.at(index);
+    if (index == quietButton_) {
+        column.cmdRoller->setAccessibleDescription(QString());
+        return;
+    }
+    const PlayerCard& card = state_.Game.Card(index);
+    QString description = tr("Total %1, %2.")
+                              .arg(CalculateTotals(card).TotalScore)
+                              .arg(Counted(card.TurnsLeft, tr("turn left"), tr("turns left")));
+    const int next = state_.Game.NextPlayer();
+    if (state_.Game.NumberOfPlayers() > 1 && index != next && card.TurnsLeft > 0 &&
+        state_.Game.Card(next).TurnsLeft > 0)
+        description += QLatin1Char(' ') + tr("Player %1 plays next.").arg(next + 1);
+    if (!tableKeysTold_)
+        description += QLatin1Char(' ') + Translated(TableKeysHelp);
+    column.cmdRoller->setAccessibleDescription(description);
 }
 
 void FrmMain::InitializeGame()
 {
+    // A new game tells the keys again, and the window's own title.
+    tableKeysTold_ = false;
+    rollerKeysTold_ = false;
+    quietButton_ = -1;
+    playerNames_ = {};
+    setAccessibleName(QString());
     state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
@@ -695,90 +727,111 @@ void FrmMain::RollerClicked(int index)
 {
     if (!state_.Game.BeginTurn(index))
         return;
+    const bool bonusBefore = UpperBonusShortfall(state_.Game.CurrentCard()) == 0;
     TurnResult turn;
     {
         FrmRoller roller(state_, this);
+        if (!rollerKeysTold_)
+            roller.TellKeysOnOpening();
+        rollerKeysTold_ = true;
         state_.Dialogs.RunModal(roller);
         turn = roller.Result();
     }
     // However the roller closed, the game charges the turn once, unless it
-    // ended with a bonus roll, and puts it into the player's card.
+    // ended with a bonus roll or before any die was rolled, and puts it into
+    // the player's card.
     TurnReport report = state_.Game.EndTurn(turn);
     Q_ASSERT(report.Played);
     if (!report.Played)  // a result the card refuses: the turn ends with nothing scored
-        report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false});
-    UpdateMainForm(index);
+        report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false, turn.DiceRolled});
+    const bool bonusWon = !bonusBefore && UpperBonusShortfall(state_.Game.Card(index)) == 0;
+    tableKeysTold_ = true;
+    quietButton_ = report.Next.value_or(-1);
+    for (int k = 0; k < state_.Game.NumberOfPlayers(); ++k)
+        UpdateMainForm(k);
     if (report.CardFinished)
-        FinishCard(report);
+        FinishCard(report, turn, bonusWon);
     else
-        AnnounceTurn(report);
+        AnnounceTurn(report, turn, bonusWon);
     // The focus goes on to the roll button of whoever plays next, so its mark
     // shows whose turn it is and Space plays it. With every card finished it
-    // stays where it is.
+    // stays where it is. The table is made the active window again: a
+    // desktop does not always give it back when the roller closes after a
+    // question.
+    if (isVisible() && !isActiveWindow())
+        activateWindow();
     if (report.Next)
         columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmMain::FinishCard(const TurnReport& report)
+void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn, bool bonusWon)
 {
     // A total that enters the top ten opens the name prompt at once; the
     // turn's result is then its description, heard as it opens and before
-    // its prompt, rather than an announcement that would wait for the score
-    // table and come after it.
-    bool prompted = false;
+    // its prompt, rather than only as the score table becomes active again.
     const NamePrompt askName = [&](int playerIndex) {
-        prompted = true;
         const QString prompt = NamePromptText(playerIndex);
-        if (state_.Dialogs.AskTextDescribed)
-            return state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
-                                                   tr("Player %1: %2. Total %3.")
-                                                       .arg(report.Player + 1)
-                                                       .arg(ResultText(report))
-                                                       .arg(report.Totals.TotalScore));
-        return state_.Dialogs.AskText
-                   ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
-                   : QString();
+        const QString result = report.GameOver ? tr("Player %1: %2. Total %3. Game over.")
+                                               : tr("Player %1: %2. Total %3.");
+        const QString name =
+            state_.Dialogs.AskTextDescribed
+                ? state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
+                                                  result.arg(report.Player + 1)
+                                                      .arg(ResultText(report, turn))
+                                                      .arg(report.Totals.TotalScore))
+            : state_.Dialogs.AskText
+                ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                : QString();
+        playerNames_.at(report.Player) = name.trimmed();
+        return name;
     };
     const bool inserted = state_.HighScores.RecordHighScore(
         report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);
-    if (!prompted)
-        AnnounceTurn(report);
+    // Said again as the table becomes active after the prompt and the top
+    // ten, in place of the title.
+    AnnounceTurn(report, turn, bonusWon);
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     if (inserted)
         OpenInformation(ShowHighScores);
 
-    // The last open card of a game of two or more: the players' places.
+    // The last open card of a game of two or more: the players' places, by
+    // the names typed at the name prompt where there are some.
     if (!report.GameOver || !state_.Dialogs.ShowMessage)
         return;
     const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
     if (!ranking.empty())
-        state_.Dialogs.ShowMessage(RankingText(ranking));
+        state_.Dialogs.ShowMessage(RankingText(ranking, playerNames_));
 }
 
-// "SIXES 18", or that the turn was lost.
-QString FrmMain::ResultText(const TurnReport& report) const
+// "SIXES 18", that the turn was lost, or that it had not begun.
+QString FrmMain::ResultText(const TurnReport& report, const TurnResult& turn) const
 {
-    return report.Scored ? QStringLiteral("%1 %2").arg(CategoryCaption(*report.Scored))
-                                                   .arg(report.Points)
-                         : tr("turn lost, nothing scored");
+    if (report.Scored)
+        return QStringLiteral("%1 %2").arg(CategoryCaption(*report.Scored)).arg(report.Points);
+    return turn.DiceRolled ? tr("turn lost, nothing scored") : tr("no dice rolled, turn kept");
 }
 
-// "Player 2: SIXES 18. Total 98, 12 turns left." The total and the turns
-// left are left out when the focus comes back to the same player's roll
-// button, whose description says them already.
-void FrmMain::AnnounceTurn(const TurnReport& report)
+// The result is said first and once, as the score table becomes the active
+// window again: it is the window's spoken name from then on, which a screen
+// reader says in place of the title before the roll button that has the
+// focus. "CHANCE 22. Total 22, 12 turns left."; in a game of several
+// players "Player 2: CHANCE 22. ...", as the next name heard is another
+// player's. The upper bonus is said when it is won, and the end of the game.
+void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn, bool bonusWon)
 {
-    const QString result = ResultText(report);
-    if (state_.Game.NextPlayer() == report.Player) {
-        announcer_->Announce(tr("Player %1: %2.").arg(report.Player + 1).arg(result));
-        return;
-    }
-    announcer_->Announce(
-        tr("Player %1: %2. Total %3, %4.")
-            .arg(report.Player + 1)
-            .arg(result)
-            .arg(report.Totals.TotalScore)
-            .arg(Counted(report.TurnsLeft, tr("turn left"), tr("turns left"))));
+    QStringList said;
+    said << ResultText(report, turn) + QLatin1Char('.');
+    if (state_.Game.NumberOfPlayers() > 1)
+        said.front() = tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
+    if (bonusWon)
+        said << tr("Upper bonus: %1.").arg(UpperBonus);
+    if (report.GameOver)
+        said << tr("Total %1. Game over.").arg(report.Totals.TotalScore);
+    else
+        said << tr("Total %1, %2.")
+                    .arg(report.Totals.TotalScore)
+                    .arg(Counted(report.TurnsLeft, tr("turn left"), tr("turns left")));
+    setAccessibleName(said.join(QLatin1Char(' ')));
 }
 
 void FrmMain::OpenInformation(InfoModeValue mode)

@@ -118,9 +118,13 @@ private:
     void TellStartupProblems();
     // After a card's last turn: the top-ten check with the total the game
     // reports, and the players' places once the whole game is over.
-    void FinishCard(const TurnReport& report);
-    void AnnounceTurn(const TurnReport& report);
-    QString ResultText(const TurnReport& report) const;
+    void FinishCard(const TurnReport& report, const TurnResult& turn, bool bonusWon);
+    void AnnounceTurn(const TurnReport& report, const TurnResult& turn, bool bonusWon);
+    QString ResultText(const TurnReport& report, const TurnResult& turn) const;
+    // What a roll button tells after its name: the player's standing, the
+    // table's keys until the first turn of the game ends, and whose turn it
+    // is when it is not this player's.
+    void DescribeRollButton(int index);
     void CreateScoreCard();
     void SayStanding(int index);
 
@@ -140,6 +144,14 @@ private:
     std::array<Column, MaxPlayers> columns_{};
     Announcer* announcer_ = nullptr;  // tells screen readers each turn's result
     ScoreCard* card_ = nullptr;       // the table as screen readers read it
+    bool tableKeysTold_ = false;      // the table's keys are told once a game
+    bool rollerKeysTold_ = false;     // and the roller's
+    // The roll button the focus went to as a turn ended: the result has just
+    // said its standing, so it tells nothing more until the focus leaves it.
+    int quietButton_ = -1;
+    // The names typed at the name prompt this game, by player index; the
+    // final ranking uses them.
+    std::array<QString, MaxPlayers> playerNames_{};
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

@@ -61,11 +61,13 @@ protected:
 const QString CollectiveKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
     "quintok::Texts",
     "Keys: R rolls, 1 to 5 hold or release a die, a letter types a category, found by "
-    "any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand."));
+    "any word of its name (K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 "
+    "lists the best categories for the dice."));
 const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
     "quintok::Texts",
     "Keys: 1 to 5 roll a die, a letter types a category, found by any word of its name "
-    "(K: 3 OF A KIND, then Down: the next), F2 says where you stand."));
+    "(K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best "
+    "categories for the dice."));
 
 QString CategoryForTyped(const QString& typed, const QStringList& openNames)
 {
@@ -179,6 +181,11 @@ void FrmRoller::CreateControls()
     chain(command4_);
     for (QPushButton* roll : cmdRoll_)
         chain(roll);
+    // Down and Up offer the categories from the controls under the dice too.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             chkHold_[0], chkHold_[1], chkHold_[2], chkHold_[3], chkHold_[4], cmdRollDice_,
+             command4_, cmdRoll_[0], cmdRoll_[1], cmdRoll_[2], cmdRoll_[3], cmdRoll_[4]})
+        control->installEventFilter(this);
 
     announcer_ = new Announcer(this);
 
@@ -186,6 +193,9 @@ void FrmRoller::CreateControls()
     auto* standing = new QShortcut(QKeySequence(StandingKey), this);
     standing->setAutoRepeat(false);
     connect(standing, &QShortcut::activated, this, &FrmRoller::SayStanding);
+    auto* best = new QShortcut(QKeySequence(BestKey), this);
+    best->setAutoRepeat(false);
+    connect(best, &QShortcut::activated, this, &FrmRoller::SayBestScores);
 }
 
 void FrmRoller::InitializeCombo()
@@ -214,6 +224,9 @@ void FrmRoller::FormButtonVisibility()
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
     setWindowTitle(tr("Quintok! - Dice Roller for Player %1")
                        .arg(state_.Game.CurrentPlayer() + 1));
+    // Said each turn as the window opens: the player, without the program's
+    // name and the window's kind, which the screen reader adds.
+    setAccessibleName(tr("Dice, Player %1").arg(state_.Game.CurrentPlayer() + 1));
     NameRollControls();
 }
 
@@ -237,9 +250,10 @@ void FrmRoller::NameRollControls()
     cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));
 }
 
-// The five faces in words, die 1 first: "2, 3, 4, 6, 6". While some dice
-// are not rolled yet, the rolled ones are named by their dice and the rest
-// said once: "6 on die 1, 4 on die 3, the rest not rolled".
+// The five faces in words, die 1 first, the held ones said so: "6 held, 2,
+// 5, 6 held, 3". While some dice are not rolled yet, the rolled ones are
+// named by their dice and the rest said once: "6 on die 1, 4 on die 3, the
+// rest not rolled".
 QString FrmRoller::SpokenDice() const
 {
     QStringList faces;
@@ -248,7 +262,9 @@ QString FrmRoller::SpokenDice() const
         unrolled = unrolled || face == 0;
     for (int i = 0; i < 5; ++i) {
         const int face = roller_.Dice[i];
-        if (!unrolled)
+        if (!unrolled && roller_.HoldShown() && roller_.HoldFlags[i])
+            faces << tr("%1 held").arg(face);
+        else if (!unrolled)
             faces << QString::number(face);
         else if (face != 0)
             faces << tr("%1 on die %2").arg(face).arg(i + 1);
@@ -378,6 +394,12 @@ void FrmRoller::CompleteCategory(const QString& text)
     QLineEdit* edit = combo1_->lineEdit();
     const bool typedOn = text.size() > kept_.size() && !kept_.isEmpty() &&
                          Folded(text).startsWith(Folded(kept_));
+    // A deletion of the offered part leaves the letters as they were typed.
+    if (deleting_ && text == kept_ && text != typed_ && Folded(text) == Folded(typed_)) {
+        edit->setText(typed_);
+        kept_ = typed_;
+        return;
+    }
     typed_ = typedOn ? typed_ + text.mid(kept_.size()) : text;
     kept_ = text;
     if (deleting_ || text.isEmpty() || edit->cursorPosition() != text.size())
@@ -397,32 +419,105 @@ void FrmRoller::CompleteCategory(const QString& text)
         if (text != typed_)
             edit->setText(typed_);
         kept_ = typed_;
+        if (typingAway_)
+            announcer_->Announce(tr("%1, no open category").arg(typed_));
         return;
     }
     const QString name = combo1_->itemText(found);
+    const bool changed = combo1_->currentIndex() != found;
     combo1_->setCurrentIndex(found);
     if (edit->text() != name)
         edit->setText(name);
     kept_ = name.left(at + typed_.size());
-    edit->setSelection(static_cast<int>(name.size()),
-                       -static_cast<int>(name.size() - kept_.size()));
+    if (!typingAway_)
+        edit->setSelection(static_cast<int>(name.size()),
+                           -static_cast<int>(name.size() - kept_.size()));
+    // A category offered anew, or the first letter's, is said with what the
+    // dice would score there.
+    if ((changed || typed_.size() == 1) && AnyDieRolled())
+        announcer_->Announce(SpokenScore(found));
+}
+
+// "FULL HOUSE, 25": the list entry item with what the dice would score in it.
+QString FrmRoller::SpokenScore(int item) const
+{
+    const QString name = combo1_->itemText(item);
+    const auto category = static_cast<Category>(combo1_->itemData(item).toInt());
+    for (const CategoryScore& score : OpenScores(roller_.Dice, card_)) {
+        if (score.Which == category)
+            return tr("%1, %2").arg(name).arg(score.Score);
+    }
+    return name;
+}
+
+QString FrmRoller::BestScores() const
+{
+    if (!AnyDieRolled())
+        return tr("No dice rolled yet.");
+    QStringList scores;
+    for (const CategoryScore& score : OpenScores(roller_.Dice, card_))
+        scores << QStringLiteral("%1 %2").arg(CategoryCaption(score.Which)).arg(score.Score);
+    return scores.join(QStringLiteral(", ")) + QLatin1Char('.');
+}
+
+void FrmRoller::SayBestScores() { announcer_->Announce(BestScores()); }
+
+void FrmRoller::TellKeysOnOpening()
+{
+    setAccessibleDescription(Translated(roller_.HoldShown() ? CollectiveKeysHelp
+                                                            : IndividualKeysHelp));
 }
 
 // Notes whether the key about to change the category text deletes, which
 // completes nothing.
 bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == combo1_->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        deleting_ = key == Qt::Key_Backspace || key == Qt::Key_Delete;
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == combo1_->lineEdit()) {
+        deleting_ = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    } else if ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) &&
+               (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+               !combo1_->currentText().isEmpty()) {
+        // A control under the dice would move the focus on an arrow key.
+        OfferNext(key->key() == Qt::Key_Down);
+        return true;
     }
     return QDialog::eventFilter(watched, event);
 }
 
+// With a category typed outside the box, Down and Up offer the next and the
+// previous open one, as in the box itself, said with its score.
+void FrmRoller::OfferNext(bool down)
+{
+    const int at = combo1_->currentIndex();
+    QKeyEvent again(QEvent::KeyPress, down ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(combo1_, &again);
+    if (combo1_->currentIndex() != at && combo1_->currentIndex() >= 0)
+        announcer_->Announce(SpokenScore(combo1_->currentIndex()));
+    typingOn_ = false;
+}
+
+// The first control under the dice that takes the focus: there the quick
+// keys work, R rolls again and a letter starts the category anew.
+QWidget* FrmRoller::RollFocus() const
+{
+    for (int i = 0; i < 5; ++i) {
+        if (chkHold_[i]->isVisible())
+            return chkHold_[i];
+        if (cmdRoll_[i]->isVisible())
+            return cmdRoll_[i];
+    }
+    return command4_;
+}
+
 // The category the box's text names: an open category typed in any case,
 // with or without its accents and its "!", stands for its entry in the list;
-// a text that matches no entry names the category whose own English name it
-// is exactly, and otherwise none, which the scoring refuses.
+// so does a scored one, by its name in the language shown, for the rules to
+// refuse as not offered; a text that matches no name names the category
+// whose own English name it is exactly, and otherwise none, which the
+// scoring refuses.
 std::optional<Category> FrmRoller::TypedCategory() const
 {
     QStringList open;
@@ -432,6 +527,12 @@ std::optional<Category> FrmRoller::TypedCategory() const
     const int item = combo1_->findText(shown, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (item >= 0)
         return static_cast<Category>(combo1_->itemData(item).toInt());
+    QStringList names;
+    for (int c = 0; c < CategoryCount; ++c)
+        names << CategoryCaption(static_cast<Category>(c));
+    const auto named = names.indexOf(CategoryForTyped(combo1_->currentText(), names));
+    if (named >= 0)
+        return static_cast<Category>(named);
     return CategoryNamed(shown.toStdString());
 }
 
@@ -463,29 +564,52 @@ void FrmRoller::SubmitClicked()
     case SubmitOutcome::Refused:
         if (state_.Dialogs.ShowMessage)
             state_.Dialogs.ShowMessage(RefusalText(result.Reason));
-        // The text is selected, so that what is typed next replaces it.
-        if (combo1_->lineEdit() != nullptr)
-            combo1_->lineEdit()->selectAll();
         // The scoring sorted the dice; the faces follow from the next paint
         // on, and the holds and roll buttons stay with their dice.
         ShowDice();
         ShowHoldsAndRolls();
-        // The dice are in a new order: say it once.
         NameRollControls();
-        if (roller_.Dice != before)
-            announcer_->Announce(tr("Dice sorted: %1.").arg(SpokenDice()));
+        // The focus goes back under the dice, where the quick keys work.
+        RollFocus()->setFocus(Qt::OtherFocusReason);
+        SayRefusal(result, combo1_->currentText(), roller_.Dice != before);
         break;
     }
 }
 
-TurnResult FrmRoller::Result() const { return {scored_, roller_.Dice, roller_.BonusRoll}; }
+// Why the category was refused and which are open, and the dice's new
+// order once when the sort changed it.
+void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, bool sorted)
+{
+    QStringList said;
+    if (result.Reason == Refusal::NotOffered) {
+        if (result.Concerned)
+            said << tr("%1 is already scored.").arg(CategoryCaption(*result.Concerned));
+        else if (typed.trimmed().isEmpty())
+            said << tr("No category typed.");
+        else
+            said << tr("No category is named \"%1\".").arg(typed.trimmed());
+    }
+    QStringList open;
+    for (int i = 0; i < combo1_->count(); ++i)
+        open << combo1_->itemText(i);
+    said << tr("Open: %1.").arg(open.join(QStringLiteral(", ")));
+    if (sorted)
+        said << tr("Dice sorted: %1.").arg(SpokenDice());
+    announcer_->Announce(said.join(QLatin1Char(' ')));
+}
+
+TurnResult FrmRoller::Result() const
+{
+    return {scored_, roller_.Dice, roller_.BonusRoll, AnyDieRolled()};
+}
 
 void FrmRoller::closeEvent(QCloseEvent* event)
 {
-    // Closing costs the turn; the player is asked first and told how the
-    // turn can end instead. No keeps the window open. A window already
-    // closed asks nothing.
-    if (isVisible() && state_.Dialogs.AskYesNo && !state_.Dialogs.AskYesNo(Translated(EndTurnQuestion))) {
+    // Closing costs the turn once a die is rolled; the player is asked first
+    // and told how the turn can end instead. No keeps the window open. A
+    // window already closed, or one whose turn has not begun, asks nothing.
+    if (isVisible() && AnyDieRolled() && state_.Dialogs.AskYesNo &&
+        !state_.Dialogs.AskYesNo(Translated(EndTurnQuestion))) {
         event->ignore();
         return;
     }
@@ -493,24 +617,30 @@ void FrmRoller::closeEvent(QCloseEvent* event)
 }
 
 // No button here is a cancel button: Esc would close the window and cost the
-// turn, so it does nothing.
+// turn, so it does nothing once a die is rolled. Before that the turn has
+// not begun, and Esc closes the window at no cost.
 //
 // The quick keys come here only when the focused control leaves them: the
 // category box's text keeps every key typed into it.
 void FrmRoller::keyPressEvent(QKeyEvent* event)
 {
-    if (TakeCancelKey(event))
+    if (TakeCancelKey(event)) {
+        if (!AnyDieRolled())
+            close();
         return;
+    }
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::NoModifier || modifiers == Qt::ShiftModifier) {
         const int key = event->key();
         if (key >= Qt::Key_1 && key <= Qt::Key_5 && modifiers == Qt::NoModifier) {
+            typingOn_ = false;
             if (!event->isAutoRepeat())
                 QuickKey(key - Qt::Key_1);
             event->accept();
             return;
         }
-        if (key == RollKey) {
+        // R rolls, but for a category being typed, where it is a letter.
+        if (key == RollKey && !typingOn_) {
             if (!event->isAutoRepeat() && roller_.HoldShown()) {
                 if (cmdRollDice_->isVisible())
                     cmdRollDice_->click();
@@ -520,17 +650,60 @@ void FrmRoller::keyPressEvent(QKeyEvent* event)
             event->accept();
             return;
         }
-        // A letter starts the category: the box takes the focus and the key.
-        if (key >= Qt::Key_A && key <= Qt::Key_Z && combo1_->lineEdit() != nullptr) {
-            combo1_->setFocus(Qt::ShortcutFocusReason);
-            combo1_->lineEdit()->selectAll();
-            QKeyEvent again(QEvent::KeyPress, key, event->modifiers(), event->text());
-            QCoreApplication::sendEvent(combo1_->lineEdit(), &again);
+        // A letter types the category into the box while the focus stays
+        // where it is: the completion is said once, with what it would
+        // score, rather than the box, its text and the completion each in
+        // turn. The first letter after another key starts the text anew.
+        if (key >= Qt::Key_A && key <= Qt::Key_Z && combo1_->lineEdit() != nullptr &&
+            !event->text().isEmpty()) {
+            TypeLetter(event->text());
             event->accept();
             return;
         }
+        // With a category typed, Backspace takes a letter back and Enter
+        // submits, as in the box itself (Down and Up: OfferNext).
+        if (!combo1_->currentText().isEmpty() && modifiers == Qt::NoModifier) {
+            if (key == Qt::Key_Backspace && combo1_->lineEdit() != nullptr) {
+                // The letters typed, less the last; a deletion completes nothing.
+                const QString left = typed_.left(typed_.size() - 1);
+                combo1_->lineEdit()->setText(left);
+                typed_ = kept_ = left;
+                typingOn_ = !left.isEmpty();
+                announcer_->Announce(left.isEmpty() ? tr("Category empty.") : left);
+                event->accept();
+                return;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                typingOn_ = false;
+                if (!event->isAutoRepeat())
+                    SubmitClicked();
+                event->accept();
+                return;
+            }
+        }
     }
+    typingOn_ = false;
     QDialog::keyPressEvent(event);
+}
+
+// A letter typed outside the box goes into its text, completed as if typed
+// there. The box's text holds no selection meanwhile: a screen reader would
+// read out every selection made in it, the focus there or not. The first
+// letter after another key starts the text anew.
+void FrmRoller::TypeLetter(const QString& letter)
+{
+    QLineEdit* edit = combo1_->lineEdit();
+    if (!typingOn_) {
+        typed_.clear();
+        kept_.clear();
+    }
+    typingOn_ = true;
+    deleting_ = false;
+    const QString text = kept_ + letter;
+    typingAway_ = true;
+    edit->setText(text);
+    CompleteCategory(text);
+    typingAway_ = false;
 }
 
 // Key 1 to 5: the hold of that die, when the dice roll together; its roll
@@ -540,10 +713,16 @@ void FrmRoller::QuickKey(int die)
     if (roller_.HoldShown()) {
         QCheckBox* hold = chkHold_[die];
         hold->click();
-        announcer_->Announce(tr("%1 die %2.")
-                                 .arg(hold->isChecked() ? tr("Held")
-                                                        : tr("Released"))
-                                 .arg(die + 1));
+        const int face = roller_.Dice[die];
+        if (face == 0)
+            announcer_->Announce(tr("%1 die %2.")
+                                     .arg(hold->isChecked() ? tr("Held") : tr("Released"))
+                                     .arg(die + 1));
+        else
+            announcer_->Announce((hold->isChecked() ? tr("Held die %1, a %2.")
+                                                    : tr("Released die %1, a %2."))
+                                     .arg(die + 1)
+                                     .arg(face));
     } else if (cmdRoll_[die]->isVisible()) {
         cmdRoll_[die]->click();
     } else {

@@ -42,6 +42,8 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames);
 // the unheld dice, F2 tells where the player stands, and any other letter
 // starts typing a category.
 inline constexpr int StandingKey = Qt::Key_F2;
+// Lists the open categories with what the dice would score in each, best first.
+inline constexpr int BestKey = Qt::Key_F3;
 // The keys as the roll buttons' descriptions tell them, by roll mode.
 extern const QString CollectiveKeysHelp;
 extern const QString IndividualKeysHelp;
@@ -71,6 +73,14 @@ public:
 
     // What F2 says: the open categories and the figures of the card in play.
     QString Standing() const;
+    // What F3 says: the open categories with what the dice would score in
+    // each, best first ("FULL HOUSE 25, CHANCE 19, ..."), or that no die is
+    // rolled yet.
+    QString BestScores() const;
+
+    // The window tells screen readers its keys as it opens: the first
+    // opening of a game does.
+    void TellKeysOnOpening();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -96,10 +106,16 @@ private:
     void CompleteCategory(const QString& text);
     bool AnyDieRolled() const;
     void QuickKey(int die);
+    void TypeLetter(const QString& letter);
+    void OfferNext(bool down);
     void SayStanding();
+    void SayBestScores();
+    void SayRefusal(const SubmitResult& result, const QString& typed, bool sorted);
+    QWidget* RollFocus() const;
     std::optional<Category> TypedCategory() const;
     void NameRollControls();
     QString SpokenDice() const;
+    QString SpokenScore(int item) const;
 
 
     ProgramState& state_;
@@ -108,6 +124,8 @@ private:
     QString typed_;          // the category text as the player typed it
     QString kept_;           // the category text in front of its selection
     bool deleting_ = false;  // the last key in the category text deletes
+    bool typingOn_ = false;  // the last quick key typed a letter of the category
+    bool typingAway_ = false;  // a letter typed outside the box is being completed
     std::optional<Category> scored_;
 
     QWidget* fraRoller_ = nullptr;

@@ -413,6 +413,8 @@ void InfoWindow::CreateControls()
     optHoldButtons_->setObjectName(QStringLiteral("optHoldButtons"));
     optHoldButtons_->setGeometry(TwipsRect(3120, 480, 2172, 252));
     UseClearFocusMark(*optHoldButtons_);
+    optHoldChecks_->installEventFilter(this);
+    optHoldButtons_->installEventFilter(this);
     QLabel* numberOfPlayers = MakeLabel(fraOptions_, QStringLiteral("lblNumberOfPlayers"), tr("Number of Players"),
               TwipsRect(480, 960, 1812, 252));
     HScroll1_ = new PlayerCountBar(fraOptions_);
@@ -572,6 +574,11 @@ void InfoWindow::LoadScores()
             const QString freshName = DefaultHighScores()[0].PlayerName;
             if (entry.Score == 0 && entry.PlayerName == freshName)
                 return tr("Place %1, empty").arg(entry.Rank);
+            // "Place 1, Robin, 186 points.", rather than the columns' "1 186 Robin".
+            return tr("Place %1, %2, %3.")
+                .arg(entry.Rank)
+                .arg(entry.PlayerName.trimmed(),
+                     Counted(entry.Score, tr("point"), tr("points")));
         }
         return shown;
     });
@@ -703,6 +710,24 @@ void InfoWindow::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
+// Up and Down move between the two roll modes, as Left and Right do: the
+// buttons stand side by side, so Qt finds none above or below.
+bool InfoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        (watched == optHoldChecks_ || watched == optHoldButtons_)) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            QRadioButton* other = watched == optHoldChecks_ ? optHoldButtons_ : optHoldChecks_;
+            other->setFocus(Qt::TabFocusReason);
+            other->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 // A screen reader opening a window reads the texts in it of three words or
 // more that label nothing, and skips the shorter ones ("UPPER Section:",
 // "100 points)", an address, a version, a colour's caption). Every text of
@@ -728,7 +753,9 @@ void InfoWindow::DescribeView()
             continue;
         QList<QWidget*> shown;
         for (QWidget* control : frame->findChildren<QWidget*>()) {
-            if ((qobject_cast<QLabel*>(control) || dynamic_cast<ColorBox*>(control)) &&
+            const auto* mode = qobject_cast<QRadioButton*>(control);
+            if ((qobject_cast<QLabel*>(control) || dynamic_cast<ColorBox*>(control) ||
+                 (mode != nullptr && mode->isChecked())) &&
                 control->isVisibleTo(this))
                 shown << control;
         }
@@ -743,6 +770,8 @@ void InfoWindow::DescribeView()
         for (const QWidget* control : shown) {
             if (const auto* box = dynamic_cast<const ColorBox*>(control))
                 texts << ColorName(box->GetColor());
+            else if (const auto* mode = qobject_cast<const QRadioButton*>(control))
+                texts << mode->text();  // the roll mode chosen
             else if (const auto* label = qobject_cast<const QLabel*>(control);
                      !label->text().trimmed().isEmpty())
                 texts << label->text().trimmed();

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QStringList>
 #include <QStyleOptionButton>
+#include <QTranslator>
 #include <QWindow>
 #include <utility>
 
@@ -24,9 +26,11 @@ namespace {
 // Liberation Sans has the widths of the classic Windows sans serif faces, so
 // the captions wrap where the layout expects them to; DejaVu Sans stands in
 // where it is missing.
+const QString DesignFamily = QStringLiteral("Liberation Sans");
+
 QStringList WindowFamilies()
 {
-    return {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    return {DesignFamily, QStringLiteral("DejaVu Sans")};
 }
 
 }  // namespace
@@ -114,21 +118,58 @@ bool TextFits(const QWidget& control, const QFont& font)
     return within(metrics.boundingRect(QRectF(room), flags, Shown(button->text())), room);
 }
 
+// The resolution at which the layout's twips and the fonts' points were
+// measured together.
+constexpr int DesignDotsPerInch = 96;
+
+// Whether texts in the window are drawn as the layout was measured: the
+// English texts as written (no translation installed; translators belong
+// to the application), in the design face, installed, at the design
+// resolution. Every text of the windows then fits as designed (the window
+// tests check each one) and is not measured: measuring loads and lays out
+// every face and size before the window can be shown.
+bool DrawnAsDesigned(const QWidget& window)
+{
+    // The installed families are listed once: asking for one name would
+    // have the system resolve it as an alias first.
+    static const bool installed = QFontDatabase::families().contains(DesignFamily);
+    return installed && window.logicalDpiY() == DesignDotsPerInch &&
+           QCoreApplication::instance()
+               ->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)
+               .isEmpty();
+}
+
+bool InDesignFace(const QFont& font) { return font.families().value(0) == DesignFamily; }
+
+// Set on a window once a control of it has been fitted: its controls then
+// remember their design fonts.
+constexpr const char* FittedWindowProperty = "quintokFitted";
+
 }  // namespace
 
 void FitTexts(QWidget& window)
 {
+    const bool asDesigned = DrawnAsDesigned(window);
+    bool fittedBefore = window.property(FittedWindowProperty).isValid();
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (!qobject_cast<QLabel*>(control) && !qobject_cast<QAbstractButton*>(control))
             continue;
         const QFont current = control->font();
+        // In a window never fitted, a control drawn as designed keeps its
+        // font, with nothing to remember.
+        if (!fittedBefore && asDesigned && InDesignFace(current))
+            continue;
+        if (!fittedBefore) {
+            window.setProperty(FittedWindowProperty, true);
+            fittedBefore = true;
+        }
         const QVariant fitted = control->property(FittedFontProperty);
         // A font set since the last fitting is the control's font from now on.
         const QFont design = fitted.isValid() && fitted.value<QFont>() == current
                                  ? control->property(DesignFontProperty).value<QFont>()
                                  : current;
         QFont best = design;
-        if (!TextFits(*control, design)) {
+        if (!(asDesigned && InDesignFace(design)) && !TextFits(*control, design)) {
             for (double size = design.pointSizeF() - 0.25; size >= SmallestPointSize; size -= 0.25) {
                 best.setPointSizeF(size);
                 if (TextFits(*control, best))

@@ -36,12 +36,15 @@ QFont WindowFont(double pointSize, bool italic = false);
 // the windows' own labels. Called once, after the application is made.
 void UseWindowFace();
 
-// Where the face the layout was measured with is missing, another face may
-// be wider or taller: the text of each label, button, check box and option
-// button of the window that would not fit its control is given a smaller
-// size of its face for that control, so no text is cut. A control keeps the
-// font the window gave it where its text fits. Call again after a text or a
-// control's font changes; cheap where nothing changed.
+// Where the face the layout was measured with is missing, the screen's
+// resolution is another or the texts are translated, a text may come out
+// wider or taller: the text of
+// each label, button, check box and option button of the window that would
+// not fit its control is given a smaller size of its face for that control,
+// so no text is cut. A control keeps the font the window gave it where its
+// text fits, and wherever it is drawn as designed, without being measured.
+// Call again after a text or a control's font changes; cheap where nothing
+// changed.
 void FitTexts(QWidget& window);
 
 // Lays the window out again whenever it comes onto a screen of another

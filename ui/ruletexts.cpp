@@ -35,19 +35,26 @@ QString RollButtonCaption(const DiceRoller& roller, int k)
     return Translated(QT_TRANSLATE_NOOP("quintok::Texts", "Roll? (%1)")).arg(count);
 }
 
-QString RankingLine(const RankedPlayer& ranked)
+QString RankingLine(const RankedPlayer& ranked, const QString& name)
 {
+    if (!name.isEmpty())
+        return Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1. %2 \u2014 %3"))
+            .arg(ranked.Place)
+            .arg(name)
+            .arg(ranked.Total);
     return Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1. Player %2 \u2014 %3"))
         .arg(ranked.Place)
         .arg(ranked.Player + 1)
         .arg(ranked.Total);
 }
 
-QString RankingText(std::span<const RankedPlayer> ranking)
+QString RankingText(std::span<const RankedPlayer> ranking, std::span<const QString> names)
 {
     QStringList lines;
-    for (const RankedPlayer& ranked : ranking)
-        lines << RankingLine(ranked);
+    for (const RankedPlayer& ranked : ranking) {
+        const auto player = static_cast<std::size_t>(ranked.Player);
+        lines << RankingLine(ranked, player < names.size() ? names[player] : QString());
+    }
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -16,7 +16,7 @@ namespace quintok {
 void PrintTo(const TurnResult& t, std::ostream* out) {
     *out << "{" << (t.Scored ? CategoryNames[static_cast<int>(*t.Scored)] : "nothing") << ", dice";
     for (const auto d : t.Dice) *out << ' ' << d;
-    *out << (t.BonusRoll ? ", bonus roll}" : "}");
+    *out << (t.BonusRoll ? ", bonus roll" : "") << (t.DiceRolled ? "}" : ", no die rolled}");
 }
 
 namespace {
@@ -78,6 +78,32 @@ TEST(Match, ClosingTheRollerWithNothingScoredCostsTheTurnAndNoCell) {
     expected.TurnsLeft = 12;
     EXPECT_EQ(match.Card(1), expected);
     EXPECT_EQ(report.Next, 0);
+}
+
+// A roller opened by a stray key and closed before its first roll: the turn
+// had not begun. It costs nothing, and whose turn it is stays as it was;
+// a turn that had not begun scores nothing.
+TEST(Match, ATurnClosedBeforeAnyDieWasRolledCostsNothingAndLeavesWhoIsNext) {
+    Match match;
+    match.NewGame(3);
+    ASSERT_TRUE(match.BeginTurn(2));
+    const TurnReport report = match.EndTurn({std::nullopt, {}, false, false});
+    EXPECT_TRUE(report.Played);
+    EXPECT_EQ(report.TurnsLeft, 13);
+    EXPECT_EQ(match.Card(2), FreshCard());
+    EXPECT_EQ(report.Next, 0);
+    EXPECT_EQ(match.NextPlayer(), 0);
+    EXPECT_FALSE(match.TurnInProgress());
+
+    // Charged as usual once a die was rolled.
+    ASSERT_TRUE(match.BeginTurn(2));
+    EXPECT_EQ(match.EndTurn(Closed({1, 2, 3, 4, 6})).TurnsLeft, 12);
+
+    // Nothing is scored without a roll.
+    ASSERT_TRUE(match.BeginTurn(1));
+    const TurnReport refused = match.EndTurn({Category::Chance, {}, false, false});
+    EXPECT_FALSE(refused.Played);
+    EXPECT_TRUE(match.TurnInProgress());
 }
 
 TEST(Match, ABonusRollOnTheLastTurnCostsNoTurnAndTheCardPlaysOn) {

@@ -93,6 +93,10 @@ TEST_P(ScoringOnAnOpenCard, WritesTheRuleScoreIntoTheNamedCell) {
         if (CategoryNames[i] == c.category) CellOf(expected, static_cast<Category>(i)) = c.cell;
     }
     EXPECT_EQ(card, expected);
+    // What the dice would score there, asked beforehand, is what was written.
+    const std::optional<Category> category = CategoryNamed(c.category);
+    ASSERT_TRUE(category.has_value());
+    EXPECT_EQ(std::to_string(ScoreOf(*category, c.dice)), c.cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(UpperSectionAndChance, ScoringOnAnOpenCard, ::testing::Values(
@@ -297,6 +301,44 @@ TEST(SubmitToCategory, OutcomeNamesTheCategoryScoredAndWhetherABonusRollFollows)
             if (category != c.scored) {
                 EXPECT_EQ(CellOf(card, category), CellOf(before, category)) << CategoryNames[i];
             }
+        }
+    }
+}
+
+TEST(OpenScores, ListsTheOfferedCategoriesBestFirstWithWhatASubmissionWouldAdd) {
+    struct Case {
+        const char* name;
+        DiceValues dice;
+        const char* quintokCell;
+        std::vector<CategoryScore> best;  // the head of the list
+        std::size_t count;
+    };
+    const Case cases[] = {
+        // 3 OF A KIND and CHANCE tie, as do the zeros: table order.
+        {"full house", {3, 2, 3, 2, 3}, "", {{Category::FullHouse, 25}, {Category::ThreeOfAKind, 13},
+         {Category::Chance, 13}, {Category::Threes, 9}, {Category::Twos, 4}, {Category::Ones, 0}}, 12},
+        {"first five of a kind", {6, 6, 6, 6, 6}, "", {{Category::Quintok, 50}, {Category::Sixes, 30}}, 12},
+        {"extra five of a kind", {6, 6, 6, 6, 6}, "150", {{Category::Quintok, 100}, {Category::Sixes, 30}}, 12},
+        {"five of a kind at the limit", {6, 6, 6, 6, 6}, "32750", {{Category::Sixes, 30}}, 12},
+        {"no quintok after a zero", {1, 2, 3, 4, 6}, "0", {{Category::SmallStraight, 30},
+         {Category::Chance, 16}, {Category::Sixes, 6}}, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerCard card = FreshCard();
+        card.Quintok = c.quintokCell;
+        card.Fives = "10";
+        const std::vector<CategoryScore> scores = OpenScores(c.dice, card);
+        ASSERT_EQ(scores.size(), c.count);
+        ASSERT_GE(scores.size(), c.best.size());
+        EXPECT_EQ(std::vector<CategoryScore>(scores.begin(), scores.begin() + c.best.size()), c.best);
+        EXPECT_TRUE(std::none_of(scores.begin(), scores.end(),
+                                 [](const CategoryScore& s) { return s.Which == Category::Fives; }));
+        // Best first; equal scores in table order.
+        for (std::size_t i = 1; i < scores.size(); ++i) {
+            EXPECT_TRUE(scores[i - 1].Score > scores[i].Score ||
+                        (scores[i - 1].Score == scores[i].Score && scores[i - 1].Which < scores[i].Which))
+                << i;
         }
     }
 }

@@ -56,6 +56,10 @@ def check(condition, message):
 # The accessibility bus.
 
 heard = []  # the names of the notifications that came into view, in order
+# Everything a screen reader would speak, in order: each notification, the
+# name of each window as it becomes active, and the name and description of
+# each control as it takes the focus.
+spoken = []
 
 
 def on_showing(event):
@@ -64,8 +68,36 @@ def on_showing(event):
     try:
         if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             heard.append(event.source.name)
+            spoken.append(event.source.name)
     except Exception:  # the source went away meanwhile
         pass
+
+
+def on_focus(event):
+    if event.detail1 != 1:
+        return
+    try:
+        spoken.append(" ".join(filter(None, [event.source.name, event.source.description])))
+    except Exception:
+        pass
+
+
+active = []  # the window last activated
+
+
+def on_activate(event):
+    # A window activated again without another in between is not told again.
+    try:
+        if active and active[0] == event.source:
+            return
+        active[:] = [event.source]
+        spoken.append(" ".join(filter(None, [event.source.name, event.source.description])))
+    except Exception:
+        pass
+
+
+def words(lines):
+    return sum(1 for line in lines for word in line.split() if any(c.isalnum() for c in word))
 
 
 def pump():
@@ -239,11 +271,19 @@ def play_turn(app, table, turn, category):
     total the table shows afterwards."""
     turns_left = 13 - turn
     roll = only(table, pyatspi.ROLE_PUSH_BUTTON, "Player 1 Roll")
-    standing = "Total %s, %s. " % (card_cell(table, "TOTAL SCORE"), turns_left_text(turns_left))
-    check(roll.description.startswith(standing) and "F2" in roll.description,
-          "the roll button tells %r" % roll.description)
+    if turn == 0:
+        # The standing and the table's keys, once a game.
+        standing = "Total 0, 13 turns left. "
+        check(roll.description.startswith(standing) and "F2" in roll.description,
+              "the roll button tells %r" % roll.description)
+    else:
+        # The result has just told the standing: the button, focused as the
+        # turn ended, says no more.
+        check(roll.description == "", "the roll button tells %r" % roll.description)
+    opened = len(spoken)
+    upper_before = int(card_cell(table, "UPPER SUBTOTAL"))
     press(roll)
-    roller = window(app, pyatspi.ROLE_DIALOG, "Quintok! - Dice Roller for Player 1")
+    roller = window(app, pyatspi.ROLE_DIALOG, "Dice, Player 1")
     wait_for("the first hold box to take the focus", lambda: find(
         roller, pyatspi.ROLE_CHECK_BOX, "Hold die 1")[0].getState().contains(pyatspi.STATE_FOCUSED))
 
@@ -258,30 +298,49 @@ def play_turn(app, table, turn, category):
         only(roller, pyatspi.ROLE_CHECK_BOX, "Hold die %d, showing %d" % (die, face))
         only(roller, pyatspi.ROLE_FILLER, "Die %d: %d" % (die, face))
 
-    # 3 holds die 3, and says so once.
+    # 3 holds die 3, and says so once with its face.
     before = len(heard)
     key("3")
-    check(next_message(before, "the hold to be said") == "Held die 3.", "the hold was said as %r" % heard[before])
+    check(next_message(before, "the hold to be said") == "Held die 3, a %d." % faces[2],
+          "the hold was said as %r" % heard[before])
     wait_for("die 3 to be held", lambda: only(roller, pyatspi.ROLE_CHECK_BOX, pattern=r"Hold die 3.*")
              .getState().contains(pyatspi.STATE_CHECKED))
 
-    # The category box keeps its name; a letter typed anywhere starts it,
-    # and what is typed is completed as the card spells it.
+    # R rolls again; the held die is said so.
+    before = len(heard)
+    key("r")
+    said = next_message(before, "the second roll to be said")
+    match = re.fullmatch(r"Dice: ([1-6]), ([1-6]), ([1-6]) held, ([1-6]), ([1-6])\. 1 roll left\.", said)
+    check(match and int(match.group(3)) == faces[2], "the second roll was said as %r" % said)
+
+    # The category box keeps its name; a letter typed anywhere types into
+    # it, and what is typed is completed as the card spells it and said
+    # once, with what the dice would score there.
     box = only(roller, pyatspi.ROLE_COMBO_BOX)
     check(labels_of(box) == ["Category"], "the category box is labelled %r" % labels_of(box))
     field = next(child for child in box if child.getRole() == pyatspi.ROLE_TEXT)
     if category[0].isalpha():
-        for letter in category.lower():
-            key("space" if letter == " " else letter)
+        for length in range(1, len(category) + 1):
+            before = len(heard)
+            key(category[length - 1].lower())
+            wait_for("the letter to be typed", lambda: text_of(field).lower().startswith(
+                category[:length].lower()) or text_of(field) == category)
+            if text_of(field) == category:
+                break
     else:
         # A name that begins with a digit is found by a word inside it: K
         # offers the first open one, Down the next.
+        before = len(heard)
         key("k")
         wait_for("K to offer an OF A KIND", lambda: text_of(field).endswith(" OF A KIND"))
         if text_of(field) != category:
+            before = len(heard)
             key("Down")
     wait_for("the category to be typed", lambda: text_of(field) == category)
+    said = next_message(before, "the completion to be said")
+    check(re.fullmatch(re.escape(category) + r", [0-9]+", said), "the completion was said as %r" % said)
     check(labels_of(box) == ["Category"], "the category box is labelled %r" % labels_of(box))
+    check(not field.getState().contains(pyatspi.STATE_FOCUSED), "the typing took the focus")
 
     before = len(heard)
     key("Return")
@@ -290,17 +349,40 @@ def play_turn(app, table, turn, category):
         # The name prompt opens at once; its description tells the result.
         said = enter_the_top_ten(app)
     else:
-        said = next_message(before, "the turn's result to be said")
+        # The result is the table's spoken name as it becomes active again,
+        # said before the roll button that takes the focus.
+        wait_for("the roll button to take the focus",
+                 lambda: roll.getState().contains(pyatspi.STATE_FOCUSED))
+        said = table.name
+        # Heard in full before the next turn is counted.
+        wait_for("the result and the roll button to be heard",
+                 lambda: said in spoken[opened:] and spoken[-1] == roll.name)
     score, total, left = (card_cell(table, ROW_CAPTIONS[category]), card_cell(table, "TOTAL SCORE"),
                           card_cell(table, "TURNS LEFT"))
     check(score == cell(table, ROW_CAPTIONS[category]), "the card and the table differ")
-    # The focus comes back to the same roll button, which tells the total
-    # and the turns left: the result says only what was scored.
-    expected = "Player 1: %s %s." % (category, score)
     if turns_left == 1:
-        expected += " Total %s." % total
+        expected = "Player 1: %s %s. Total %s. Game over." % (category, score, total)
+    else:
+        won = upper_before < 63 <= int(card_cell(table, "UPPER SUBTOTAL"))
+        bonus = " Upper bonus: 35." if won else ""
+        expected = "%s %s.%s Total %s, %s." % (category, score, bonus, total,
+                                               turns_left_text(turns_left - 1))
     check(said == expected, "the turn was said as %r, not %r" % (said, expected))
     check(left == str(turns_left - 1), "the table shows %s turns left" % left)
+    check(not any(line.startswith("Player 1: ") for line in heard[before:]),
+          "the result was said again: %r" % heard[before:])
+    if 0 < turn < 12:
+        # A whole turn, from the roller's opening to the roll button, in
+        # as few words as it takes: the roller's name, the first hold box,
+        # two rolls, the hold, the completion, the result and the button:
+        # 42 words with a category of one word, which the completion and
+        # the result each name; a category reached by K and Down says one
+        # completion more. (The first turn of a game tells the keys on top.)
+        count = words(spoken[opened:])
+        completions = sum(1 for line in spoken[opened:] if re.fullmatch(r"[A-Z0-9 ]+, [0-9]+", line))
+        print("Turn %d: %d words: %r" % (turn + 1, count, spoken[opened:]))
+        budget = 45 + 2 * (len(category.split()) - 1) + 5 * (completions - 1)
+        check(count <= budget, "the turn took %d words, more than %d" % (count, budget))
     return int(total)
 
 
@@ -315,7 +397,8 @@ def enter_the_top_ten(app):
         (panel for panel in find(listing, pyatspi.ROLE_PANEL) if panel.childCount == 10), None))
     lines = [" ".join(line.name.split()) for line in places]
     check(all(line.getRole() == pyatspi.ROLE_LABEL for line in places), "places are not labels")
-    check(re.fullmatch(r"1 [1-9][0-9]* Blind Player", lines[0]), "place 1 reads %r" % lines[0])
+    check(re.fullmatch(r"Place 1, Blind Player, [1-9][0-9]* points\.", lines[0]),
+          "place 1 reads %r" % lines[0])
     # The places still holding a fresh table's entry are read as empty.
     for place in range(2, 11):
         check(lines[place - 1] == "Place %d, empty" % place,
@@ -328,6 +411,8 @@ def enter_the_top_ten(app):
 def main():
     executable = sys.argv[1]
     pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_activate, "window:activate")
     with tempfile.TemporaryDirectory() as folder:
         game = start_game(executable, folder)
         try:

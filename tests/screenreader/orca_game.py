@@ -2,7 +2,7 @@
 """Plays a whole one-player game with the keyboard alone while Orca runs,
 as a blind player would: the score card read cell by cell as a table (Up
 from the roll button, Home, Down, Esc back), thirteen turns with the quick
-keys (Space, R to roll, 3 to hold die 3, the category's letters, completed
+keys (Space, R to roll, 3 to hold die 3, R to roll again, the category's letters, completed
 as typed, and Return; the two categories that begin with a digit are
 found by K, and Down for the second), the name prompt of the top ten and the top ten
 read line by line with Orca's review keys. The keys of each turn are
@@ -63,6 +63,24 @@ class Orca:
         return self.hear(r".")
 
 
+def words(lines):
+    """The words of the lines, as a listener hears them: whatever holds a
+    letter or a digit."""
+    return sum(1 for line in lines for word in line.split()
+               if any(c.isalnum() for c in word))
+
+
+def settle(orca, quiet=1.5):
+    """Waits until Orca has said nothing new for quiet seconds."""
+    orca.update()
+    count, since = len(orca.lines), time.monotonic()
+    while time.monotonic() - since < quiet:
+        time.sleep(0.1)
+        orca.update()
+        if len(orca.lines) != count:
+            count, since = len(orca.lines), time.monotonic()
+
+
 def key(orca, name, pattern):
     subprocess.run(["xdotool", "key", name], check=True)
     return orca.hear(pattern)
@@ -96,8 +114,10 @@ def play(orca):
         key(orca, "Down", r"^%s, Player 1, open\.$" % row)
     key(orca, "Down", r"^UPPER SUBTOTAL, Player 1, 0\.$")
     key(orca, "Escape", r"^Player 1 Roll push button\.$")
+    settle(orca)
     for turn, category in enumerate(PLAY_ORDER):
         keys = 0
+        opened = len(orca.lines)
 
         def press(name, pattern):
             nonlocal keys
@@ -106,33 +126,47 @@ def play(orca):
 
         press("space", r"^Hold die 1 check box")
         print(press("r", r"^notification Dice: "))
-        print(press("3", r"^notification Held die 3\.$"))
+        print(press("3", r"^notification Held die 3\b"))
+        print(press("r", r"^notification Dice: "))
+        # Each completion is said once, with what the dice would score.
+        offered = r"^notification ([A-Z0-9 ]+), [0-9]+\.?$"
         if category[0].isdigit():
             # Found by a word of its name: K offers the first open OF A
             # KIND, Down the next.
-            if press("k", r"^[34] OF A KIND\.?$").rstrip(".") != category:
-                press("Down", r"^%s\.?$" % category)
+            if not press("k", offered).startswith("notification " + category + ","):
+                press("Down", offered.replace("[A-Z0-9 ]+", re.escape(category)))
         else:
             # The letters up to where the completion has the category.
             for length in range(1, len(category) + 1):
+                typed = orca.mark()
                 press(category[length - 1].lower(), r".")
-                if orca.hear(r"^[A-Z0-9 ]+\.?$").rstrip(".") == category:
+                settle(orca)
+                if any(line.startswith("notification " + category + ",")
+                       for line in orca.lines[typed:]):
+                    orca.read = len(orca.lines)
                     break
-        submitted = orca.mark()
         if turn < len(PLAY_ORDER) - 1:
-            press("Return", r"^Player 1 Roll push button\.$")
+            # The result first, in place of the table's title, then the button.
+            print(press("Return", r"^%s [0-9]+\. (Upper bonus: 35\. )?Total [0-9]+, "
+                                  r"([0-9]+ turns|1 turn) left\. frame\.$" % category))
+            orca.hear(r"^Player 1 Roll push button\.$")
         else:
-            print(press("Return", r"^High Score dialog"))
+            # The last result is the name prompt's description, heard as it opens.
+            print(press("Return", r"^High Score dialog Player 1: "))
+            orca.hear(r"^Congratulations! ")
             type_text("Blind Player")
             key(orca, "Return", r"^Quintok! High Rollers dialog")
             orca.hear(r"^Close push button\.$")
             for line in review(orca, 12):
                 print(line)
-            key(orca, "space", r"^Player 1 Roll push button\.$")
-        orca.hear(r"^Total ")
-        # The last result is the name prompt's description, heard as it opens.
-        print(orca.hear(r"^(notification |High Score dialog )Player 1: ", since=submitted))
-        print("Turn %d, %s: %d keys" % (turn + 1, category, keys))
+            key(orca, "space", r"^[A-Z0-9 ]+ [0-9]+\. Total [0-9]+\. Game over\. frame\.$")
+            orca.hear(r"^Player 1 Roll push button\.$")
+        if turn < len(PLAY_ORDER) - 1:
+            settle(orca)
+            print("Turn %d, %s: %d keys, %d words" % (
+                turn + 1, category, keys, words(orca.lines[opened:])))
+        else:
+            print("Turn %d, %s: %d keys" % (turn + 1, category, keys))
 
 
 def main():

@@ -51,10 +51,12 @@ heard() {
   if [ "$count" -lt "$3" ]; then status=1; fi
 }
 heard "roll said" "^notification Dice: [1-6], [1-6], [1-6], [1-6], [1-6]\. 2 rolls left\.$" 13
-heard "hold said" "^notification Held die 3\.$" 13
-heard "turn said" "^notification Player 1: [A-Z0-9 ]+ [0-9]+\.$" 12
-heard "last turn said with the name prompt" "^High Score dialog Player 1: [A-Z0-9 ]+ [0-9]+\. Total [0-9]+\.$" 1
-heard "roll button's standing" "^Total [0-9]+, ([0-9]+ turns|1 turn) left\. " 13
+heard "hold said with its face" "^notification Held die 3, a [1-6]\.$" 13
+heard "second roll said with the hold" "^notification Dice: [1-6], [1-6], [1-6] held, [1-6], [1-6]\. 1 roll left\.$" 13
+heard "completion said with its score" "^notification [A-Z0-9 ]+, [0-9]+\.?$" 13
+heard "turn said in place of the title" "^[A-Z0-9 ]+ [0-9]+\. (Upper bonus: 35\. )?Total [0-9]+, ([0-9]+ turns|1 turn) left\. frame\.$" 12
+heard "last turn said with the name prompt" "^High Score dialog Player 1: [A-Z0-9 ]+ [0-9]+\. Total [0-9]+\. Game over\.$" 1
+heard "roll button's standing and keys" "^Total [0-9]+, ([0-9]+ turns|1 turn) left\. Up arrow" 1
 heard "card cell with its headers" "^[A-Z0-9 ]+, Player 1, (open|[0-9]+)\.$" 8
 heard "top-ten place reviewed" "^Place (10|[2-9]), empty$" 9
 # What must be heard exactly once, or not at all.
@@ -65,5 +67,10 @@ heard_times() {
   if [ "$count" -ne "$3" ]; then status=1; fi
 }
 heard_times "name prompt read" "^Congratulations! " 1
+# Once a game: the title at the start, the keys before the first turn (on
+# the roll button at the start and back from the card).
+heard_times "table's title" "^Quintok! Score Table -- Orlethane frame\.$" 1
+heard_times "table's keys" "F2 says where you stand\.$" 2
+heard_times "roller's keys" "^Dice, Player 1 dialog Keys: " 1
 echo "Spoken lines: $out/speech.txt"
 exit "$status"

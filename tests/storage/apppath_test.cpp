@@ -1,4 +1,5 @@
 #include "storage/apppath.h"
+#include "storage/settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -6,6 +7,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <functional>
+#include <utility>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -91,65 +93,61 @@ TEST(ChooseDataFolder, TakesThePlayersFolderWhenTheProgramFolderTakesNoFiles)
     EXPECT_TRUE(QDir(player).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-// The program's files seed the player's folder on its first use only, and
-// the copies are the player's to rewrite.
-void ExpectSeededOnFirstUseOnly(const QString& program, const QString& player,
-                                const std::function<bool(const QString&)>& check)
+// The program's files seed a new player's folder on its first use only, and
+// the copies are the player's to rewrite, though the installed files are
+// read-only. Permission bits do not bind root: the seeding and its checks
+// run as an account they bind.
+TEST(ChooseDataFolder, SeedsANewPlayersFolderOnceWithCopiesThePlayerMayRewrite)
 {
-    ASSERT_EQ(ChooseDataFolder(program, player, check), player);
-    EXPECT_EQ(test::ReadBytes(player + "System.txt"), ProgramOptions);
-    EXPECT_EQ(test::ReadBytes(player + "High Scores.txt"), ProgramScores);
-    EXPECT_TRUE(QFileInfo(player + "High Scores.txt").isWritable());
+    const struct {
+        const char* What;
+        bool ProgramWritable;  // whether the player may write in the program's folder
+        bool UseRealCheck;     // whether the game tries the folder, or is told it takes no files
+    } cases[] = {
+        {"a program folder that takes no files", true, false},
+        {"a program folder without write permission", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        test::TempFolder place;
+        const QString program = place.File("program") + PathSeparator();
+        const QString player = place.File("home") + PathSeparator() + "quintok" + PathSeparator();
+        ASSERT_TRUE(QDir().mkpath(program));
+        ASSERT_TRUE(QDir().mkpath(place.File("home")));
+        for (const auto& [name, bytes] : {std::pair{"System.txt", ProgramOptions},
+                                          std::pair{"High Scores.txt", ProgramScores}}) {
+            ASSERT_TRUE(test::WriteBytes(program + name, bytes));
+            ASSERT_TRUE(QFile::setPermissions(program + name, QFile::ReadOwner | QFile::ReadGroup
+                                                                  | QFile::ReadOther));
+        }
+        QString asked;
+        const auto check = [&](const QString& folder) {
+            asked = folder;
+            return c.UseRealCheck && CanReplaceFilesIn(folder);
+        };
+        const auto asThePlayer = [&] {
+            if (!c.ProgramWritable)
+                PLAYER_CHECK(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
+            PLAYER_CHECK(ChooseDataFolder(program, player, check) == player);
+            PLAYER_CHECK(asked == program);
+            PLAYER_CHECK(test::ReadBytes(player + "System.txt") == ProgramOptions);
+            PLAYER_CHECK(test::ReadBytes(player + "High Scores.txt") == ProgramScores);
+            // The game's own save of the copy works, as does the player's.
+            PLAYER_CHECK(Settings().SaveOptions(player, false, 3) == std::nullopt);
+            PLAYER_CHECK(test::WriteBytes(player + "High Scores.txt", "the player's own"));
 
-    ASSERT_TRUE(test::WriteBytes(player + "High Scores.txt", "the player's own"));
-    ASSERT_TRUE(QFile::remove(player + "System.txt"));
-    ASSERT_EQ(ChooseDataFolder(program, player, check), player);
-    EXPECT_EQ(test::ReadBytes(player + "High Scores.txt"), QByteArray("the player's own"));
-    EXPECT_FALSE(QFileInfo::exists(player + "System.txt"));
-}
-
-TEST(ChooseDataFolder, SeedsTheNewPlayersFolderWithCopiesOfTheProgramsFiles)
-{
-    test::TempFolder program;
-    test::TempFolder home;
-    ASSERT_TRUE(test::WriteBytes(program.File("System.txt"), ProgramOptions));
-    ASSERT_TRUE(test::WriteBytes(program.File("High Scores.txt"), ProgramScores));
-    // An installed file that players may only read.
-    ASSERT_TRUE(QFile::setPermissions(program.File("High Scores.txt"), QFile::ReadOwner));
-    const QString player = home.File("quintok") + PathSeparator();
-    ExpectSeededOnFirstUseOnly(program.Path(), player, [&](const QString& folder) {
-        EXPECT_EQ(folder, program.Path());
-        return false;
-    });
-    EXPECT_EQ(test::ReadBytes(program.File("High Scores.txt")), ProgramScores);
-}
-
-TEST(ChooseDataFolder, TakesThePlayersFolderForAProgramFolderWithoutWritePermission)
-{
-    // Permission bits do not bind root: the check runs as an account they
-    // bind, with the same checks as the seeding test above.
-    test::TempFolder place;
-    const QString program = place.File("program") + PathSeparator();
-    const QString player = place.File("home") + PathSeparator() + "quintok" + PathSeparator();
-    ASSERT_TRUE(QDir().mkpath(program));
-    ASSERT_TRUE(QDir().mkpath(place.File("home")));
-    ASSERT_TRUE(test::WriteBytes(program + "System.txt", ProgramOptions));
-    ASSERT_TRUE(test::WriteBytes(program + "High Scores.txt", ProgramScores));
-    EXPECT_TRUE(test::RunAsPlayer(place.Path(), [&] {
-        PLAYER_CHECK(QFile::setPermissions(program, QFile::ReadOwner | QFile::ExeOwner));
-        PLAYER_CHECK(ChooseDataFolder(program, player, CanReplaceFilesIn) == player);
-        PLAYER_CHECK(test::ReadBytes(player + "System.txt") == ProgramOptions);
-        PLAYER_CHECK(test::ReadBytes(player + "High Scores.txt") == ProgramScores);
-        PLAYER_CHECK(QFileInfo(player + "High Scores.txt").isWritable());
-
-        PLAYER_CHECK(test::WriteBytes(player + "High Scores.txt", "the player's own"));
-        PLAYER_CHECK(QFile::remove(player + "System.txt"));
-        PLAYER_CHECK(ChooseDataFolder(program, player, CanReplaceFilesIn) == player);
-        PLAYER_CHECK(test::ReadBytes(player + "High Scores.txt") == "the player's own");
-        PLAYER_CHECK(!QFileInfo::exists(player + "System.txt"));
-        return QFile::setPermissions(program,
-                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }));
+            // A later start seeds nothing, not even a file that has gone.
+            PLAYER_CHECK(QFile::remove(player + "System.txt"));
+            PLAYER_CHECK(ChooseDataFolder(program, player, check) == player);
+            PLAYER_CHECK(test::ReadBytes(player + "High Scores.txt") == "the player's own");
+            PLAYER_CHECK(!QFileInfo::exists(player + "System.txt"));
+            return QFile::setPermissions(program,
+                                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        EXPECT_TRUE(test::RunAsPlayer(place.Path(), asThePlayer));
+        EXPECT_EQ(test::ReadBytes(program + "High Scores.txt"), ProgramScores);
+        EXPECT_EQ(test::ReadBytes(program + "System.txt"), ProgramOptions);
+    }
 }
 
 TEST(PlayerDataFolder, IsQuintokInXdgDataHomeOrElseInTheLocalShareFolder)

@@ -9,10 +9,13 @@
 #include <ctime>
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 #include "storage/apppath.h"
 #include "storage/atomicsave.h"
@@ -93,21 +96,38 @@ TEST(Saves, KeepTheFilesModeWithGroupWriteWhateverTheUmask)
     ::umask(previous);
 }
 
+// A group shared with other accounts, other than the saving account's own,
+// that a file can be given: for root, nobody's; for an ordinary account,
+// another group it belongs to stands in for it.
+std::optional<gid_t> SharedGroup()
+{
+    if (::geteuid() == 0)
+        return test::NobodyId;
+    std::vector<gid_t> groups(std::max(::getgroups(0, nullptr), 0));
+    groups.resize(std::max(::getgroups(static_cast<int>(groups.size()), groups.data()), 0));
+    for (const gid_t group : groups) {
+        if (group != ::getegid())
+            return group;
+    }
+    return std::nullopt;
+}
+
 TEST(Saves, KeepTheFilesGroupInAFolderWithoutTheSetGroupIdBit)
 {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "giving a file another account's group needs root";
+    const std::optional<gid_t> shared = SharedGroup();
+    if (!shared)
+        GTEST_SKIP() << "the account belongs to no group but its own";
     for (const FileCase& c : BothFiles()) {
         SCOPED_TRACE(c.what);
         TempFolder folder;
         const QString path = folder.File(c.name);
         ASSERT_TRUE(WriteBytes(path, ValidContent(c.name)));
-        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid_t(-1), test::NobodyId), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), uid_t(-1), *shared), 0);
         ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0664), 0);
         EXPECT_EQ(c.save(folder.Path()), std::nullopt);
         struct stat status {};
         ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
-        EXPECT_EQ(status.st_gid, test::NobodyId);
+        EXPECT_EQ(status.st_gid, *shared);
         EXPECT_EQ(status.st_mode & 07777, 0664u);
     }
 }
@@ -240,12 +260,22 @@ protected:
 
 TEST_F(Links, PlantedByAnotherAccountAreNeitherReadNorReplacedAndTheProblemNamesThem)
 {
+    // The link is the other account's; the folder is the player's or, where
+    // its group may write it, the other account's own.
+    const struct {
+        mode_t Mode;
+        uid_t Owner;
+    } folders[] = {
+        {01777, 0}, {02775, 0}, {0777, 0}, {0775, test::NobodyId}, {02775, test::NobodyId},
+    };
     for (const FileCase& c : BothFiles()) {
-        for (const mode_t sharedMode : {mode_t(01777), mode_t(02775), mode_t(0777)}) {
-            SCOPED_TRACE(std::string(c.what) + " in a folder of mode " + std::to_string(sharedMode));
-            const QString home = Folder(QStringLiteral("home%1%2").arg(sharedMode).arg(c.name), 0700, 0);
-            const QString shared = Folder(QStringLiteral("shared%1%2").arg(sharedMode).arg(c.name),
-                                          sharedMode, 0);
+        for (const auto& f : folders) {
+            SCOPED_TRACE(std::string(c.what) + " in a folder of mode 0" +
+                         QString::number(f.Mode, 8).toStdString() + " owned by account " +
+                         std::to_string(f.Owner));
+            const QString tag = QStringLiteral("%1-%2-%3").arg(f.Mode).arg(f.Owner).arg(c.name);
+            const QString home = Folder(QStringLiteral("home-") + tag, 0700, 0);
+            const QString shared = Folder(QStringLiteral("shared-") + tag, f.Mode, f.Owner);
             const QByteArray notes = "the player's own notes\n";
             ASSERT_TRUE(WriteBytes(home + "notes.txt", notes));
             Link(home + "notes.txt", shared + c.name, test::NobodyId);

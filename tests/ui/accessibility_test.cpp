@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -198,13 +199,17 @@ TEST_F(Spoken, NamesFollowTheScoresWheneverAColumnIsWritten)
 
     // Each roll button tells its player's standing.
     const auto roll = [this](int k) -> QWidget& { return Find(*window, Indexed("cmdRoller", k)); };
-    const QString keys = QStringLiteral(". ") + TableKeysHelp;
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 10 turns left") + keys);
-    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left") + keys);
+    // Until the first turn of the game ends, it tells the table's keys too,
+    // and whose turn it is when it is not this player's.
+    const QString keys = QStringLiteral(" ") + TableKeysHelp;
+    EXPECT_EQ(SpokenDescription(roll(1)),
+              QStringLiteral("Total 190, 10 turns left. Player 1 plays next.") + keys);
+    EXPECT_EQ(SpokenDescription(roll(0)), QStringLiteral("Total 0, 13 turns left.") + keys);
     card.TurnsLeft = 1;
     test::SetCard(state->Game, 1, card);
     window->UpdateMainForm(1);
-    EXPECT_EQ(SpokenDescription(roll(1)), QStringLiteral("Total 190, 1 turn left") + keys);
+    EXPECT_EQ(SpokenDescription(roll(1)),
+              QStringLiteral("Total 190, 1 turn left. Player 1 plays next.") + keys);
 
     // A new game empties the card, and the names say so.
     window->InitializeGame();
@@ -408,62 +413,133 @@ TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
     }
 }
 
-// A refused submission sorts the dice under the hold boxes; the new order is
-// said once, and a second refusal, which moves nothing, says nothing more.
-TEST_F(Spoken, ARefusedSubmissionSaysTheSortedDiceOnce)
+// The roller's keys are told as it opens, on its first opening of a game.
+TEST_F(Spoken, TheRollersKeysAreToldOnItsFirstOpeningOfAGame)
 {
-    Open();
-    ASSERT_TRUE(state->Game.BeginTurn(0));
-    FrmRoller roller(*state, window.get());
-    roller.show();
-    roller.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&roller));
-    random.QueueFaces({5, 3, 6, 1, 3});
-    QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
-                      Qt::LeftButton);
-
-    Announcements heard(roller.findChild<Announcer*>());
-    auto& submit = Find<QAbstractButton>(roller, QStringLiteral("Command4"));
-    QTest::mouseClick(&submit, Qt::LeftButton);  // the category box is empty
-    ASSERT_TRUE(heard.WaitFor(1));
-    QTest::mouseClick(&submit, Qt::LeftButton);  // said at once, as the first was
-    EXPECT_EQ(messages.size(), 2u);
-    EXPECT_EQ(heard.Heard, std::vector<QString>{QStringLiteral("Dice sorted: 1, 3, 3, 5, 6.")});
-    EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(0)"))),
-              QStringLiteral("Hold die 1, showing 1"));
-    EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(4)"))),
-              QStringLiteral("Hold die 5, showing 6"));
-    roller.close();
+    FrmMain& table = Open();
+    std::vector<QString> described;
+    playModal = [&described](QDialog& roller) {
+        described.push_back(SpokenDescription(roller));
+        roller.close();  // before its first roll: nothing lost
+    };
+    auto& roll = Find<QAbstractButton>(table, QStringLiteral("cmdRoller(0)"));
+    roll.click();
+    roll.click();
+    table.InitializeGame();
+    roll.click();
+    playModal = nullptr;
+    EXPECT_EQ(described, (std::vector<QString>{CollectiveKeysHelp, QString(), CollectiveKeysHelp}));
+    EXPECT_EQ(state->Game.Card(0).TurnsLeft, 13);
 }
 
-// When the dice roller closes, the player hears what was scored and where
-// they stand, once the score table has the focus again.
-TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
+// A refused submission says why and which categories are open, and puts
+// the focus back under the dice. It sorts the dice under the hold boxes; the
+// new order is said once, and a second refusal, which moves nothing, says
+// it no more.
+TEST_F(Spoken, ARefusedSubmissionSaysWhyWhatIsOpenAndTheSortedDiceOnce)
+{
+    const struct {
+        const char* Typed;
+        const char* Why;
+    } cases[] = {
+        {"", "No category typed."},
+        {"sevens", "No category is named \"sevens\"."},
+        {"twos", "TWOS is already scored."},
+        {"Quintok!", "QUINTOK is already scored."},
+    };
+    Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        // Every category scored but ONES and CHANCE.
+        PlayerCard card = state->Game.Card(0);
+        for (int category = 0; category < CategoryCount; ++category)
+            CellOf(card, static_cast<Category>(category)) = "0";
+        card.Ones.clear();
+        card.Chance.clear();
+        test::SetCard(state->Game, 0, card);
+        ASSERT_TRUE(state->Game.BeginTurn(0));
+        FrmRoller roller(*state, window.get());
+        roller.show();
+        roller.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&roller));
+        random.QueueFaces({5, 3, 6, 1, 3});
+        QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
+                          Qt::LeftButton);
+
+        Announcements heard(roller.findChild<Announcer*>());
+        auto& box = Find<QComboBox>(roller, QStringLiteral("Combo1"));
+        box.setEditText(QLatin1String(c.Typed));
+        auto& submit = Find<QAbstractButton>(roller, QStringLiteral("Command4"));
+        QTest::mouseClick(&submit, Qt::LeftButton);
+        ASSERT_TRUE(heard.WaitFor(1));
+        QTest::mouseClick(&submit, Qt::LeftButton);  // said at once, as the first was
+        ASSERT_TRUE(heard.WaitFor(2));
+        const QString why = QLatin1String(c.Why) + QStringLiteral(" Open: ONES, CHANCE.");
+        EXPECT_EQ(heard.Heard,
+                  (std::vector<QString>{why + QStringLiteral(" Dice sorted: 1, 3, 3, 5, 6."), why}));
+        EXPECT_EQ(QApplication::focusWidget(), &Find(roller, QStringLiteral("chkHold(0)")));
+        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(0)"))),
+                  QStringLiteral("Hold die 1, showing 1"));
+        EXPECT_EQ(SpokenName(Find(roller, QStringLiteral("chkHold(4)"))),
+                  QStringLiteral("Hold die 5, showing 6"));
+        roller.hide();
+        messages.clear();
+    }
+}
+
+// When the dice roller closes, the player hears the result first and once:
+// it is the score table's spoken name as the table becomes active again, in
+// place of its title, before the roll button of the next player, which the
+// focus goes to and which then tells nothing more until the focus leaves it.
+TEST_F(Spoken, TheEndOfATurnSaysTheResultFirstInPlaceOfTheTitle)
 {
     struct Case {
         const char* Name;
+        bool NearBonus;  // the upper cells of player 2 hold 48 before the turn
+        bool Roll;
         const char* Typed;  // nullptr: the roller is closed without submitting
         const char* Said;
-        const char* Standing;  // what the roll button then tells
+        int Focus;              // whose roll button then has the focus
+        const char* Described;  // what player 2's roll button then tells
     };
     const Case cases[] = {
-        {"scored", "FULL HOUSE", "Player 2: FULL HOUSE 25. Total 25, 12 turns left.",
-         "Total 25, 12 turns left"},
-        {"closed", nullptr, "Player 2: turn lost, nothing scored. Total 0, 12 turns left.",
-         "Total 0, 12 turns left"},
+        {"scored", false, true, "FULL HOUSE", "Player 2: FULL HOUSE 25. Total 25, 12 turns left.", 2,
+         "Total 25, 12 turns left. Player 3 plays next."},
+        {"upper bonus won", true, true, "FIVES",
+         "Player 2: FIVES 15. Upper bonus: 35. Total 98, 12 turns left.", 2,
+         "Total 98, 12 turns left. Player 3 plays next."},
+        {"closed", false, true, nullptr, "Player 2: turn lost, nothing scored. Total 0, 12 turns left.", 2,
+         "Total 0, 12 turns left. Player 3 plays next."},
+        // A roller opened by mistake and closed at once: the turn was not
+        // begun, and the focus goes back to whoever plays next.
+        {"closed before rolling", false, false, nullptr,
+         "Player 2: no dice rolled, turn kept. Total 0, 13 turns left.", 0,
+         "Total 0, 13 turns left. Player 1 plays next."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         FrmMain& table = Open();
         table.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        if (c.NearBonus) {
+            PlayerCard card = state->Game.Card(1);
+            card.Ones = "3";
+            card.Twos = "6";
+            card.Threes = "9";
+            card.Fours = "12";
+            card.Sixes = "18";
+            test::SetCard(state->Game, 1, card);
+            table.UpdateMainForm(1);
+        }
+        EXPECT_EQ(SpokenName(table), QStringLiteral("Quintok! Score Table -- Orlethane"));
         Announcements heard(table.centralWidget()->findChild<Announcer*>());
         random.QueueFaces({3, 3, 5, 5, 5});
         playModal = [&c](QDialog& roller) {
-            QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
-                              Qt::LeftButton);
+            if (c.Roll)
+                QTest::mouseClick(&Find<QAbstractButton>(roller, QStringLiteral("cmdRollDice")),
+                                  Qt::LeftButton);
             if (c.Typed == nullptr) {
-                roller.close();  // through the close box: the turn is lost
+                roller.close();  // through the close box
                 return;
             }
             Find<QComboBox>(roller, QStringLiteral("Combo1")).setEditText(QLatin1String(c.Typed));
@@ -472,16 +548,20 @@ TEST_F(Spoken, TheEndOfATurnSaysTheScoreTheTotalAndTheTurnsLeft)
         };
         auto& roll = Find<QAbstractButton>(table, QStringLiteral("cmdRoller(1)"));
         roll.click();
-        // The message waits for the score table to be active again, as the
-        // desktop makes it when the roller has closed, so that the screen
-        // reader tells of the focus first.
-        EXPECT_TRUE(heard.Heard.empty());
-        table.activateWindow();
-        ASSERT_TRUE(heard.WaitFor(1));
-        EXPECT_EQ(heard.Heard, std::vector<QString>{QLatin1String(c.Said)});
-        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Standing) + QStringLiteral(". ") +
-                                               TableKeysHelp);
         playModal = nullptr;
+        EXPECT_EQ(SpokenName(table), QLatin1String(c.Said));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
+        auto& next = Find<QAbstractButton>(table, Indexed("cmdRoller", c.Focus));
+        EXPECT_TRUE(next.hasFocus());
+        EXPECT_EQ(SpokenDescription(next), QString());
+        EXPECT_EQ(SpokenDescription(roll), QLatin1String(c.Described));
+        // Nothing else is said; the next button tells its standing again once
+        // the focus has left it, without the keys, told once a game.
+        QTest::qWait(50);
+        EXPECT_TRUE(heard.Heard.empty());
+        roll.setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(SpokenDescription(next).startsWith(QStringLiteral("Total ")));
+        EXPECT_FALSE(SpokenDescription(next).contains(TableKeysHelp));
     }
 }
 
@@ -495,9 +575,9 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
         const char* Name;
         std::int16_t TopTenScore;  // of every place in the file
         const char* Described;     // nullptr: no prompt
-        const char* Said;          // nullptr: nothing said
+        const char* Said;          // the table's spoken name then
     } cases[] = {
-        {"enters", 0, "Player 1: CHANCE 29. Total 29.", nullptr},
+        {"enters", 0, "Player 1: CHANCE 29. Total 29.", "Player 1: CHANCE 29. Total 29, 0 turns left."},
         {"enters nowhere", 500, nullptr, "Player 1: CHANCE 29. Total 29, 0 turns left."},
     };
     for (const auto& c : cases) {
@@ -544,14 +624,13 @@ TEST_F(Spoken, TheLastTurnsResultIsTheNamePromptsDescriptionWhenThePromptOpens)
         playModal = nullptr;
         scores.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&scores));
-        if (c.Said != nullptr)
-            ASSERT_TRUE(heard.WaitFor(1));
-        else
-            QTest::qWait(200);  // time for a message that should not come
+        QTest::qWait(200);  // time for a message that should not come
         EXPECT_EQ(described, c.Described ? std::vector<QString>{QLatin1String(c.Described)}
                                          : std::vector<QString>{});
-        EXPECT_EQ(heard.Heard, c.Said ? std::vector<QString>{QLatin1String(c.Said)}
-                                      : std::vector<QString>{});
+        // Said as the table becomes active again, in place of its title, the
+        // prompt or not.
+        EXPECT_EQ(SpokenName(scores), QLatin1String(c.Said));
+        EXPECT_TRUE(heard.Heard.empty());
         EXPECT_EQ(state->Game.Card(0).Chance, "29");
     }
 }
@@ -693,6 +772,10 @@ TEST_F(Spoken, EveryTextOfAViewIsInItsDescriptionAndNoneIsLeftUnrelated)
                           Find<QLabel>(info, QStringLiteral("lblVersion2")).text());
         }
         if (mode == ShowOptions) {
+            // The roll mode chosen is read with the rest.
+            EXPECT_TRUE(described.contains(QStringLiteral(
+                "Roll Dice Collectively\nNumber of Players")))
+                << described.toStdString();
             EXPECT_TRUE(described.contains(QStringLiteral(
                 "Program Background\ndark cyan\nDice Background\ndark cyan\nText Foreground\nwhite")))
                 << described.toStdString();
@@ -700,15 +783,16 @@ TEST_F(Spoken, EveryTextOfAViewIsInItsDescriptionAndNoneIsLeftUnrelated)
     }
 }
 
-// A place of the top ten is read as shown, unless it holds the entry of a
-// fresh table (0 and fifteen dashes): that one is read as empty. A real
-// entry of 0 points is not empty.
+// A place of the top ten is read as a sentence, "Place 1, Ann, 120
+// points.", unless it holds the entry of a fresh table (0 and fifteen
+// dashes): that one is read as empty. A real entry of 0 points is not empty.
 TEST_F(Spoken, TopTenPlacesHoldingTheFreshEntryAreReadAsEmpty)
 {
     Open();
     std::array<HighScoreEntry, Places> table = DefaultHighScores();
     table[0] = {1, 120, FitName(QStringLiteral("Ann"))};
     table[1] = {2, 0, FitName(QStringLiteral("Zed"))};
+    table[2] = {3, 1, FitName(QStringLiteral("Amy Lou"))};
     QFile file(folder.path() + QLatin1Char('/') + HighScoresFileName);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(HighScoresFileBytes(table));
@@ -721,9 +805,10 @@ TEST_F(Spoken, TopTenPlacesHoldingTheFreshEntryAreReadAsEmpty)
     QAccessibleInterface* face =
         QAccessible::queryAccessibleInterface(&Find<QLabel>(info, QStringLiteral("lblText")));
     ASSERT_EQ(face->childCount(), Places);
-    EXPECT_EQ(face->child(0)->text(QAccessible::Name).simplified(), QStringLiteral("1 120 Ann"));
-    EXPECT_EQ(face->child(1)->text(QAccessible::Name).simplified(), QStringLiteral("2 0 Zed"));
-    for (int place = 3; place <= Places; ++place)
+    EXPECT_EQ(face->child(0)->text(QAccessible::Name), QStringLiteral("Place 1, Ann, 120 points."));
+    EXPECT_EQ(face->child(1)->text(QAccessible::Name), QStringLiteral("Place 2, Zed, 0 points."));
+    EXPECT_EQ(face->child(2)->text(QAccessible::Name), QStringLiteral("Place 3, Amy Lou, 1 point."));
+    for (int place = 4; place <= Places; ++place)
         EXPECT_EQ(face->child(place - 1)->text(QAccessible::Name),
                   QStringLiteral("Place %1, empty").arg(place));
 }
@@ -747,6 +832,20 @@ TEST_F(Spoken, TheRollModesAreAGroupAndRestoreDefaultsSaysWhatItDid)
         EXPECT_EQ(group->role(), QAccessible::Grouping) << name;
         EXPECT_EQ(group->text(QAccessible::Name), QStringLiteral("Roll mode")) << name;
     }
+    // Up and Down move between the modes, as Left and Right do.
+    auto& together = Find<QAbstractButton>(options, QStringLiteral("optHoldChecks"));
+    auto& alone = Find<QAbstractButton>(options, QStringLiteral("optHoldButtons"));
+    together.setFocus(Qt::TabFocusReason);
+    for (const auto& [key, to] : {std::pair{Qt::Key_Down, &alone}, std::pair{Qt::Key_Up, &together},
+                                  std::pair{Qt::Key_Up, &alone}}) {
+        // To the window's focus, whether the desktop keeps it active or not.
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(options.focusWidget(), &press);
+        EXPECT_EQ(options.focusWidget(), to);
+        EXPECT_TRUE(to->isChecked());
+    }
+    options.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
 
     Announcements heard(options.findChild<Announcer*>());
     auto& defaults = Find<QAbstractButton>(options, QStringLiteral("cmdDefaults"));
@@ -862,7 +961,7 @@ TEST_F(Spoken, TheArrowsWalkTheScoreCardAndEachCellTakesTheFocus)
         {Qt::Key_Right, "TURNS LEFT, Player 4, 13"}, {Qt::Key_Right, "TURNS LEFT, Player 4, 13"},
     };
     for (const auto& step : steps) {
-        QTest::keyClick(QApplication::focusWidget(), step.Key);
+        QTest::keyClick(static_cast<QWidget*>(nullptr), step.Key);
         ASSERT_EQ(QApplication::focusWidget(), &scoreCard) << step.Focused;
         QAccessibleInterface* focused = face->focusChild();
         ASSERT_NE(focused, nullptr);

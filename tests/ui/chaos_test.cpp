@@ -5,9 +5,13 @@
 // the cards, columns and files, the books say why each window closed: a
 // roller closes unscored only by its close box (and not after a No to a
 // question it asks), and the options view saves what it showed by Close and
-// nothing by its close box. CHAOS_EVENTS sets the number of events (a few
-// thousand by default) and CHAOS_SEED replays a run; a failure prints the
-// seed and the last events.
+// nothing by its close box. The run is the same every time: a fixed seed,
+// printed, whose run must reach each part of the game (the end of a game of
+// several players, a top-ten entry, a bonus roll, a refusal, an options
+// save), so that a change that keeps the player from getting there fails.
+// CHAOS_SEED plays another run and CHAOS_EVENTS another length, to explore
+// (a run shorter than the default is not held to reaching every part); a
+// failure prints the seed and the last events.
 #include <QApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -58,18 +62,20 @@
 namespace quintok {
 namespace {
 
-constexpr long DefaultEvents = 3000;
+constexpr long DefaultEvents = 6000;
+constexpr std::uint64_t DefaultSeed = 20261213;
+constexpr int NewGameOneIn = 20;  // of the menu moves over a game in progress
 constexpr std::size_t EventsKept = 40;  // the events a failure report lists
 
 // The game's dice from a seeded engine. A reseed keeps the sequence, so one
-// seed replays the same dice. Every other draw, on average, repeats the one
-// before: five of a kind, and so the bonus rolls, come up often.
+// seed replays the same dice. Three draws in four, on average, repeat the
+// one before: five of a kind, and so the bonus rolls, come up often.
 class SeededRandom final : public RandomSource {
 public:
     explicit SeededRandom(std::uint64_t seed) : engine_(seed) {}
     double Next() override
     {
-        if ((engine_() & 1) == 0)
+        if ((engine_() & 3) == 0)
             last_ = static_cast<double>(engine_() >> 11) * 0x1.0p-53;
         return last_;
     }
@@ -119,6 +125,8 @@ struct Coverage {
     long Scored = 0;
     long BonusRolls = 0;
     long CardsFinished = 0;
+    long GamesEnded = 0;  // every card of a game finished
+    long RankedGames = 0;  // of them games of two or more players, which end ranked
     long TopTenEntries = 0;
     long Clearings = 0;
     long SettingsSaved = 0;
@@ -127,6 +135,7 @@ struct Coverage {
     long RollerCloseBoxes = 0;
     long RefusedSubmissions = 0;
     long OptionsClosed = 0;
+    long OptionsSaved = 0;  // closed by Close, which writes what the view showed
 };
 
 class ChaosPlayer {
@@ -423,6 +432,15 @@ private:
         }
     }
 
+    // Whether every card of the game has used its turns, as the play so far
+    // gives them.
+    bool GameOver() const
+    {
+        const auto playing = expected_.begin() + state_->Options.NumberOfPlayers;
+        return std::all_of(expected_.begin(), playing,
+                           [](const PlayerCard& card) { return card.TurnsLeft == 0; });
+    }
+
     // A move a player bent on playing would make, so that games get finished:
     // a roll button in the score table; in the roller a roll, a hold, an
     // offered category typed into the box, or Submit.
@@ -434,14 +452,18 @@ private:
                 choices.push_back(control);
         };
         if (window == window_.get()) {
-            // Now and then the options are changed, or a new game is begun
-            // over a game in progress.
+            // A game at its end is begun anew. Now and then the options are
+            // changed, or, seldom enough that most games reach their end, a
+            // new game is begun over one in progress.
+            if (GameOver())
+                return ChooseMenuItem("mnuNewGame");
             if (Chance(10)) {
                 const bool inProgress = std::any_of(expected_.begin(), expected_.end(),
                                                     [](const PlayerCard& card) {
                                                         return !SameCells(card, FreshCard());
                                                     });
-                return ChooseMenuItem(inProgress && Chance(2) ? "mnuNewGame" : "mnuOptions");
+                return ChooseMenuItem(inProgress && Chance(NewGameOneIn) ? "mnuNewGame"
+                                                                        : "mnuOptions");
             }
             for (int p = 0; p < MaxPlayers; ++p)
                 offer(window->findChild<QWidget*>(Indexed("cmdRoller", p)));
@@ -611,8 +633,14 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             return;
         }
         const Key& key = Keys[Below(std::size(Keys))];
+        // Before its first roll, Esc closes the roller as its close box does.
+        const bool unrolled =
+            turn_ && window == turn_->Roller &&
+            std::all_of(turn_->Roller->Roller().Dice.begin(), turn_->Roller->Roller().Dice.end(),
+                        [](std::int16_t die) { return die == 0; });
         Perform(std::string(key.Name) + " to " + Name(window),
-                [window, key] { SendKey(window, key.Code, key.Modifiers); });
+                [window, key] { SendKey(window, key.Code, key.Modifiers); },
+                key.Code == Qt::Key_Escape && unrolled ? window : nullptr);
     }
 
     // A key pressed and released in a window, as the desktop delivers it:
@@ -719,8 +747,13 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
         expected_[player] = turn_->Card;
         turn_.reset();
         covered_.CardsFinished += lastTurn ? 1 : 0;
-        if (lastTurn)
+        if (lastTurn) {
             finished_ = Finished{player, state_->HighScores.HighScores};
+            if (GameOver()) {
+                ++covered_.GamesEnded;
+                covered_.RankedGames += state_->Options.NumberOfPlayers > 1 ? 1 : 0;
+            }
+        }
         nameAnswer_.reset();
     }
 
@@ -783,6 +816,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
         const bool closeBox = closing_ != nullptr && closing_ == options_->Window;
         const QByteArray& expected = closeBox ? options_->FileBefore : options_->Bytes;
         ++covered_.OptionsClosed;
+        covered_.OptionsSaved += closeBox ? 0 : 1;
         if (now != expected)
             Fail(std::string("the options closed by ") + (closeBox ? "the close box" : "Close") +
                  " left System.txt as " + Quoted(QString::fromLatin1(now)) + ", expected " +
@@ -853,7 +887,8 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
             return Fail("the roller left " + std::to_string(now.TurnsLeft) +
                         " turns, expected " + std::to_string(turn.TurnsAtStart));
         PlayerCard expected = scored ? ruled : turn.Card;
-        if (closed && !bonus)
+        // A roller closed before its first roll had not begun the turn.
+        if (closed && !bonus && rolled)
             --expected.TurnsLeft;
         turn.Card = expected;
     }
@@ -1084,10 +1119,7 @@ std::uint64_t SeedFromEnvironment()
 {
     bool ok = false;
     const std::uint64_t seed = qEnvironmentVariable("CHAOS_SEED").toULongLong(&ok);
-    if (ok)
-        return seed;
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return ok ? seed : DefaultSeed;
 }
 
 long EventsFromEnvironment()
@@ -1109,6 +1141,14 @@ TEST(ChaosPlayer, RandomInputNeverBreaksTheCardsTotalsOrFiles)
     const std::uint64_t seed = SeedFromEnvironment();
     const long events = EventsFromEnvironment();
     std::cout << "chaos seed " << seed << ", " << events << " events" << std::endl;
+    // A game of two players: long enough to hand the turn on and rank the
+    // players, short enough to reach its end often. The options moves
+    // change the count for the next start.
+    QFile options(folder.filePath(OptionsFileName));
+    ASSERT_TRUE(options.open(QIODevice::WriteOnly));
+    options.write(OptionsFileBytes(true, 2, DefaultMainColor, DefaultDiceColor,
+                                   DefaultTextFGColor));
+    options.close();
     ChaosPlayer player(seed, events, folder.path() + QLatin1Char('/'));
 
     Crashing = &player;
@@ -1128,13 +1168,33 @@ TEST(ChaosPlayer, RandomInputNeverBreaksTheCardsTotalsOrFiles)
               << player.Digest() << std::dec << "\n"
               << covered.Turns << " turns, " << covered.Scored << " scored (" << covered.BonusRolls
               << " bonus rolls), " << covered.CardsFinished << " cards finished, "
-              << covered.TopTenEntries << " top-ten entries, " << covered.Clearings
-              << " clearings, " << covered.SettingsSaved << " settings saved, "
-              << covered.NewGames << " new games, " << covered.Restarts << " restarts, "
-              << covered.RollerCloseBoxes << " rollers closed by their close box, "
-              << covered.RefusedSubmissions << " refused submissions, " << covered.OptionsClosed
-              << " options views closed" << std::endl;
+              << covered.GamesEnded << " games ended (" << covered.RankedGames
+              << " of several players), " << covered.TopTenEntries
+              << " top-ten entries, " << covered.Clearings << " clearings, "
+              << covered.SettingsSaved << " settings saved, " << covered.NewGames
+              << " new games, " << covered.Restarts << " restarts, " << covered.RollerCloseBoxes
+              << " rollers closed by their close box, " << covered.RefusedSubmissions
+              << " refused submissions, " << covered.OptionsClosed << " options views closed ("
+              << covered.OptionsSaved << " by Close)" << std::endl;
     EXPECT_EQ(player.Fault(), "") << player.Report();
+
+    // What the run must have reached; a run cut short by a fault has
+    // reported that already, and a shorter one may not get everywhere.
+    if (!player.Fault().empty() || events < DefaultEvents)
+        return;
+    const struct {
+        const char* What;
+        long Count;
+    } reached[] = {
+        {"the end of a game of several players", covered.RankedGames},
+        {"a top-ten entry", covered.TopTenEntries},
+        {"a bonus roll", covered.BonusRolls},
+        {"a refused submission", covered.RefusedSubmissions},
+        {"an options save", covered.OptionsSaved},
+    };
+    for (const auto& r : reached)
+        EXPECT_GT(r.Count, 0) << "seed " << seed << ", " << events << " events never reached "
+                              << r.What;
 }
 
 }  // namespace

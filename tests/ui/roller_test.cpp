@@ -20,17 +20,19 @@
 #include "tests/support/scripted_random.h"
 #include "ui/drawdie.h"
 #include "ui/frmroller.h"
+#include "ui/speech.h"
 #include "ui/look.h"
 
 namespace quintok {
 
 namespace {
 
-// How a turn ended, leaving its dice aside: the category scored and whether
-// a bonus roll follows.
+// How a turn ended, leaving its dice aside: the category scored, whether
+// a bonus roll follows and whether a die was rolled at all.
 struct Ending {
     std::optional<Category> Scored;
     bool BonusRoll = false;
+    bool DiceRolled = true;
 
     bool operator==(const Ending&) const = default;
 };
@@ -39,13 +41,13 @@ void PrintTo(const Ending& ending, std::ostream* out)
 {
     *out << (ending.Scored ? CategoryNames[static_cast<std::size_t>(*ending.Scored)]
                            : "nothing scored")
-         << (ending.BonusRoll ? ", bonus roll" : "");
+         << (ending.BonusRoll ? ", bonus roll" : "") << (ending.DiceRolled ? "" : ", no die rolled");
 }
 
 Ending EndingOf(const FrmRoller& roller)
 {
     const TurnResult turn = roller.Result();
-    return {turn.Scored, turn.BonusRoll};
+    return {turn.Scored, turn.BonusRoll, turn.DiceRolled};
 }
 
 using testing::ScriptedRandom;
@@ -147,8 +149,20 @@ protected:
         Categories().setCurrentIndex(index);
     }
 
+    // Records from now on what the open window puts before the screen reader.
+    void Listen()
+    {
+        said.clear();
+        auto* announcer = roller->findChild<Announcer*>();
+        if (announcer == nullptr)
+            throw std::runtime_error("the roller has no announcer");
+        QObject::connect(announcer, &Announcer::Said, roller.get(),
+                         [this](const QString& message) { said.push_back(message); });
+    }
+
     QTemporaryDir folder;
     ScriptedRandom random;
+    std::vector<QString> said;
     std::vector<QString> messages;
     std::vector<QString> questions;
     bool answerYes = true;  // the answer to the question before closing
@@ -529,23 +543,41 @@ TEST_F(Roller, SubmittingBeforeTheFirstRollIsRefusedAndCostsNothing)
     }
 }
 
-// The close box asks whether to end the turn with nothing scored; No keeps
-// the window and the turn, Yes ends the turn as closing always has.
-TEST_F(Roller, TheCloseBoxAsksFirstAndNoKeepsTheWindowAndTheTurn)
+// Once a die is rolled, the close box asks whether to end the turn with
+// nothing scored; No keeps the window and the turn, Yes ends the turn as
+// closing always has. Before the first roll the turn has not begun: the
+// window closes without a question, and the turn it hands on costs nothing.
+TEST_F(Roller, TheCloseBoxAsksFirstOnceADieIsRolledAndNoKeepsTheWindowAndTheTurn)
 {
-    for (const bool yes : {false, true}) {
-        SCOPED_TRACE(yes ? "Yes" : "No");
+    const struct {
+        const char* Name;
+        bool Rolled;
+        bool Yes;
+    } cases[] = {
+        {"rolled, No", true, false},
+        {"rolled, Yes", true, true},
+        {"not rolled", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
         questions.clear();
-        answerYes = yes;
+        answerYes = c.Yes;
         InitializePlayer(card);
         Open(true);
+        if (c.Rolled) {
+            random.QueueFaces({1, 2, 3, 4, 5});
+            QTest::mouseClick(&RollDice(), Qt::LeftButton);
+        }
         roller->close();
-        EXPECT_EQ(questions, std::vector<QString>{EndTurnQuestion});
-        EXPECT_EQ(roller->isVisible(), !yes);
+        EXPECT_EQ(questions, c.Rolled ? std::vector<QString>{EndTurnQuestion}
+                                      : std::vector<QString>{});
+        EXPECT_EQ(roller->isVisible(), c.Rolled && !c.Yes);
         // The roller charges nothing itself; closed, it hands on a turn that
-        // scored nothing, which the score table charges.
+        // scored nothing, which the game charges once a die was rolled.
         EXPECT_EQ(roller->Card().TurnsLeft, 13);
-        EXPECT_EQ(EndingOf(*roller), Ending{});
+        EXPECT_EQ(EndingOf(*roller), (Ending{std::nullopt, false, c.Rolled}));
+        if (roller->isVisible())
+            roller->hide();
     }
     // The question says what closing costs and how the turn can end instead.
     EXPECT_TRUE(EndTurnQuestion.contains(QStringLiteral("costs the turn")));
@@ -588,6 +620,9 @@ TEST_F(Roller, TheCategoryBoxCompletesWhatIsTypedAndSubmitsItAsTheCardSpellsIt)
         // No name begins with it: a word inside one does, the first in the list.
         {"k", "3 OF A KIND"},    {"of a k", "3 OF A KIND"}, {"house", "FULL HOUSE"},
         {"st", "SMALL STRAIGHT"}, {"kx", "kx"},           {"ind", "ind"},
+        // Backspace takes away the part offered, and then a letter typed;
+        // neither completes anew.
+        {"fu\b", "fu"},          {"fu\b\b", "f"},
     };
     for (const auto& c : cases) {
         Categories().setFocus(Qt::TabFocusReason);
@@ -643,9 +678,55 @@ TEST_F(Roller, KAndDownReachTheCategoriesThatBeginWithADigit)
     }
 }
 
-// After a refusal the box's text is selected: typing again replaces it
-// rather than running on from it ("QUINTOK!TWOS").
-TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
+// The quick keys under the dice, each said once: a hold with its face, a
+// roll with the held dice, a category typed (the focus staying where it is)
+// with what it would score, Down to the next, F3 the best first.
+TEST_F(Roller, TheQuickKeysSayHoldsWithTheirFacesAndEachCompletionOnceWithItsScore)
+{
+    OpenActive(true);
+    QWidget* focus = &Hold(0);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    std::vector<QString> heard;
+    QObject::connect(roller->findChild<Announcer*>(), &Announcer::Said, roller.get(),
+                     [&heard](const QString& message) { heard.push_back(message); });
+    const struct {
+        Qt::Key Key;
+        std::vector<int> Faces;  // drawn by the key
+        const char* Said;
+    } steps[] = {
+        {Qt::Key_R, {2, 3, 4, 6, 6}, "Dice: 2, 3, 4, 6, 6. 2 rolls left."},
+        {Qt::Key_3, {}, "Held die 3, a 4."},
+        {Qt::Key_5, {}, "Held die 5, a 6."},
+        {Qt::Key_5, {}, "Released die 5, a 6."},
+        // Every die draws; the held one keeps its face.
+        {Qt::Key_R, {6, 6, 6, 6, 1}, "Dice: 6, 6, 4 held, 6, 1. 1 roll left."},
+        {Qt::Key_F, {}, "FOURS, 4"},
+        {Qt::Key_U, {}, "FULL HOUSE, 0"},
+        {Qt::Key_Down, {}, "3 OF A KIND, 23"},
+        {Qt::Key_F3, {},
+         "3 OF A KIND 23, CHANCE 23, SIXES 18, FOURS 4, ONES 1, TWOS 0, THREES 0, FIVES 0, "
+         "SMALL STRAIGHT 0, LARGE STRAIGHT 0, FULL HOUSE 0, 4 OF A KIND 0, QUINTOK 0."},
+    };
+    std::vector<QString> expected;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Said);
+        random.QueueFaces(step.Faces);
+        Press(step.Key);
+        expected.push_back(QLatin1String(step.Said));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return heard.size() >= expected.size(); }, 5000));
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+    }
+    EXPECT_EQ(heard, expected);
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("3 OF A KIND"));
+    // Enter submits what was typed.
+    Press(Qt::Key_Return);
+    EXPECT_EQ(roller->Card().ThreeOfAKind, "23");
+}
+
+// After a refusal the focus goes back under the dice, where R rolls and a
+// letter starts the category anew rather than running on from the text
+// refused ("sevensTWOS").
+TEST_F(Roller, ARefusalPutsTheFocusUnderTheDiceAndTheNextLettersStartAnew)
 {
     OpenActive(true);
     random.QueueFaces({2, 2, 3, 4, 5});
@@ -654,8 +735,10 @@ TEST_F(Roller, ARefusalSelectsTheTextSoTheNextTypingReplacesIt)
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("sevens"));
     Press(Qt::Key_Return);
     ASSERT_EQ(messages, std::vector<QString>{InvalidCategory});
-    EXPECT_EQ(Categories().lineEdit()->selectedText(), QStringLiteral("sevens"));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("twos"));
+    EXPECT_EQ(QApplication::focusWidget(), &Hold(0));
+    EXPECT_EQ(Categories().currentText(), QStringLiteral("sevens"));
+    Press(Qt::Key_T);
+    Press(Qt::Key_W);
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
     Press(Qt::Key_Return);
     EXPECT_EQ(roller->Card().Twos, "4");
@@ -683,12 +766,18 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     EXPECT_EQ(Dice(), (std::vector<int>{3, 3, 3, 3, 3}));
     EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
 
-    // In the box, the same keys are text.
+    // A letter types the category while the focus stays under the dice;
+    // while a category is typed R is a letter too.
     Press(Qt::Key_T);
-    EXPECT_TRUE(Categories().hasFocus() || Categories().lineEdit()->hasFocus());
+    EXPECT_EQ(QApplication::focusWidget(), &Hold(0));
     EXPECT_EQ(Categories().currentText(), QStringLiteral("TWOS"));
-    QTest::keyClicks(Categories().lineEdit(), QStringLiteral("hr"));
+    Press(Qt::Key_H);
+    Press(Qt::Key_R);
     EXPECT_EQ(Categories().currentText(), QStringLiteral("THREES"));
+    EXPECT_EQ(RollDice().text(), QStringLiteral("Roll Unheld Dice (1)"));
+
+    // In the box, the same keys are text.
+    Categories().setFocus(Qt::TabFocusReason);
     Categories().lineEdit()->clear();
     QTest::keyClicks(Categories().lineEdit(), QStringLiteral("r2"));
     EXPECT_EQ(Categories().currentText(), QStringLiteral("r2"));
@@ -712,11 +801,97 @@ TEST_F(Roller, QuickKeysHoldRollAndStartTheCategoryAwayFromTheCategoryBox)
     EXPECT_EQ(random.Pending(), 0u);
 }
 
+// Each digit works its own die and no other: its hold box, said aloud, when
+// the dice roll together; its roll button when each die rolls on its own.
+TEST_F(Roller, EachDigitFromOneToFiveWorksItsOwnDieInBothRollModes)
+{
+    for (const bool collective : {true, false}) {
+        for (int die = 0; die < 5; ++die) {
+            SCOPED_TRACE(std::string(collective ? "together" : "one by one") + ", key " +
+                         std::to_string(die + 1));
+            InitializePlayer(card);
+            OpenActive(collective);
+            Submit().setFocus(Qt::TabFocusReason);  // away from the category box's text
+            const auto digit = static_cast<Qt::Key>(Qt::Key_1 + die);
+            if (collective) {
+                random.QueueFaces({1, 2, 3, 4, 5});
+                Press(Qt::Key_R);
+                Listen();
+                Press(digit);
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(Hold(i).isChecked(), i == die) << "hold box " << i + 1;
+                Press(digit);
+                EXPECT_FALSE(Hold(die).isChecked());
+                const QString number = QString::number(die + 1);
+                // The dice show 1 to 5, so die n shows n.
+                EXPECT_EQ(said, (std::vector<QString>{"Held die " + number + ", a " + number + ".",
+                                                      "Released die " + number + ", a " + number + "."}));
+            } else {
+                random.QueueFaces({6});
+                Press(digit);
+                std::vector<int> expected(5, 0);
+                expected[die] = 6;
+                EXPECT_EQ(Dice(), expected);
+                for (int i = 0; i < 5; ++i)
+                    EXPECT_EQ(RollOne(i).text(), i == die ? "Roll? (2)" : "Roll? (3)") << i + 1;
+            }
+            EXPECT_EQ(random.Pending(), 0u);
+        }
+    }
+}
+
+// R rolls the dice that roll together and, once they have no rolls left,
+// says so; where each die rolls on its own R neither rolls nor says anything,
+// whatever rolls the dice have left.
+TEST_F(Roller, RSaysNoRollsLeftOnlyWhenTheDiceRollingTogetherHaveNone)
+{
+    const struct {
+        const char* Name;
+        bool Collective;
+        int RollsFirst;  // rolls of all dice, or of die 2 alone, before R
+        std::vector<QString> Said;
+    } cases[] = {
+        {"together, no rolls left", true, 3, {QStringLiteral("No rolls left.")}},
+        {"one by one, every die with its rolls", false, 0, {}},
+        {"one by one, die 2 rolled out", false, 3, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        InitializePlayer(card);
+        OpenActive(c.Collective);
+        for (int roll = 0; roll < c.RollsFirst; ++roll) {
+            random.QueueFaces(c.Collective ? std::vector<int>{2, 3, 4, 5, 6} : std::vector<int>{4});
+            QTest::mouseClick(c.Collective ? &RollDice() : &RollOne(1), Qt::LeftButton);
+        }
+        Submit().setFocus(Qt::TabFocusReason);  // away from the category box's text
+        const std::vector<int> before = Dice();
+        Listen();
+        Press(Qt::Key_R);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(said, c.Said);
+        EXPECT_EQ(Dice(), before);
+        EXPECT_TRUE(roller->isVisible());
+    }
+}
+
+// Once a die is rolled, Esc would cost the turn: it closes nothing, wherever
+// the focus is. Before the first roll the turn has not begun, and Esc
+// closes the window at no cost.
 TEST_F(Roller, EscapeNeitherClosesTheRollerNorCostsATurnWhereverTheFocusIs)
 {
     for (const bool collective : {true, false}) {
         SCOPED_TRACE(collective ? "collective" : "individual");
         OpenActive(collective);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(roller->isVisible()) << "kept open before the first roll";
+        EXPECT_FALSE(roller->Result().DiceRolled);
+
+        OpenActive(collective);
+        random.QueueFaces(collective ? std::vector<int>{2, 2, 2, 2, 2} : std::vector<int>{2});
+        if (collective)
+            QTest::mouseClick(&RollDice(), Qt::LeftButton);
+        else
+            QTest::mouseClick(&RollOne(0), Qt::LeftButton);
         QWidget* first = QApplication::focusWidget();
         ASSERT_NE(first, nullptr);
         int stops = 0;
@@ -891,7 +1066,7 @@ TEST_F(Roller, ExtraQuintokSetsTheBonusRollAndCostsNoTurn)
 struct CloseCase {
     const char* name;
     bool rollFirst;
-    bool asks;  // the close box asks first; reject() is the answer Yes itself
+    bool asks;  // the close box asks first once a die is rolled; reject() is the answer Yes itself
     std::function<void(FrmRoller&)> close;
 };
 void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
@@ -908,7 +1083,9 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     }
     c.close(*roller);
     EXPECT_FALSE(roller->isVisible());
-    EXPECT_EQ(EndingOf(*roller), Ending{});
+    // A turn closed before its first roll had not begun.
+    const Ending closed{std::nullopt, false, c.rollFirst};
+    EXPECT_EQ(EndingOf(*roller), closed);
     EXPECT_EQ(roller->Result().Dice, (c.rollFirst ? DiceValues{1, 2, 3, 4, 5} : DiceValues{}));
     EXPECT_EQ(questions.size(), c.asks ? 1u : 0u);
 
@@ -917,14 +1094,14 @@ TEST_P(RollerClosing, HandsOnATurnWithNothingScoredAndNoBonusHoweverTheWindowClo
     roller->close();
     roller->reject();
     roller->accept();
-    EXPECT_EQ(EndingOf(*roller), Ending{});
+    EXPECT_EQ(EndingOf(*roller), closed);
     EXPECT_EQ(roller->Card().TurnsLeft, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllWays, RollerClosing,
     ::testing::Values(
-        CloseCase{"CloseBoxBeforeRolling", false, true, [](FrmRoller& r) { r.close(); }},
+        CloseCase{"CloseBoxBeforeRolling", false, false, [](FrmRoller& r) { r.close(); }},
         CloseCase{"CloseBoxAfterRolling", true, true, [](FrmRoller& r) { r.close(); }},
         CloseCase{"Reject", true, false, [](FrmRoller& r) { r.reject(); }}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -167,6 +167,13 @@ protected:
         QTest::mouseClick(&Find<QAbstractButton>(roller, name), Qt::LeftButton);
     }
     void Roll(QDialog& roller) { Click(roller, QStringLiteral("cmdRollDice")); }
+    // A turn lost: a roll, then the close box.
+    void RollAndClose(QDialog& roller)
+    {
+        random.QueueFaces({1, 1, 2, 2, 3});
+        Roll(roller);
+        roller.close();
+    }
     void Hold(QDialog& roller, int i)
     {
         auto& box = Find<QCheckBox>(roller, Indexed("chkHold", i));
@@ -624,13 +631,14 @@ TEST_F(ScoreTable, ClosingTheRollerByItsCloseBoxCostsATurnAndScoresNothing)
     EXPECT_EQ(endTurnQuestions, 1);
 }
 
-// Whatever closes the roller, and whatever reaches it once it is closed,
-// the turn is charged exactly once and nothing is scored.
-TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurn)
+// Whatever closes the roller once a die is rolled, and whatever reaches it
+// once it is closed, the turn is charged exactly once and nothing is scored;
+// closed before its first roll, the turn had not begun and costs nothing.
+TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurnOnceADieIsRolled)
 {
     struct Case {
         const char* name;
-        bool rollFirst;
+        bool rollFirst;  // before it, the turn has not begun and costs nothing
         std::function<void(QDialog&)> close;
     };
     const Case cases[] = {
@@ -655,7 +663,8 @@ TEST_F(ScoreTable, EveryWayOfClosingTheRollerUnscoredCostsExactlyOneTurn)
                 Roll(roller);
             c.close(roller);
         });
-        --turnsLeft;
+        if (c.rollFirst)
+            --turnsLeft;
         QStringList expected = FreshColumn();
         expected[16] = QString::number(turnsLeft);
         EXPECT_EQ(Column(0), expected);
@@ -733,7 +742,7 @@ TEST_F(ScoreTable, ALastTurnEndedByTheCloseBoxStillReachesTheTopTen)
         card.Chance = "20";
     });
     nameAnswer = QString();  // the name box cancelled
-    PlayTurn(0, [&](QDialog& roller) { roller.close(); });
+    PlayTurn(0, [&](QDialog& roller) { RollAndClose(roller); });
 
     EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("0"));
     ASSERT_EQ(namePrompts.size(), 1u);
@@ -762,11 +771,14 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
     });
 
     // Player 3 finishes while player 2 still has a turn: no ranking yet.
-    PlayTurn(2, [&](QDialog& roller) { roller.close(); });
+    nameAnswer = QStringLiteral("Cy");
+    PlayTurn(2, [&](QDialog& roller) { RollAndClose(roller); });
     EXPECT_EQ(namePrompts.size(), 1u);
     EXPECT_TRUE(messages.empty());
 
-    // Player 2's last turn ties player 1 at 24 and ends the game.
+    // Player 2's last turn ties player 1 at 24 and ends the game; the name
+    // prompt is cancelled.
+    nameAnswer = QString();
     random.QueueFaces({6, 6, 6, 3, 3});
     PlayTurn(1, [&](QDialog& roller) {
         Roll(roller);
@@ -777,8 +789,9 @@ TEST_F(ScoreTable, TheLastOpenCardRanksThePlayersAfterItsTopTenAndNewGameStartsA
     EXPECT_EQ(namePrompts.size(), 2u);
     ASSERT_EQ(opened.size(), 4u) << "two turns, each followed by the top ten";
     EXPECT_EQ(opened[3].InfoMode, ShowHighScores);
+    // The players are named as they were typed at the name prompt.
     EXPECT_EQ(messages, (std::vector<QString>{QStringLiteral(
-                            "1. Player 1 \u2014 24\n1. Player 2 \u2014 24\n3. Player 3 \u2014 21")}));
+                            "1. Player 1 \u2014 24\n1. Player 2 \u2014 24\n3. Cy \u2014 21")}));
     EXPECT_EQ(windowsBeforeMessage, std::vector<std::size_t>{4u});
 
     Action("mnuNewGame").trigger();
@@ -804,7 +817,7 @@ TEST_F(ScoreTable, AnEntryThatCannotBeSavedIsToldWithThePathAndTheReason)
     {
         // A disk that takes no more than a few bytes, for root too.
         const test::FileSizeLimit fullDisk(16);
-        PlayTurn(0, [&](QDialog& roller) { roller.close(); });
+        PlayTurn(0, [&](QDialog& roller) { RollAndClose(roller); });
     }
     ASSERT_EQ(namePrompts.size(), 1u);
     const QString path = Folder() + QStringLiteral("High Scores.txt");
@@ -857,7 +870,7 @@ TEST_P(ScoreTableNextFocus, AfterATurnTheFocusGoesToTheNextPlayerWithTurnsLeft)
         });
     RollButton(0).setFocus(Qt::TabFocusReason);
 
-    PlayTurn(c.plays, [](QDialog& roller) { roller.close(); });
+    PlayTurn(c.plays, [this](QDialog& roller) { RollAndClose(roller); });
 
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(state->Game.Card(c.plays).TurnsLeft, c.turnsLeft[c.plays] - 1);
@@ -889,9 +902,9 @@ TEST_F(ScoreTable, EnterOrSpaceOnTheFocusedRollButtonPlaysTurnAfterTurn)
     ASSERT_EQ(QApplication::focusWidget(), &RollButton(0));
 
     std::vector<QString> played;
-    playTurn = [&played](QDialog& roller) {
+    playTurn = [this, &played](QDialog& roller) {
         played.push_back(roller.windowTitle());
-        roller.close();
+        RollAndClose(roller);
     };
     for (const auto& [key, modifiers] :
          std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>{
@@ -918,7 +931,7 @@ TEST_F(ScoreTable, TheFocusComesBackToTheNextPlayersRollButtonAfterTheMenusWindo
     FrmMain& table = Open(3);
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
-    PlayTurn(0, [](QDialog& roller) { roller.close(); });
+    PlayTurn(0, [this](QDialog& roller) { RollAndClose(roller); });
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     ASSERT_TRUE(RollButton(1).hasFocus());
@@ -939,7 +952,7 @@ TEST_F(ScoreTable, TheFocusComesBackToTheNextPlayersRollButtonAfterTheMenusWindo
 TEST_F(ScoreTable, TheFocusMarkShowsOnTheNextPlayersButtonAfterAMouseTurn)
 {
     FrmMain& table = Open(2);
-    PlayTurn(0, [](QDialog& roller) { roller.close(); });
+    PlayTurn(0, [this](QDialog& roller) { RollAndClose(roller); });
     table.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&table));
     ASSERT_TRUE(RollButton(1).hasFocus());
