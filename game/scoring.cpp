@@ -77,11 +77,7 @@ int FourOfAKindScore(const DiceValues& dice) {
     return kind ? Sum(dice) : 0;
 }
 
-}  // namespace
-
-bool IsFiveOfAKind(const DiceValues& sorted) { return KindAt(sorted, 1) == 5; }
-
-int ScoreOf(Category category, const DiceValues& dice) {
+int Score(Category category, const DiceValues& dice) {
     switch (category) {
         case Category::Ones: return UpperScore(dice, 1);
         case Category::Twos: return UpperScore(dice, 2);
@@ -94,13 +90,11 @@ int ScoreOf(Category category, const DiceValues& dice) {
         case Category::FullHouse: return FullHouseScore(dice);
         case Category::ThreeOfAKind: return ThreeOfAKindScore(dice);
         case Category::FourOfAKind: return FourOfAKindScore(dice);
-        case Category::Quintok: return IsFiveOfAKind(dice) ? 50 : 0;
+        case Category::Quintok: break;  // scored by SubmitQuintok
         case Category::Chance: return Sum(dice);
     }
     return 0;
 }
-
-namespace {
 
 SubmitResult Refused(Refusal reason, std::optional<Category> category) {
     return SubmitResult{SubmitOutcome::Refused, reason, category};
@@ -126,7 +120,7 @@ std::int32_t QuintokScore(const DiceValues& dice, const std::string& cell) {
 DiceValues Sorted(DiceValues dice);
 
 SubmitResult SubmitQuintok(const DiceValues& dice, std::string& cell) {
-    const bool fiveOfAKind = IsFiveOfAKind(dice);
+    const bool fiveOfAKind = KindAt(dice, 1) == 5;
     if (fiveOfAKind && cell.empty()) {
         cell = "50";
         return Accepted(Category::Quintok);
@@ -208,7 +202,7 @@ SubmitResult SubmitToCategory(std::optional<Category> category, DiceValues& dice
     std::string& cell = CellOf(card, *category);
     if (*category == Category::Quintok) return SubmitQuintok(dice, cell);
 
-    cell = std::to_string(ScoreOf(*category, dice));
+    cell = std::to_string(Score(*category, dice));
     return Accepted(*category);
 }
 
@@ -224,6 +218,8 @@ DiceValues Sorted(DiceValues dice) {
 }
 
 }  // namespace
+
+bool IsFiveOfAKind(const DiceValues& dice) { return KindAt(Sorted(dice), 1) == 5; }
 
 std::int32_t ScoreOf(Category category, const DiceValues& dice) {
     const DiceValues sorted = Sorted(dice);

@@ -82,17 +82,6 @@ using DiceOrder = std::array<std::size_t, 5>;
 // came from, so that whatever else belongs to a die can follow it.
 DiceOrder SortDice(DiceValues& dice);
 
-// What sorted dice score in a category whose cell is open, exactly as a
-// submission writes it: QUINTOK gives 50 for five of a kind and 0 otherwise.
-// A die that has not been rolled (0) shows no face: it never makes up a
-// kind, a full house or a five of a kind, and a large straight needs every
-// die rolled.
-int ScoreOf(Category category, const DiceValues& sorted);
-
-// Five rolled dice of one face: what QUINTOK scores, and what adds 100 to a
-// QUINTOK cell that already holds points.
-bool IsFiveOfAKind(const DiceValues& sorted);
-
 // The names of the offered categories, in table order.
 std::vector<std::string> ListOpenCategories(const PlayerCard& card);
 
@@ -100,6 +89,10 @@ std::vector<std::string> ListOpenCategories(const PlayerCard& card);
 // a submission applies, in any order (QUINTOK: 50 for a five of a kind).
 // Dice not rolled (0) show no face.
 std::int32_t ScoreOf(Category category, const DiceValues& dice);
+
+// Five rolled dice of one face, in any order: what QUINTOK scores 50 for,
+// and what adds 100 to a QUINTOK cell that already holds points.
+bool IsFiveOfAKind(const DiceValues& dice);
 
 struct CategoryScore {
     Category Which = Category::Ones;
