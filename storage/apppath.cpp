@@ -17,13 +17,12 @@ namespace quintok {
 
 namespace {
 
-// The player's home folder: HOME, or without it the account database's.
+// The player's home folder: HOME, or without it the account database's;
+// empty when neither names one.
 QString HomeFolder()
 {
-    if (qEnvironmentVariableIsEmpty("HOME")) {
-        if (QString home = platform::AccountHomeFolder(); !home.isEmpty())
-            return home;
-    }
+    if (qEnvironmentVariableIsEmpty("HOME"))
+        return platform::AccountHomeFolder();
     return QDir::homePath();
 }
 
@@ -108,7 +107,10 @@ QString PlayerDataFolder()
     // A relative XDG_DATA_HOME is invalid and ignored.
     if (base.isEmpty() || QDir::isRelativePath(base)) {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-        base = HomeFolder() + QStringLiteral("/.local/share");
+        const QString home = HomeFolder();
+        if (home.isEmpty())
+            return QString();
+        base = home + QStringLiteral("/.local/share");
 #else
         base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #endif
@@ -135,15 +137,39 @@ QString ChooseDataFolder(const QString& programFolder, const QString& playerFold
         }
     } else if (canReplaceFiles(programFolder)) {
         return programFolder;
+    } else if (playerFolder.isEmpty()) {
+        // No folder of the player's own: the program's is kept, and the
+        // start says why its files cannot be saved.
+        if (why) {
+            *why = FileProblem{FileProblem::Action::Folder, programFolder,
+                               FileProblem::Reason::NoHomeFolder, QString(), QString()};
+        }
+        return programFolder;
     }
     if (QFileInfo(playerFolder).isDir())
         return playerFolder;
-    if (!QDir().mkpath(playerFolder))
-        return programFolder.isEmpty() ? playerFolder : programFolder;
-    if (programFolder.isEmpty())
+    // A player's folder that cannot be made is still the one used: the
+    // player is told why at the start, and each save that fails names it
+    // and the reason, rather than the program's folder nobody may write.
+    if (const auto failed = platform::MakeFolders(playerFolder)) {
+        if (why) {
+            *why = FileProblem{FileProblem::Action::Folder, playerFolder,
+                               FileProblem::Reason::FolderNotMade, *failed, QString()};
+        }
+        return playerFolder;
+    }
+    // A program folder whose name Qt cannot give seeds the player's folder
+    // all the same, through the system's own name for it.
+    const QByteArray unnamedFolder =
+        programFolder.isEmpty() ? platform::ProgramFolderBytes() : QByteArray();
+    if (programFolder.isEmpty() && unnamedFolder.isEmpty())
         return playerFolder;
     for (const QString& name : {OptionsFileName, HighScoresFileName}) {
-        if (const auto bytes = SeedBytes(programFolder + name))
+        const auto bytes = programFolder.isEmpty()
+                               ? platform::ReadWholeFile(unnamedFolder + QFile::encodeName(name),
+                                                         MaxFileSize)
+                               : SeedBytes(programFolder + name);
+        if (bytes)
             ReplaceFileContents(playerFolder + name, *bytes);
     }
     return playerFolder;

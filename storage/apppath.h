@@ -27,7 +27,8 @@ bool CanReplaceFilesIn(const QString& folder);
 
 // The player's own folder for the game's files: $XDG_DATA_HOME/quintok/, by
 // default ~/.local/share/quintok/, ending in the separator. Without HOME the
-// home folder comes from the account database.
+// home folder comes from the account database; empty when it has none
+// either.
 QString PlayerDataFolder();
 
 // The folder the game keeps its two files in for the whole run: the program's
@@ -35,10 +36,14 @@ QString PlayerDataFolder();
 // otherwise the player's own folder (an installed copy that players cannot
 // write), created when needed. When it is created, copies of the program
 // folder's "System.txt" and "High Scores.txt", where present and within the
-// size limit, seed it. When it cannot be created the program's folder is
-// kept, and its saves say why they fail. An empty programFolder (one Qt
-// cannot name) is never used: the player's folder is, and why is set to the
-// problem to tell. Both folders end in the separator.
+// size limit, seed it. When it cannot be created it is used all the same
+// and why is set to the problem to tell; each save then says why it fails.
+// An empty programFolder (one Qt cannot name) is never used: the player's
+// folder is, seeded from the running program's folder through the system's
+// own name for it, and why is set to the problem to tell. Both folders end in the
+// separator. Without a player's folder (an empty playerFolder) a program
+// folder that cannot take the files is kept and why says there is no home
+// folder.
 QString ChooseDataFolder(const QString& programFolder, std::optional<FileProblem>* why = nullptr);
 QString ChooseDataFolder(const QString& programFolder, const QString& playerFolder,
                          const std::function<bool(const QString& folder)>& canReplaceFiles,

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include "storage/filelock.h"
 #include "storage/links.h"
 #include "storage/platform.h"
 
@@ -39,9 +40,10 @@ bool IsTemporaryOf(const QString& name, const QString& base)
 }
 
 FileProblem SaveProblem(const QString& path, FileProblem::Reason why,
-                        const QString& detail = QString())
+                        const QString& detail = QString(), const QString& other = QString())
 {
-    return {FileProblem::Action::Save, path, why, detail, QString()};
+    return {FileProblem::Action::Save, path, why, detail, other,
+            !platform::LookThrough(path).has_value()};
 }
 
 // Streams the regular file at from into a new file at to; the system's
@@ -116,7 +118,7 @@ std::optional<FileProblem> KeepDamagedCopy(const QString& path)
 }
 
 std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteArray& bytes,
-                                               bool keepOld)
+                                               bool keepOld, const FileLock* lock)
 {
     const auto failure = [&path](FileProblem::Reason why, const QString& detail = QString()) {
         return SaveProblem(path, why, detail);
@@ -126,6 +128,14 @@ std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteA
     if (resolved.Refusal)
         return failure(*resolved.Refusal, resolved.Detail);
     const QString& target = resolved.Target;
+    // A folder that is missing (the player's, which could not be made at the
+    // start) is made now; if it still cannot be, the problem names it.
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!platform::LookThrough(folder)) {
+        if (const auto failed = platform::MakeFolders(folder))
+            return SaveProblem(path, FileProblem::Reason::FolderNotMade, *failed,
+                               folder + QLatin1Char('/'));
+    }
     const auto before = platform::LookAt(target);
     if (before) {
         if (before->Type != platform::Entry::Kind::Regular)
@@ -155,6 +165,8 @@ std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteA
     QSaveFile file(target);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failure(FileProblem::Reason::System, file.errorString());
+    if (lock)
+        lock->RecordTemporary(file.handle());
     // A write that stops short is tried again for the rest, which fails with
     // the system's reason; the temporary file is then dropped unnamed.
     qint64 done = 0;
@@ -181,7 +193,7 @@ std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteA
     return std::nullopt;
 }
 
-void RemoveCutShortSave(const QString& path, std::int64_t notBefore)
+void RemoveCutShortSave(const QString& path, std::uint64_t device, std::uint64_t node)
 {
     const QFileInfo target(path);
     const QString base = target.fileName() + QLatin1Char('.');
@@ -194,8 +206,9 @@ void RemoveCutShortSave(const QString& path, std::int64_t notBefore)
             generated = generated && IsAlphanumeric(name.at(i).unicode());
         const auto entry = platform::LookAt(folder.filePath(name));
         if (generated && entry && entry->Type == platform::Entry::Kind::Regular
-            && entry->ModifiedNanoseconds >= notBefore)
-            folder.remove(name);
+            && entry->Owner == platform::ThisAccount() && entry->Device == device
+            && entry->Node == node)
+            platform::RemoveName(folder.filePath(name));
     }
 }
 
@@ -208,8 +221,13 @@ void RemoveAbandonedTemporaries(const QString& path)
     // whole folder listing.
     const QString base = target.fileName();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (IsTemporaryOf(name, base))
-            folder.remove(name);
+        if (!IsTemporaryOf(name, base))
+            continue;
+        // Only this account's own regular files of that name.
+        const auto entry = platform::LookAt(folder.filePath(name));
+        if (entry && entry->Type == platform::Entry::Kind::Regular
+            && entry->Owner == platform::ThisAccount())
+            platform::RemoveName(folder.filePath(name));
     }
 }
 

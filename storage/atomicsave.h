@@ -10,6 +10,8 @@
 
 namespace quintok {
 
+class FileLock;
+
 // Replaces the file at path (or the file a link there leads to, under the
 // rule of ResolveFile) with bytes, through QSaveFile: the new content is
 // written to a temporary file, synced and renamed over the old file in one
@@ -19,8 +21,11 @@ namespace quintok {
 // a name of their own beside it (see KeepDamagedCopy); the save does not go
 // ahead when they cannot be kept. On any failure the old file stays as it
 // was and the problem says why.
+// When lock (the file's, held) is given, the temporary file is recorded in
+// it before anything is written.
 std::optional<FileProblem> ReplaceFileContents(const QString& path, const QByteArray& bytes,
-                                               bool keepOld = false);
+                                               bool keepOld = false,
+                                               const FileLock* lock = nullptr);
 
 // The name a damaged copy of the file at path takes: "<name> (damaged).<ext>"
 // for the first, "<name> (damaged 2).<ext>" and on for later ones.
@@ -35,10 +40,11 @@ std::optional<FileProblem> KeepDamagedCopy(const QString& path);
 // Removes what a save of path cut short left: QSaveFile names its file
 // "<file>.XXXXXX" for the instant between writing it and renaming it over
 // the old one (and for the whole write where the system has no unnamed
-// files). Only such files changed at notBefore (nanoseconds since the
-// epoch, when the copy that saved took its lock) or later go: a player's
-// own file of such a name (a "<file>.backup") made before stays.
-void RemoveCutShortSave(const QString& path, std::int64_t notBefore);
+// files). Only the one such file that the save recorded in its lock goes
+// (see FileLock::RecordTemporary), found by its device and node, and only
+// when it is a regular file of this account: a player's own
+// "<file>.backup" stays whenever it was made.
+void RemoveCutShortSave(const QString& path, std::uint64_t device, std::uint64_t node);
 
 // Removes what a save of path by an earlier version of the game left behind
 // when it was cut short: files named after path followed by ".quintok-tmp-"

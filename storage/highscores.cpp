@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -11,6 +12,7 @@
 #include "game/card.h"
 #include "storage/atomicsave.h"
 #include "storage/links.h"
+#include "storage/platform.h"
 #include "storage/textformat.h"
 
 namespace quintok {
@@ -26,14 +28,39 @@ std::optional<std::int16_t> ParseShort(const QByteArray& text)
     return static_cast<std::int16_t>(*number);
 }
 
-// Names are written in UTF-8; files of earlier versions hold Latin-1. A
-// text that is valid UTF-8 is read as UTF-8, any other as Latin-1, so that
-// every earlier file reads as before.
+// The characters Windows-1252 gives the bytes 0x80 to 0x9F, where Latin-1
+// has control characters; 0 where Windows-1252 has none either.
+constexpr char16_t Windows1252High[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// Names are written in UTF-8; files of earlier versions hold 8-bit text. A
+// text that is valid UTF-8 is read as UTF-8. Any other is Windows-1252 when
+// one of its bytes 0x80 to 0x9F is a character there (a Euro sign, curly
+// quotes, a dash: Latin-1 has only control characters in those places, which
+// no one types into a name), and Latin-1 otherwise. The two agree on every
+// other byte.
 QString DecodeLine(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     QString text = utf8.decode(bytes);
-    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+    if (!utf8.hasError())
+        return text;
+    text = QString::fromLatin1(bytes);
+    const bool windows1252 = std::any_of(bytes.begin(), bytes.end(), [](char byte) {
+        const auto value = static_cast<unsigned char>(byte);
+        return value >= 0x80 && value <= 0x9F && Windows1252High[value - 0x80] != 0;
+    });
+    if (windows1252) {
+        for (QChar& c : text) {
+            if (c.unicode() >= 0x80 && c.unicode() <= 0x9F && Windows1252High[c.unicode() - 0x80])
+                c = QChar(Windows1252High[c.unicode() - 0x80]);
+        }
+    }
+    return text;
 }
 
 // One line rank,score,"name". The name runs from the first double quote
@@ -90,9 +117,16 @@ ScoresFile ReadScoresFile(const QString& path)
         const auto record = line ? ParseRecord(*line) : std::nullopt;
         if (!record) {
             result.Whole = false;
-            break;
+            return result;
         }
         entry = *record;
+    }
+    // Anything but blank lines after the tenth record (an eleventh record,
+    // a player's notes) is never read, and a rewrite would lose it: such a
+    // file does not load whole.
+    while (result.Whole && !file.atEnd()) {
+        const auto line = ReadTextLine(file);
+        result.Whole = line && line->trimmed().isEmpty();
     }
     return result;
 }
@@ -124,7 +158,9 @@ void HighScoreTable::Reread(bool createMissing)
         if (lock.Locked())
             RemoveAbandonedTemporaries(path);
         if (!lock.Refusal() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-            ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
+            ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()), false, &lock);
+        if (lock.Locked())
+            MergePending(lock);
     }
     ScoresFile read = ReadScoresFile(path);
     HighScores = read.Table;
@@ -134,12 +170,65 @@ void HighScoreTable::Reread(bool createMissing)
     }
 }
 
-void HighScoreTable::SaveLocked(const FileLock& lock)
+void HighScoreTable::MergePending(const FileLock& lock)
+{
+    // Only this account's own pending file, which it can remove once its
+    // entries are in: another account's waits for that account's start.
+    const QString pending = folder_ + PendingHighScoresFileName;
+    const auto entry = platform::LookAt(pending);
+    if (!entry || entry->Type != platform::Entry::Kind::Regular
+        || entry->Owner != platform::ThisAccount())
+        return;
+    QFile file(pending);
+    if (OpenForReading(file))
+        return;
+    std::vector<HighScoreEntry> entries;
+    while (!file.atEnd() && file.pos() < MaxFileSize) {
+        const auto line = ReadTextLine(file);
+        if (!line)
+            break;
+        if (const auto record = ParseRecord(*line))
+            entries.push_back(*record);
+    }
+    file.close();
+    const ScoresFile current = ReadScoresFile(Path());
+    if (current.Problem)
+        return;
+    HighScores = current.Table;
+    for (const HighScoreEntry& kept : entries)
+        Insert(PlaceFor(kept.Score), kept.Score, kept.PlayerName);
+    if (SaveLocked(lock))
+        platform::RemoveName(pending);
+}
+
+void HighScoreTable::KeepPending(int place, const FileLock& lock)
+{
+    const HighScoreEntry& entry = HighScores[place];
+    const QByteArray line = QByteArray::number(entry.Rank) + ',' + QByteArray::number(entry.Score)
+                            + ",\"" + FitName(entry.PlayerName).toUtf8() + "\"\r\n";
+    // One line appended in one write: copies that keep entries at once
+    // keep them all.
+    if (!platform::AppendTo(folder_ + PendingHighScoresFileName, line, true))
+        problems_.push_back(*lock.Refusal());
+}
+
+void HighScoreTable::Insert(int place, std::int16_t score, const QString& name)
+{
+    if (place >= Places)
+        return;
+    // Places below move down one, the tenth drops out.
+    std::move_backward(HighScores.begin() + place, HighScores.end() - 1, HighScores.end());
+    HighScores[place] = {0, score, FitName(name)};
+    for (int moved = place; moved < Places; ++moved)
+        HighScores[moved].Rank = static_cast<std::int16_t>(moved + 1);
+}
+
+bool HighScoreTable::SaveLocked(const FileLock& lock)
 {
     const QString path = Path();
     if (lock.Refusal()) {
         problems_.push_back(*lock.Refusal());
-        return;
+        return false;
     }
     if (lock.Locked())
         RemoveAbandonedTemporaries(path);
@@ -147,8 +236,11 @@ void HighScoreTable::SaveLocked(const FileLock& lock)
     // kept under a name of their own before the new file takes its place.
     const ScoresFile current = ReadScoresFile(path);
     const bool damaged = !current.Whole && !current.Problem;
-    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores), damaged))
+    if (auto problem = ReplaceFileContents(path, HighScoresFileBytes(HighScores), damaged, &lock)) {
         problems_.push_back(*problem);
+        return false;
+    }
+    return true;
 }
 
 int HighScoreTable::PlaceFor(std::int16_t score) const
@@ -191,13 +283,13 @@ bool HighScoreTable::RecordHighScore(int playerIndex, std::int32_t total, const 
     if (place == Places)
         return false;  // filled by another copy while the name was asked for
 
-    // Places below move down one, the tenth drops out.
-    std::move_backward(HighScores.begin() + place, HighScores.end() - 1, HighScores.end());
-    HighScores[place] = {0, score, FitName(answer)};
-    for (int moved = place; moved < Places; ++moved)
-        HighScores[moved].Rank = static_cast<std::int16_t>(moved + 1);
-
-    SaveLocked(lock);
+    Insert(place, score, answer);
+    // The session ends while another copy holds the lock: the entry waits
+    // in the pending file for the next start.
+    if (lock.KeptForLater())
+        KeepPending(place, lock);
+    else
+        SaveLocked(lock);
     return true;
 }
 
@@ -214,10 +306,38 @@ bool HighScoreTable::ClearHighScores(const ClearPrompt& AskYesNo,
 
     const QString path = Path();
     const FileLock lock(path);
+    bool removed = false;
+    if (platform::LookAt(path) && platform::LookAt(path)->Type == platform::Entry::Kind::Link) {
+        // A link is cleared as a save writes it: the file it leads to takes
+        // the default table, under the rule of ResolveFile, and the link
+        // stays. A link that is not followed is left as it is.
+        if (lock.Refusal()) {
+            problems_.push_back(*lock.Refusal());
+        } else if (auto problem = ReplaceFileContents(
+                       path, HighScoresFileBytes(DefaultHighScores()), false, &lock)) {
+            problems_.push_back(*problem);
+        } else {
+            removed = true;
+        }
+        Reread(false);
+        return removed;
+    }
+    // A file the game cannot read holds what it never saw: it is never
+    // deleted.
+    if (QFileInfo::exists(path) && !IsNonRegularFile(path)) {
+        platform::Handle handle = platform::OpenRegularForReading(path);
+        if (!handle.IsOpen()) {
+            problems_.push_back({FileProblem::Action::Save, path, FileProblem::Reason::Unreadable,
+                                 platform::ErrorText(handle.Error), QString()});
+            toldUnreadable_ = true;  // one message says it
+            Reread(false);
+            return false;
+        }
+        platform::Close(handle);
+    }
     // Only a regular file is deleted; whatever else stands in its place is
     // left alone, as the load leaves it.
-    const bool removed =
-        !QFileInfo::exists(path) || (!IsNonRegularFile(path) && removeFile(path));
+    removed = !QFileInfo::exists(path) || (!IsNonRegularFile(path) && removeFile(path));
     // Once the file is gone the table holds the defaults even if the fresh
     // default file cannot be written. A file that could not be deleted is
     // read back as it stands, so the table never shows a clearing that did
@@ -225,10 +345,44 @@ bool HighScoreTable::ClearHighScores(const ClearPrompt& AskYesNo,
     if (removed)
         HighScores = DefaultHighScores();
     if (removed && !QFileInfo::exists(path) && !lock.Refusal())
-        ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()));
+        ReplaceFileContents(path, HighScoresFileBytes(DefaultHighScores()), false, &lock);
     Reread(false);
     return removed;
 }
+
+namespace {
+
+// The characters that close what a name left open of the explicit
+// direction marks (embeddings and overrides closed by U+202C, isolates by
+// U+2069), innermost first, so that a name written right to left or an
+// override typed into it reaches no further than the name.
+QString BidiClosers(const QString& name)
+{
+    std::vector<char16_t> open;
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u == 0x202A || u == 0x202B || u == 0x202D || u == 0x202E || u == 0x2066
+            || u == 0x2067 || u == 0x2068) {
+            open.push_back(u);
+        } else if (u == 0x202C) {
+            // Closes the innermost embedding, but never across an isolate.
+            if (!open.empty() && open.back() < 0x2066)
+                open.pop_back();
+        } else if (u == 0x2069) {
+            // Closes the innermost isolate and everything opened inside it.
+            const auto isolate = std::find_if(open.rbegin(), open.rend(),
+                                              [](char16_t mark) { return mark >= 0x2066; });
+            if (isolate != open.rend())
+                open.erase(std::prev(isolate.base()), open.end());
+        }
+    }
+    QString closers;
+    for (auto mark = open.rbegin(); mark != open.rend(); ++mark)
+        closers += QChar(*mark >= 0x2066 ? char16_t(0x2069) : char16_t(0x202C));
+    return closers;
+}
+
+}  // namespace
 
 QString HighScoreTable::ListHighScores(const QString& text) const
 {
@@ -240,7 +394,8 @@ QString HighScoreTable::ListHighScores(const QString& text) const
         // score takes no further spaces.
         const qsizetype gap = 16 + 2 * std::max<qsizetype>(0, 3 - score.size());
         listing += QString::number(entry.Rank) + QString(place == Places ? 18 : 20, u' ') + score
-                   + QString(gap, u' ') + entry.PlayerName + QStringLiteral("\r\n");
+                   + QString(gap, u' ') + entry.PlayerName + BidiClosers(entry.PlayerName)
+                   + QStringLiteral("\r\n");
     }
     return listing;
 }
@@ -260,6 +415,18 @@ QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table)
         bytes += QByteArray::number(entry.Rank) + ',' + QByteArray::number(entry.Score) + ",\""
                  + FitName(entry.PlayerName).toUtf8() + "\"\r\n";
     return bytes;
+}
+
+qsizetype NameCharacters(const QString& name)
+{
+    const QString composed = name.normalized(QString::NormalizationForm_C);
+    qsizetype characters = 0;
+    for (qsizetype i = 0; i < composed.size(); ++i, ++characters) {
+        if (composed.at(i).isHighSurrogate() && i + 1 < composed.size()
+            && composed.at(i + 1).isLowSurrogate())
+            ++i;
+    }
+    return characters;
 }
 
 QString FitName(const QString& name)

@@ -17,6 +17,9 @@ inline const QString HighScoresFileName = QStringLiteral("High Scores.txt");
 // Where a file that did not load whole is kept before the first rewrite;
 // later damaged versions are kept as "High Scores (damaged 2).txt" and on.
 inline const QString DamagedHighScoresFileName = QStringLiteral("High Scores (damaged).txt");
+// Where entries wait that could not be saved as the session ended, because
+// another copy held the lock; the next load merges them into the table.
+inline const QString PendingHighScoresFileName = QStringLiteral("High Scores (pending).txt");
 inline constexpr int NameLength = 15;
 inline constexpr int Places = 10;
 
@@ -49,7 +52,8 @@ public:
     const QString& Folder() const { return folder_; }
 
     // Fills the table from the file, first creating the default file when
-    // it is missing. Reading stops at the first record that fails; the
+    // it is missing and merging the entries of this account's pending file
+    // when the lock is free. Reading stops at the first record that fails; the
     // places it did not reach hold the default entries. A file that cannot
     // be read (a folder, a FIFO or a device in its place) gives the ten
     // defaults and a problem, once per table.
@@ -63,17 +67,23 @@ public:
     // 32,767) when it beats an entry of what the file holds now, after
     // asking for the name, and saves; true when an entry was inserted. When
     // another copy keeps the file locked past the wait, AskRetry decides
-    // whether to wait again; the entry stays in the table meanwhile.
+    // whether to wait again; the entry stays in the table meanwhile. As the
+    // session ends (AskRetry answers KeepForLater) an entry that still
+    // cannot be saved goes to the pending file without a problem.
     bool RecordHighScore(int playerIndex, std::int32_t total, const NamePrompt& AskName,
                          const RetryPrompt& AskRetry = {});
     // Asks, then deletes the file and reloads the defaults; true when cleared.
     // When the file cannot be deleted the table is reloaded from it as it
-    // stands and the result is false.
+    // stands and the result is false. A file the game cannot read is never
+    // deleted (a problem says so); a link in the file's place is cleared as
+    // a save writes it, its target taking the default table.
     bool ClearHighScores(const ClearPrompt& AskYesNo);
     // The same, deleting the file through removeFile (true when deleted).
     bool ClearHighScores(const ClearPrompt& AskYesNo,
                          const std::function<bool(const QString& path)>& removeFile);
-    // text followed by the ten lines of the listing.
+    // text followed by the ten lines of the listing. Each name is followed
+    // by what closes the direction marks it left open, so that one name
+    // written right to left turns no later line.
     QString ListHighScores(const QString& text) const;
 
     // The problems met since the last call, for the player to be told.
@@ -83,7 +93,14 @@ private:
     QString Path() const;
     // The load; the save, for a caller that holds the file's lock.
     void Reread(bool createMissing);
-    void SaveLocked(const FileLock& lock);
+    // True when saved.
+    bool SaveLocked(const FileLock& lock);
+    // Inserts an entry at place (none at Places), moving the places below.
+    void Insert(int place, std::int16_t score, const QString& name);
+    // Appends the entry at place to the pending file.
+    void KeepPending(int place, const FileLock& lock);
+    // Merges this account's pending file into the file and removes it.
+    void MergePending(const FileLock& lock);
     // The first place a score enters, or Places when it enters nowhere.
     int PlaceFor(std::int16_t score) const;
 
@@ -97,6 +114,11 @@ std::array<HighScoreEntry, Places> DefaultHighScores();
 
 // The file's bytes for a table.
 QByteArray HighScoresFileBytes(const std::array<HighScoreEntry, Places>& table);
+
+// The characters of a name as FitName counts them: Unicode code points of
+// its composed form, so that an emoji or a letter outside the Basic
+// Multilingual Plane is one character.
+qsizetype NameCharacters(const QString& name);
 
 // A name as it is stored: brought to its composed form, control characters
 // (C0, DEL and C1) and unpaired surrogates made spaces, then padded with

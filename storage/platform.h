@@ -84,12 +84,48 @@ LinkResult HardLink(const QString& from, const QString& to);
 // text when it cannot.
 std::optional<QString> RemoveName(const QString& path);
 
+// Makes the folder at path and any folder above it that is missing; the
+// system's text when one cannot be made (a file in the way, a folder that
+// takes no new names).
+std::optional<QString> MakeFolders(const QString& path);
+
 // Gives the file at path the group it had, where the account may.
 void KeepGroup(const QString& path, std::uint32_t group);
 
 // Whether a process of this machine with the number pid runs.
 enum class ProcessState { Running, Gone, Unknown };
 ProcessState ProcessOf(std::int64_t pid);
+
+// What the system tells of a running process, where it tells it.
+struct ProcessFacts {
+    ProcessState State = ProcessState::Unknown;
+    bool Zombie = false;  // it has ended and waits for its parent to reap it
+    // The name of its program as the system keeps it (on Linux at most 15
+    // bytes of the file's name); empty where the system does not tell.
+    QByteArray Name;
+    // How long ago it started, in milliseconds; no value where unknown.
+    std::optional<std::int64_t> StartedMillisecondsAgo;
+};
+ProcessFacts FactsOf(std::int64_t pid);
+
+// Whether some process holds the system's advisory lock on the file that
+// entry describes, asked of the system's table of locks rather than of the
+// file, which need not be readable.
+enum class LockHolder { Some, None, Unknown };
+LockHolder HolderOfLockOn(const Entry& entry);
+
+// What stands behind an open file's descriptor.
+std::optional<Entry> LookAtOpen(int descriptor);
+
+// Appends bytes to the regular file at path without following a link,
+// creating it (with the mode the umask leaves of 0666) when asked; true
+// when all of them were written and synced.
+bool AppendTo(const QString& path, const QByteArray& bytes, bool create = false);
+
+// The whole of the regular file at the system's own name for it (which
+// need not be valid UTF-8), when it is no larger than limit; no value
+// otherwise. A link is not followed.
+std::optional<QByteArray> ReadWholeFile(const QByteArray& nativePath, std::int64_t limit);
 
 // The account's home folder from the account database; empty without one.
 QString AccountHomeFolder();

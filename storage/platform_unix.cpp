@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace quintok::platform {
@@ -143,6 +144,30 @@ std::optional<QString> RemoveName(const QString& path)
     return ErrorText(errno);
 }
 
+std::optional<QString> MakeFolders(const QString& path)
+{
+    const QByteArray native = Native(path);
+    // Each folder from the top down: "/a", "/a/b", ...
+    for (qsizetype end = 1; end <= native.size(); ++end) {
+        if (end < native.size() && native.at(end) != '/')
+            continue;
+        const QByteArray folder = native.left(end);
+        if (folder.endsWith('/'))
+            continue;
+        if (::mkdir(folder.constData(), 0777) == 0)
+            continue;
+        const int error = errno;
+        struct stat status {};
+        if (error == EEXIST && ::stat(folder.constData(), &status) == 0) {
+            if (S_ISDIR(status.st_mode))
+                continue;
+            return ErrorText(ENOTDIR);
+        }
+        return ErrorText(error);
+    }
+    return std::nullopt;
+}
+
 void KeepGroup(const QString& path, std::uint32_t group)
 {
     const QByteArray native = Native(path);
@@ -161,6 +186,123 @@ ProcessState ProcessOf(std::int64_t pid)
     return errno == ESRCH ? ProcessState::Gone
            : errno == EPERM ? ProcessState::Running
                             : ProcessState::Unknown;
+}
+
+ProcessFacts FactsOf(std::int64_t pid)
+{
+    ProcessFacts facts;
+    facts.State = ProcessOf(pid);
+    if (facts.State != ProcessState::Running)
+        return facts;
+#ifdef Q_OS_LINUX
+    // /proc/<pid>/stat is readable whoever owns the process: "pid (name)
+    // state ..." with the start time, in clock ticks after the boot, as the
+    // 22nd field.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return facts;
+    const QByteArray line = stat.readAll();
+    const qsizetype open = line.indexOf('(');
+    const qsizetype close = line.lastIndexOf(')');
+    if (open < 0 || close < open)
+        return facts;
+    facts.Name = line.mid(open + 1, close - open - 1);
+    const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+    // fields[0] is the state (the 3rd field), so the 22nd is fields[19].
+    facts.Zombie = fields.value(0) == "Z" || fields.value(0) == "X";
+    bool known = false;
+    const qint64 startTicks = fields.value(19).toLongLong(&known);
+    timespec sinceBoot {};
+    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
+    if (known && ticksPerSecond > 0 && ::clock_gettime(CLOCK_BOOTTIME, &sinceBoot) == 0) {
+        const std::int64_t now =
+            std::int64_t(sinceBoot.tv_sec) * 1000 + sinceBoot.tv_nsec / 1'000'000;
+        facts.StartedMillisecondsAgo = now - startTicks * 1000 / ticksPerSecond;
+    }
+#endif
+    return facts;
+}
+
+LockHolder HolderOfLockOn(const Entry& entry)
+{
+#ifdef Q_OS_LINUX
+    // Each line of /proc/locks names a lock and its file as
+    // "MAJOR:MINOR:INODE". Only the inode is compared: layered file systems
+    // may report another device for the same file, and a match of another
+    // device's file only makes the lock count as held.
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return LockHolder::Unknown;
+    const QByteArray node = ':' + QByteArray::number(quint64(entry.Node));
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        // A waiting lock ("1: -> FLOCK ...") is held by nobody yet.
+        if (fields.value(1) == "->")
+            continue;
+        for (const QByteArray& field : fields) {
+            if (field.endsWith(node) && field.count(':') == 2)
+                return LockHolder::Some;
+        }
+    }
+    return LockHolder::None;
+#else
+    Q_UNUSED(entry);
+    return LockHolder::Unknown;
+#endif
+}
+
+std::optional<Entry> LookAtOpen(int descriptor)
+{
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0)
+        return std::nullopt;
+    return FromStatus(status);
+}
+
+bool AppendTo(const QString& path, const QByteArray& bytes, bool create)
+{
+    const int fd = ::open(Native(path).constData(),
+                          O_WRONLY | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC
+                              | (create ? O_CREAT : 0),
+                          0666);
+    if (fd < 0)
+        return false;
+    struct stat status {};
+    bool done = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    qsizetype written = 0;
+    while (done && written < bytes.size()) {
+        const ssize_t count = ::write(fd, bytes.constData() + written, size_t(bytes.size() - written));
+        if (count <= 0)
+            done = false;
+        else
+            written += count;
+    }
+    done = done && ::fsync(fd) == 0;
+    ::close(fd);
+    return done;
+}
+
+std::optional<QByteArray> ReadWholeFile(const QByteArray& nativePath, std::int64_t limit)
+{
+    const int fd = ::open(nativePath.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat status {};
+    std::optional<QByteArray> bytes;
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= limit) {
+        QByteArray content(qsizetype(limit) + 1, Qt::Uninitialized);
+        qsizetype done = 0;
+        ssize_t count = 0;
+        while (done < content.size()
+               && (count = ::read(fd, content.data() + done, size_t(content.size() - done))) > 0)
+            done += count;
+        if (count >= 0 && done <= limit) {
+            content.resize(done);
+            bytes = content;
+        }
+    }
+    ::close(fd);
+    return bytes;
 }
 
 QString AccountHomeFolder()

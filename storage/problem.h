@@ -11,7 +11,7 @@ struct FileProblem {
     enum class Action {
         Read,    // reading a file at start-up or when a view opens
         Save,    // replacing a file
-        Folder,  // using the program's folder; Path is that folder
+        Folder,  // using the program's folder, or the player's; Path is that folder
     };
     // Why it could not be done: a closed list, each with what Detail and
     // Other hold for it.
@@ -40,9 +40,19 @@ struct FileProblem {
         LockStuck,
         // Another copy keeps the file locked; its lock file is Other.
         LockHeld,
+        // The lock file Other belongs to another account and no running copy
+        // holds it; the game leaves another account's file alone.
+        LockOfAnotherAccount,
         // The program folder's name is not valid in the system's encoding;
         // the files are kept in Other.
         FolderNameNotEncodable,
+        // The folder of the game's files cannot be made (Detail): Path for
+        // the action Folder, Other for a save.
+        FolderNotMade,
+        // No home folder is known (HOME is unset and the account database
+        // has none), so the player has no folder of their own; Path is the
+        // program's folder, where the files cannot be replaced.
+        NoHomeFolder,
     };
 
     Action What = Action::Save;
@@ -50,13 +60,24 @@ struct FileProblem {
     Reason Why = Reason::System;
     QString Detail;           // the system's own text, where the reason has one
     QString Other;            // the other file or folder the reason names
+    // A save: no earlier file stands at Path, so none was kept unchanged.
+    bool NoEarlierFile = false;
 
     bool operator==(const FileProblem&) const = default;
 };
 
+// The answers to a file that another copy of the game keeps locked.
+enum class RetryAnswer {
+    Cancel,  // go on without saving
+    Retry,   // wait once more
+    // The session is ending: try once more at once and, if the file is still
+    // locked, keep what was to be saved for the next start without a word
+    // (a top-ten entry goes to the pending file beside the table).
+    KeepForLater,
+};
+
 // Asked when another copy of the game has kept a file locked past the wait
-// (a problem of reason LockHeld): true to wait once more, false to go on
-// without saving.
-using RetryPrompt = std::function<bool(const FileProblem& held)>;
+// (a problem of reason LockHeld).
+using RetryPrompt = std::function<RetryAnswer(const FileProblem& held)>;
 
 }  // namespace quintok

@@ -139,7 +139,7 @@ std::optional<FileProblem> Settings::SaveOptions(const QString& folder, bool rol
     }
     auto problem = ReplaceFileContents(
         path, OptionsFileBytes(rollMode, playerCount, NewMainColor, NewDiceColor, NewTextFGColor),
-        damaged);
+        damaged, &lock);
     if (!problem) {
         NewRollCollectively = rollMode;
         NewNumberOfPlayers = playerCount;

@@ -853,6 +853,26 @@ CHANCE: keine Bedingung - Summe aller Würfel</translation>
         <translation>Eine andere Kopie von Quintok hält „%1“ schon länger gesperrt (ihre Sperrdatei ist „%2“). Mit „Wiederholen“ wird erneut gewartet, mit „Abbrechen“ bleibt die Datei ungespeichert.</translation>
     </message>
     <message>
+        <source>it is held by another account&apos;s file &quot;%1&quot;, which no running copy of Quintok holds; the game leaves another account&apos;s files alone</source>
+        <translation>sie ist durch die Datei „%1“ eines anderen Kontos gesperrt, die keine laufende Kopie von Quintok hält; das Spiel rührt die Dateien anderer Konten nicht an</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made (%2)</source>
+        <translation>ihr Ordner „%1“ lässt sich nicht anlegen (%2)</translation>
+    </message>
+    <message>
+        <source>Quintok could not save &quot;%1&quot;: %2.</source>
+        <translation>Quintok konnte „%1“ nicht speichern: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot make the folder for your files &quot;%1&quot; (%2). The top ten and the options cannot be saved until it can be made.</source>
+        <translation>Quintok kann den Ordner für deine Dateien „%1“ nicht anlegen (%2). Bestenliste und Optionen lassen sich erst speichern, wenn er angelegt werden kann.</translation>
+    </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the account has none), so the top ten and the options cannot be saved</source>
+        <translation>kein Home-Ordner ist bekannt (HOME ist nicht gesetzt und das Konto hat keinen), daher lassen sich Bestenliste und Optionen nicht speichern</translation>
+    </message>
+    <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 — %3</translation>
     </message>

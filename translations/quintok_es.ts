@@ -853,6 +853,26 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
         <translation>Otra copia de Quintok mantiene «%1» bloqueado desde hace un rato (su archivo de bloqueo es «%2»). Reintentar para esperar de nuevo, o Cancelar para dejar el archivo sin guardar.</translation>
     </message>
     <message>
+        <source>it is held by another account&apos;s file &quot;%1&quot;, which no running copy of Quintok holds; the game leaves another account&apos;s files alone</source>
+        <translation>lo bloquea «%1», un archivo de otra cuenta que ninguna copia de Quintok en marcha tiene abierto; el juego no toca los archivos de otras cuentas</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made (%2)</source>
+        <translation>no se puede crear su carpeta «%1» (%2)</translation>
+    </message>
+    <message>
+        <source>Quintok could not save &quot;%1&quot;: %2.</source>
+        <translation>Quintok no pudo guardar «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot make the folder for your files &quot;%1&quot; (%2). The top ten and the options cannot be saved until it can be made.</source>
+        <translation>Quintok no puede crear la carpeta para tus archivos «%1» (%2). Las mejores puntuaciones y las opciones no se podrán guardar hasta que se pueda crear.</translation>
+    </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the account has none), so the top ten and the options cannot be saved</source>
+        <translation>no se conoce ninguna carpeta personal (HOME no está definida y la cuenta no tiene ninguna), así que las mejores puntuaciones y las opciones no se pueden guardar</translation>
+    </message>
+    <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 — %3</translation>
     </message>

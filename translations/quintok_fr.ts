@@ -853,6 +853,26 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
         <translation>Une autre copie de Quintok verrouille «&#xa0;%1&#xa0;» depuis un moment (son fichier de verrou est «&#xa0;%2&#xa0;»). Réessayer pour attendre encore, ou Annuler pour laisser le fichier non enregistré.</translation>
     </message>
     <message>
+        <source>it is held by another account&apos;s file &quot;%1&quot;, which no running copy of Quintok holds; the game leaves another account&apos;s files alone</source>
+        <translation>il est verrouillé par «&#xa0;%1&#xa0;», un fichier d’un autre compte qu’aucune copie de Quintok en cours ne détient&#xa0;; le jeu ne touche pas aux fichiers des autres comptes</translation>
+    </message>
+    <message>
+        <source>its folder &quot;%1&quot; cannot be made (%2)</source>
+        <translation>son dossier «&#xa0;%1&#xa0;» ne peut pas être créé (%2)</translation>
+    </message>
+    <message>
+        <source>Quintok could not save &quot;%1&quot;: %2.</source>
+        <translation>Quintok n’a pas pu enregistrer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot make the folder for your files &quot;%1&quot; (%2). The top ten and the options cannot be saved until it can be made.</source>
+        <translation>Quintok ne peut pas créer le dossier de vos fichiers «&#xa0;%1&#xa0;» (%2). Les meilleurs scores et les options ne pourront pas être enregistrés tant qu’il ne pourra pas être créé.</translation>
+    </message>
+    <message>
+        <source>no home folder is known (HOME is not set and the account has none), so the top ten and the options cannot be saved</source>
+        <translation>aucun dossier personnel n’est connu (HOME n’est pas défini et le compte n’en a pas), les meilleurs scores et les options ne peuvent donc pas être enregistrés</translation>
+    </message>
+    <message>
         <source>%1. %2 — %3</source>
         <translation>%1. %2 — %3</translation>
     </message>

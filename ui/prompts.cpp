@@ -5,6 +5,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QValidator>
 
 #include "storage/highscores.h"
 #include "storage/platform.h"
@@ -27,22 +28,44 @@ QMessageBox::StandardButton AskWithButtons(const QString& text, QMessageBox::Sta
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
+// Refuses an edit that would make the name longer than a name keeps.
+class NameLengthValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        return NameCharacters(input) <= NameLength ? Acceptable : Invalid;
+    }
+};
+
 const QString NamePromptName = QStringLiteral("namePrompt");
+const QString RetryBoxName = QStringLiteral("lockRetryBox");
 
 std::function<void(int)> SessionEnd;
+// Set once the session's end has arrived while a name or a save was pending:
+// from then on a held lock is answered KeepForLater, without a box.
+bool SessionEnding = false;
 
 void SessionSignalArrived(int signal)
 {
     const std::function<void(int)> end = SessionEnd;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* box = qobject_cast<QInputDialog*>(widget);
-        if (box == nullptr || box->objectName() != NamePromptName || !box->isVisible())
+        if (!widget->isVisible())
             continue;
-        if (box->textValue().isEmpty())
-            box->setTextValue(NamePromptDefault);
-        box->accept();
-        // Queued: the prompt's own loop ends first and the entry is saved
-        // before the event loop turns again.
+        if (auto* box = qobject_cast<QInputDialog*>(widget);
+            box != nullptr && box->objectName() == NamePromptName) {
+            if (box->textValue().isEmpty())
+                box->setTextValue(NamePromptDefault);
+            box->accept();
+        } else if (auto* retry = qobject_cast<QMessageBox*>(widget);
+                   retry != nullptr && retry->objectName() == RetryBoxName) {
+            retry->done(QMessageBox::Retry);
+        } else {
+            continue;
+        }
+        // Queued: the box's own loop ends first and the entry is saved, or
+        // kept for the next start, before the event loop turns again.
+        SessionEnding = true;
         QMetaObject::invokeMethod(
             qApp, [end, signal] { end(signal); }, Qt::QueuedConnection);
         return;
@@ -55,6 +78,7 @@ void SessionSignalArrived(int signal)
 void EndWithTheSession(std::function<void(int signal)> end)
 {
     SessionEnd = end ? std::move(end) : [](int signal) { platform::EndAsBy(signal); };
+    SessionEnding = false;
     platform::WhenTheSessionEnds(SessionSignalArrived);
 }
 
@@ -80,9 +104,11 @@ Prompts DialogPrompts()
         dialog.setLabelText(label);
         dialog.setInputMode(QInputDialog::TextInput);
         dialog.setTextValue(defaultText);
-        // The box takes no more characters than a name keeps.
+        // The box takes no more characters than a name keeps, counted as
+        // storage counts them (code points), not as UTF-16 units: an emoji
+        // is one character.
         if (auto* edit = dialog.findChild<QLineEdit*>())
-            edit->setMaxLength(NameLength);
+            edit->setValidator(new NameLengthValidator(edit));
         // The prompt is the label of the text field, which a screen reader
         // reads as the field takes the focus; told as the box's description
         // too, it was heard twice. The description says what led to the
@@ -110,8 +136,18 @@ Prompts DialogPrompts()
     };
     prompts.RunModal = [](QDialog& dialog) { dialog.exec(); };
     prompts.AskRetry = [](const FileProblem& held) {
-        return AskWithButtons(LockRetryQuestion(held), QMessageBox::Retry | QMessageBox::Cancel,
-                              QMessageBox::Retry) == QMessageBox::Retry;
+        // As the session ends no box opens: its loop would let the end run
+        // before the entry is kept.
+        if (SessionEnding)
+            return RetryAnswer::KeepForLater;
+        QMessageBox box(QMessageBox::NoIcon, Translated(ProgramTitle), LockRetryQuestion(held),
+                        QMessageBox::Retry | QMessageBox::Cancel, QApplication::activeWindow());
+        box.setObjectName(RetryBoxName);
+        box.setDefaultButton(QMessageBox::Retry);
+        const int button = box.exec();
+        if (SessionEnding)
+            return RetryAnswer::KeepForLater;
+        return button == QMessageBox::Retry ? RetryAnswer::Retry : RetryAnswer::Cancel;
     };
     return prompts;
 }

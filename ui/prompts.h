@@ -36,7 +36,7 @@ struct Prompts {
     std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled
     std::function<void(QDialog&)> RunModal;             // shows a window modally until it closes
-    RetryPrompt AskRetry;  // modal Retry/Cancel box, no icon, for a held lock; true for Retry
+    RetryPrompt AskRetry;  // modal Retry/Cancel box, no icon, for a held lock
 };
 
 // Tells the player each problem through ShowMessage, when there is one, in
@@ -50,9 +50,12 @@ Prompts DialogPrompts();
 // Lets the desktop session's end (SIGTERM, SIGHUP) end the program. When the
 // name prompt of DialogPrompts is open, it is first answered with the text
 // typed so far ("-" when the box is empty), so that the entry is recorded
-// and saved; end then runs once the event loop turns again. end(signal)
-// ends the program; by default as the signal would have ended it. Called
-// again, it replaces end.
+// and saved; when its Retry/Cancel box for a held lock is open, it is
+// answered so that the save is tried once more. From then on a lock still
+// held is answered KeepForLater without a box, so that the entry waits in
+// the pending file for the next start. end then runs once the event loop
+// turns again. end(signal) ends the program; by default as the signal
+// would have ended it. Called again, it replaces end.
 void EndWithTheSession(std::function<void(int signal)> end = {});
 
 }  // namespace quintok

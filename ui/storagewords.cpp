@@ -52,6 +52,20 @@ QString ReasonText(const FileProblem& problem)
                    "quintok::Texts",
                    "another copy of Quintok kept the file locked (its lock file is \"%1\")")
             .arg(problem.Other);
+    case Reason::LockOfAnotherAccount:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "it is held by another account's file \"%1\", which "
+                                           "no running copy of Quintok holds; the game leaves "
+                                           "another account's files alone")
+            .arg(problem.Other);
+    case Reason::FolderNotMade:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "its folder \"%1\" cannot be made (%2)")
+            .arg(problem.Other, problem.Detail);
+    case Reason::NoHomeFolder:
+        return QCoreApplication::translate(
+            "quintok::Texts", "no home folder is known (HOME is not set and the account has "
+                              "none), so the top ten and the options cannot be saved");
     case Reason::FolderNameNotEncodable:
         return QCoreApplication::translate("quintok::Texts",
                                            "its name is not valid in this system's encoding, so "
@@ -68,11 +82,23 @@ QString FileProblemText(const FileProblem& problem)
     const QString why = ReasonText(problem);
     switch (problem.What) {
     case FileProblem::Action::Save:
+        if (problem.NoEarlierFile) {
+            return QCoreApplication::translate("quintok::Texts",
+                                               "Quintok could not save \"%1\": %2.")
+                .arg(problem.Path, why);
+        }
         return QCoreApplication::translate(
                    "quintok::Texts",
                    "Quintok could not save \"%1\": %2. Your earlier file is unchanged.")
             .arg(problem.Path, why);
     case FileProblem::Action::Folder:
+        if (problem.Why == FileProblem::Reason::FolderNotMade) {
+            return QCoreApplication::translate(
+                       "quintok::Texts",
+                       "Quintok cannot make the folder for your files \"%1\" (%2). The top ten "
+                       "and the options cannot be saved until it can be made.")
+                .arg(problem.Path, problem.Detail);
+        }
         return QCoreApplication::translate("quintok::Texts",
                                            "Quintok cannot use its program folder \"%1\": %2.")
             .arg(problem.Path, why);

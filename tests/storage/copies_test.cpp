@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 
 namespace quintok::test {
@@ -162,7 +163,7 @@ TEST(CopiesAtOnce, ASaveWhileAnotherCopyHoldsTheLockPastTheWaitIsAskedAboutAndNe
                     held = problem;
                     if (c.retry)
                         other.Stop();
-                    return c.retry;
+                    return c.retry ? RetryAnswer::Retry : RetryAnswer::Cancel;
                 };
             }
             std::optional<FileProblem> problem;
@@ -295,6 +296,16 @@ TEST(ProgramFolder, ANameThatIsNotUtf8SendsTheFilesToThePlayersFolderAndIsToldAn
         ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
         ::close(fd);
     }
+    // Its files seed the player's folder as a read-only folder's do.
+    for (const auto& [name, bytes] : {std::pair{QByteArray("System.txt"), OptionsFile},
+                                      std::pair{QByteArray("High Scores.txt"),
+                                                ScoresWithFirst(300, "Ann")}}) {
+        const QByteArray at = folder + '/' + name;
+        const int fd = ::open(at.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, bytes.constData(), size_t(bytes.size())), bytes.size());
+        ::close(fd);
+    }
     const QString data = place.File("data");
     const QByteArray printed =
         RunRaw(program, {"-", "folder"},
@@ -309,6 +320,8 @@ TEST(ProgramFolder, ANameThatIsNotUtf8SendsTheFilesToThePlayersFolderAndIsToldAn
                             + ' ' + QFile::encodeName(data) + "/quintok/")
         << printed.toStdString();
     EXPECT_TRUE(QFileInfo(data + "/quintok").isDir());
+    EXPECT_EQ(ReadBytes(data + "/quintok/System.txt"), OptionsFile);
+    EXPECT_EQ(ReadBytes(data + "/quintok/High Scores.txt"), ScoresWithFirst(300, "Ann"));
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/High Scores.txt")));
 }
 

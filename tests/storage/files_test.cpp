@@ -6,6 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QCoreApplication>
+#include <memory>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <csignal>
 #include <ctime>
 #include <gtest/gtest.h>
 #include <fcntl.h>
@@ -370,51 +375,286 @@ qint64 EndedProcessId()
     return child;
 }
 
-TEST(Locks, ALockOfACopyThatEndedIsRemovedWhateverItsModeAndOnlyItsSavesLeftoversGo)
+// The line a save writes into its lock naming its temporary file.
+QByteArray TemporaryRecordOf(const QString& path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return "quintok-save " + QByteArray::number(quint64(status.st_dev)) + ' '
+           + QByteArray::number(quint64(status.st_ino)) + '\n';
+}
+
+TEST(Locks, ALockOfACopyThatEndedIsRemovedWhateverItsModeAndOnlyTheTemporaryItsSaveRecordedGoes)
 {
     for (const FileCase& c : BothFiles()) {
         for (const mode_t lockMode : {mode_t(0644), mode_t(0444), mode_t(0000)}) {
             SCOPED_TRACE(std::string(c.what) + ", lock mode " + std::to_string(lockMode));
             TempFolder folder;
             ASSERT_TRUE(WriteBytes(folder.File(c.name), ValidContent(c.name)));
-            // A player's own file of a name like a save's leftover, made
-            // before the copy took its lock, stays.
-            ASSERT_TRUE(WriteBytes(folder.File(c.name + ".backup"), "kept"));
             const QString lockPath = folder.File(c.name + ".lock");
+            // What QSaveFile of the killed copy left between its two steps,
+            // recorded in its lock...
+            const QString leftover = folder.File(c.name + ".Xy12Zw");
+            ASSERT_TRUE(WriteBytes(leftover, "cut short"));
             ASSERT_TRUE(WriteBytes(lockPath, QByteArray::number(EndedProcessId()) + "\nquintok\n"
-                                                 + QSysInfo::machineHostName().toUtf8() + "\n"));
-            // What QSaveFile of the killed copy left between its two steps.
-            ASSERT_TRUE(WriteBytes(folder.File(c.name + ".Xy12Zw"), "cut short"));
+                                                 + QSysInfo::machineHostName().toUtf8() + "\n"
+                                                 + TemporaryRecordOf(leftover)));
+            // ...and the player's own files of names like it, made after the
+            // crash, one of them also of six letters and digits.
+            const QStringList own = {c.name + ".backup", c.name + ".v1orig", c.name + ".Ab12Cd"};
+            for (const QString& name : own)
+                ASSERT_TRUE(WriteBytes(folder.File(name), "kept"));
             ASSERT_EQ(::chmod(QFile::encodeName(lockPath).constData(), lockMode), 0);
-            // An unreadable lock tells nothing but its age: it is made
-            // old, and the player's file older still.
-            if (lockMode == 0) {
-                const auto age = [](const QString& path, int seconds) {
-                    const timespec when = {time(nullptr) - seconds, 0};
-                    const timespec times[2] = {when, when};
-                    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0);
-                };
-                ASSERT_EQ(age(lockPath, 60), 0);
-                ASSERT_EQ(age(folder.File(c.name + ".backup"), 120), 0);
-            }
             const QString folderPath = folder.Path();
-            const QString name = c.name;
             const auto save = c.save;
             // As an account the lock file's mode binds.
             EXPECT_TRUE(test::RunAsPlayer(folderPath, [&] {
                 PLAYER_CHECK(save(folderPath) == std::nullopt);
-                PLAYER_CHECK(!QFileInfo::exists(folderPath + name + ".lock"));
-                PLAYER_CHECK(ReadBytes(folderPath + name + ".backup") == "kept");
+                PLAYER_CHECK(!QFileInfo::exists(lockPath));
                 return true;
             }));
-            QStringList expected = {c.name, c.name + ".backup"};
+            QStringList expected = own;
+            expected << c.name;
+            // A lock that cannot be read names no temporary: nothing but the
+            // lock goes.
+            if (lockMode == 0)
+                expected << c.name + ".Xy12Zw";
             expected.sort();
             QStringList entries = folder.Entries();
             entries.sort();
             EXPECT_EQ(entries, expected);
+            for (const QString& name : own)
+                EXPECT_EQ(ReadBytes(folder.File(name)), "kept");
         }
     }
 }
+
+// Sets a file's times seconds into the past.
+bool Age(const QString& path, int seconds)
+{
+    const timespec when = {time(nullptr) - seconds, 0};
+    const timespec times[2] = {when, when};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+// A process of this test, forked, that runs until the object goes: first
+// ready() in the child (true when it did its part), then a wait.
+class LiveProcess {
+public:
+    explicit LiveProcess(const std::function<bool()>& ready = {})
+    {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            return;
+        std::fflush(nullptr);
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            const char done = (!ready || ready()) ? 1 : 0;
+            [[maybe_unused]] const auto written = ::write(pipe[1], &done, 1);
+            for (;;)
+                ::pause();
+        }
+        char done = 0;
+        ready_ = pid_ > 0 && ::read(pipe[0], &done, 1) == 1 && done == 1;
+        ::close(pipe[0]);
+        ::close(pipe[1]);
+    }
+    ~LiveProcess()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+    }
+    LiveProcess(const LiveProcess&) = delete;
+    LiveProcess& operator=(const LiveProcess&) = delete;
+    bool Ready() const { return ready_; }
+    pid_t Pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ready_ = false;
+};
+
+// A process of this test that has ended and is not yet reaped: a zombie.
+class Zombie {
+public:
+    Zombie()
+    {
+        pid_ = ::fork();
+        if (pid_ == 0)
+            ::_exit(0);
+        siginfo_t info {};
+        ended_ = ::waitid(P_PID, id_t(pid_), &info, WEXITED | WNOWAIT) == 0;
+    }
+    ~Zombie() { ::waitpid(pid_, nullptr, 0); }
+    Zombie(const Zombie&) = delete;
+    Zombie& operator=(const Zombie&) = delete;
+    bool Ended() const { return ended_; }
+    pid_t Pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    bool ended_ = false;
+};
+
+// What QLockFile writes into a lock file: the process number, the program's
+// name, the host, the machine and the boot.
+QByteArray LockContent(qint64 pid, const QByteArray& program,
+                       const QByteArray& boot = QSysInfo::bootUniqueId())
+{
+    return QByteArray::number(pid) + '\n' + program + '\n' + QSysInfo::machineHostName().toUtf8()
+           + '\n' + QSysInfo::machineUniqueId() + '\n' + boot + '\n';
+}
+
+// The name of this test's program as QLockFile writes it, which its forked
+// processes share.
+QByteArray ThisProgram()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+}
+
+// One state a lock file beside the top ten can be in, and what a save that
+// meets it does.
+struct LockStateCase {
+    const char* name;
+    enum class Outcome {
+        Removed,       // the lock goes and the save goes ahead
+        Held,          // waited for, then the save is refused as held
+        AnotherAccount,  // left as it is and named as another account's file
+    } outcome;
+    // Sets the lock file up at lockPath; what must live while the save runs
+    // (a holder), or nothing. A skip message instead when the case cannot
+    // be set up by this account.
+    std::function<std::shared_ptr<void>(const QString& lockPath, std::string& skip)> plant;
+    // Paths that stay another account's while the player saves.
+    bool lockIsAnotherAccounts = false;
+};
+
+void PrintTo(const LockStateCase& c, std::ostream* out) { *out << c.name; }
+
+class LockStates : public ::testing::TestWithParam<LockStateCase> {};
+
+TEST_P(LockStates, AreToldApartThroughTheRealSave)
+{
+    const LockStateCase& c = GetParam();
+    using Outcome = LockStateCase::Outcome;
+    TempFolder folder;
+    const QString path = folder.File(HighScoresFileName);
+    const QString lockPath = path + ".lock";
+    const QByteArray before = ScoresWithFirst(100, "Old");
+    ASSERT_TRUE(WriteBytes(path, before));
+    // A player's own file of a name like a save's temporary, made after the
+    // lock, which a lock may name as its temporary file.
+    const QString own = path + ".v1orig";
+    ASSERT_TRUE(WriteBytes(own, "the player's notes"));
+    std::string skip;
+    const std::shared_ptr<void> holder = c.plant(lockPath, skip);
+    if (!skip.empty())
+        GTEST_SKIP() << skip;
+    ASSERT_TRUE(QFileInfo::exists(lockPath));
+
+    const QString folderPath = folder.Path();
+    const auto outcome = c.outcome;
+    EXPECT_TRUE(test::RunAsPlayer(
+        folderPath,
+        [&] {
+            HighScoreTable table(folderPath);
+            const bool inserted = table.RecordHighScore(0, 250, Answer("Ann"));
+            const auto problems = table.TakeProblems();
+            PLAYER_CHECK(inserted);
+            if (outcome == Outcome::Removed) {
+                PLAYER_CHECK(problems.empty());
+                PLAYER_CHECK(!QFileInfo::exists(lockPath));
+                PLAYER_CHECK(ReadBytes(path) == HighScoresFileBytes(table.HighScores));
+            } else {
+                PLAYER_CHECK(problems.size() == 1);
+                PLAYER_CHECK(problems[0].Why == (outcome == Outcome::Held
+                                                     ? FileProblem::Reason::LockHeld
+                                                     : FileProblem::Reason::LockOfAnotherAccount));
+                PLAYER_CHECK(problems[0].Other == lockPath);
+                PLAYER_CHECK(QFileInfo::exists(lockPath));
+                PLAYER_CHECK(ReadBytes(path) == before);
+            }
+            return true;
+        },
+        c.lockIsAnotherAccounts ? QStringList{lockPath} : QStringList{}));
+    EXPECT_EQ(ReadBytes(own), "the player's notes");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LockStates,
+    ::testing::Values(
+        // Another account's lock under a strict umask cannot be read; its copy
+        // is suspended in the middle of its save. Here the player's own lock
+        // made unreadable stands in for it, so that any account can run this.
+        LockStateCase{"UnreadableLockOfALiveCopy", LockStateCase::Outcome::Held,
+                      [](const QString& lockPath, std::string&) -> std::shared_ptr<void> {
+                          auto copy = std::make_shared<LiveProcess>([lockPath] {
+                              const int fd = ::open(QFile::encodeName(lockPath).constData(),
+                                                    O_RDWR | O_CREAT | O_EXCL, 0600);
+                              const QByteArray content = LockContent(::getpid(), ThisProgram());
+                              return fd >= 0 && ::flock(fd, LOCK_EX) == 0
+                                     && ::write(fd, content.constData(), size_t(content.size()))
+                                            == content.size();
+                          });
+                          if (!copy->Ready() || ::chmod(QFile::encodeName(lockPath).constData(), 0) != 0
+                              || !Age(lockPath, 60))
+                              return nullptr;
+                          return copy;
+                      }},
+        // The number of a copy that ended now belongs to another program.
+        LockStateCase{"ReusedNumberOfAnotherProgram", LockStateCase::Outcome::Removed,
+                      [](const QString& lockPath, std::string&) -> std::shared_ptr<void> {
+                          auto other = std::make_shared<LiveProcess>();
+                          WriteBytes(lockPath, LockContent(other->Pid(), "quintok"));
+                          return other;
+                      }},
+        // ...or to a process of the same program started after the lock.
+        LockStateCase{"ReusedNumberOfALaterProcess", LockStateCase::Outcome::Removed,
+                      [](const QString& lockPath, std::string&) -> std::shared_ptr<void> {
+                          auto later = std::make_shared<LiveProcess>();
+                          WriteBytes(lockPath, LockContent(later->Pid(), ThisProgram()));
+                          Age(lockPath, 60);
+                          return later;
+                      }},
+        // Written before the machine last booted, by a number that runs again.
+        LockStateCase{"AnotherBoot", LockStateCase::Outcome::Removed,
+                      [](const QString& lockPath, std::string&) -> std::shared_ptr<void> {
+                          auto running = std::make_shared<LiveProcess>();
+                          WriteBytes(lockPath, LockContent(running->Pid(), ThisProgram(),
+                                                           "0badb007-0000-4000-8000-000000000000"));
+                          return running;
+                      }},
+        LockStateCase{"ZombieHolder", LockStateCase::Outcome::Removed,
+                      [](const QString& lockPath, std::string&) -> std::shared_ptr<void> {
+                          auto zombie = std::make_shared<Zombie>();
+                          if (!zombie->Ended())
+                              return nullptr;
+                          WriteBytes(lockPath, LockContent(zombie->Pid(), ThisProgram()));
+                          return zombie;
+                      }},
+        // Dated in the past and naming the player's own file as its save's
+        // temporary file.
+        LockStateCase{"PlantedByAnotherAccount", LockStateCase::Outcome::AnotherAccount,
+                      [](const QString& lockPath, std::string& skip) -> std::shared_ptr<void> {
+                          if (::geteuid() != 0) {
+                              skip = "a file of another account needs root";
+                              return nullptr;
+                          }
+                          WriteBytes(lockPath, LockContent(EndedProcessId(), "quintok")
+                                                   + TemporaryRecordOf(lockPath.chopped(5)
+                                                                       + ".v1orig"));
+                          Age(lockPath, 3600);
+                          return nullptr;
+                      },
+                      true},
+        LockStateCase{"StaleOfThisAccount", LockStateCase::Outcome::Removed,
+                      [](const QString& lockPath, std::string&) -> std::shared_ptr<void> {
+                          WriteBytes(lockPath, LockContent(EndedProcessId(), ThisProgram()));
+                          return nullptr;
+                      }}),
+    [](const ::testing::TestParamInfo<LockStateCase>& info) { return std::string(info.param.name); });
 
 TEST(Locks, ALockOfACopyThatEndedInAFolderThatKeepsItIsNamedAsWhatBlocksTheSave)
 {
@@ -694,6 +934,54 @@ TEST(RecordHighScore, StoresNamesOfAnyScriptInUtf8AndReadsEarlierLatin1FilesAsBe
     EXPECT_EQ(listing[1].size(), 55);
 }
 
+TEST(RecordHighScore, ReadsEarlierWindows1252AndLatin1NamesAsTheyWereWrittenAndRewritesThemSo)
+{
+    TempFolder folder;
+    // Windows-1252: a Euro sign, curly quotes, S with caron and a trade mark
+    // sign, with a Latin-1 letter that both share; then Latin-1 alone.
+    const QByteArray file = "1,90,\"\x80 \x93Zo\xEB\x94 \x8A\x99     \"\r\n"
+                            "2,80,\"Jos\xE9 Mu\xF1oz     \"\r\n"
+                            + HighScoresFileBytes(DefaultHighScores()).mid(2 * 23);
+    ASSERT_TRUE(WriteBytes(folder.File("High Scores.txt"), file));
+    HighScoreTable table(folder.Path());
+    ASSERT_TRUE(table.RecordHighScore(0, 300, Answer("Ann")));
+    const QString windows = QString::fromUtf8("€ “Zoë” Š™     ");
+    const QString latin = QString::fromUtf8("José Muñoz     ");
+    EXPECT_EQ(table.HighScores[1].PlayerName, windows);
+    EXPECT_EQ(table.HighScores[2].PlayerName, latin);
+    const QList<QByteArray> lines = ReadBytes(folder.File("High Scores.txt")).split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[1], "2,90,\"" + windows.toUtf8() + "\"\r");
+    EXPECT_EQ(lines[2], "3,80,\"" + latin.toUtf8() + "\"\r");
+}
+
+TEST(RecordHighScore, KeepsAFileWithAnythingAfterItsTenthRecordBeforeTheFirstRewrite)
+{
+    const QByteArray whole = HighScoresFileBytes(DefaultHighScores());
+    const struct {
+        const char* what;
+        QByteArray after;
+        bool kept;
+    } cases[] = {
+        {"an eleventh record", "11,5,\"Eve            \"\r\n", true},
+        {"the player's notes", "Ann's best was 312, on the train\r\nand more\n", true},
+        {"blank lines only", "\r\n  \r\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder folder;
+        ASSERT_TRUE(WriteBytes(folder.File(HighScoresFileName), whole + c.after));
+        HighScoreTable table(folder.Path());
+        ASSERT_TRUE(table.RecordHighScore(0, 300, Answer("Ann")));
+        EXPECT_TRUE(table.TakeProblems().empty());
+        EXPECT_EQ(table.HighScores[0].Score, 300);
+        EXPECT_EQ(QFileInfo::exists(folder.File(DamagedHighScoresFileName)), c.kept);
+        if (c.kept) {
+            EXPECT_EQ(ReadBytes(folder.File(DamagedHighScoresFileName)), whole + c.after);
+        }
+    }
+}
+
 TEST(ChooseDataFolder, UsesThePlayersFolderAndSaysWhyWhenTheProgramFolderHasNoName)
 {
     TempFolder home;
@@ -713,24 +1001,69 @@ TEST(ChooseDataFolder, UsesThePlayersFolderAndSaysWhyWhenTheProgramFolderHasNoNa
     EXPECT_EQ(none, std::nullopt);
 }
 
-TEST(ChooseDataFolder, KeepsTheProgramFoldersFilesWhenThePlayersFolderCannotBeMade)
+TEST(ChooseDataFolder, APlayersFolderThatCannotBeMadeIsToldAtTheStartAndNamedByEachSave)
 {
-    TempFolder program;
-    ASSERT_TRUE(WriteBytes(program.File("System.txt"), OptionsFile));
-    ASSERT_TRUE(WriteBytes(program.File("High Scores.txt"), ScoresWithFirst(300, "Ann")));
-    TempFolder place;
-    ASSERT_TRUE(WriteBytes(place.File("file"), "x"));
-    // Nothing can be made below a regular file, whoever asks.
-    const QString player = place.File("file") + PathSeparator() + "quintok" + PathSeparator();
-    const QString chosen =
-        ChooseDataFolder(program.Path(), player, [](const QString&) { return false; });
-    ASSERT_EQ(chosen, program.Path());
-    Settings settings;
-    EXPECT_EQ(settings.LoadOptionsFromFile(chosen), std::nullopt);
-    EXPECT_EQ(settings.NumberOfPlayers, 2);
-    HighScoreTable table(chosen);
-    table.LoadHighScores();
-    EXPECT_EQ(table.HighScores[0].Score, 300);
+    const struct {
+        const char* what;
+        // Makes what stands in the way below place; the player's folder.
+        std::function<QString(const QString& place)> prepare;
+        int error;
+    } cases[] = {
+        {"its parent is a file",
+         [](const QString& place) {
+             WriteBytes(place + "share", "x");
+             return place + "share/quintok/";
+         },
+         ENOTDIR},
+        {"its parent takes no new names",
+         [](const QString& place) {
+             QDir().mkdir(place + "share");
+             QFile::setPermissions(place + "share",
+                                   QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+             return place + "share/quintok/";
+         },
+         EACCES},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder program;
+        ASSERT_TRUE(WriteBytes(program.File("System.txt"), OptionsFile));
+        TempFolder place;
+        const QString player = c.prepare(place.Path());
+        const QString programPath = program.Path();
+        const QString reason = QString::fromLocal8Bit(std::strerror(c.error));
+        EXPECT_TRUE(test::RunAsPlayer(place.Path(), [&] {
+            std::optional<FileProblem> why;
+            const QString chosen = ChooseDataFolder(programPath, player,
+                                                    [](const QString&) { return false; }, &why);
+            PLAYER_CHECK(chosen == player);
+            PLAYER_CHECK(why.has_value());
+            PLAYER_CHECK(why->What == FileProblem::Action::Folder);
+            PLAYER_CHECK(why->Why == FileProblem::Reason::FolderNotMade);
+            PLAYER_CHECK(why->Path == player);
+            PLAYER_CHECK(why->Detail == reason);
+            HighScoreTable table(chosen);
+            table.LoadHighScores();
+            PLAYER_CHECK(table.RecordHighScore(0, 300, Answer("Ann")));
+            auto problems = table.TakeProblems();
+            PLAYER_CHECK(problems.size() == 1);
+            const auto options = Settings().SaveOptions(chosen, true, 3);
+            PLAYER_CHECK(options.has_value());
+            problems.push_back(*options);
+            for (const FileProblem& problem : problems) {
+                PLAYER_CHECK(problem.What == FileProblem::Action::Save);
+                PLAYER_CHECK(problem.Path.startsWith(player));
+                PLAYER_CHECK(problem.Why == FileProblem::Reason::FolderNotMade);
+                PLAYER_CHECK(problem.Other == player);
+                PLAYER_CHECK(problem.Detail == reason);
+                PLAYER_CHECK(problem.NoEarlierFile);
+            }
+            return true;
+        }));
+        QFile::setPermissions(place.File("share"), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                       | QFileDevice::ExeOwner);
+        EXPECT_EQ(ReadBytes(program.File("System.txt")), OptionsFile);
+    }
 }
 
 TEST(ChooseDataFolder, SeedsOnlyFilesWithinTheLimitAndLeavesTheCopiesThePlayersToRewrite)
@@ -771,6 +1104,35 @@ TEST(ChooseDataFolder, SeedsOnlyFilesWithinTheLimitAndLeavesTheCopiesThePlayersT
             return true;
         }));
     }
+}
+
+TEST(ChooseDataFolder, AnAccountWithoutHomeFolderKeepsTheProgramsFolderAndIsToldWhy)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "an account without an entry in the account database needs root";
+    TempFolder program;
+    const QString programPath = program.Path();
+    // An account the database does not know, without HOME.
+    const pid_t child = ::fork();
+    if (child == 0) {
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        const uid_t unknown = 54321;
+        if (::getpwuid(unknown) != nullptr || ::setgid(unknown) != 0 || ::setuid(unknown) != 0)
+            ::_exit(2);
+        const QString player = PlayerDataFolder();
+        std::optional<FileProblem> why;
+        const QString chosen = ChooseDataFolder(programPath, player,
+                                                [](const QString&) { return false; }, &why);
+        const bool told = why && why->What == FileProblem::Action::Folder
+                          && why->Why == FileProblem::Reason::NoHomeFolder
+                          && why->Path == programPath;
+        ::_exit(player.isEmpty() && chosen == programPath && told ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_TRUE(QDir(programPath).isEmpty());
 }
 
 TEST(PlayerDataFolder, ComesFromTheAccountDatabaseWhenHomeIsUnset)

@@ -404,6 +404,32 @@ TEST(ListHighScores, ShowsEachEntrysRankAsReadNotItsPlace)
     }
 }
 
+TEST(ListHighScores, ClosesTheDirectionMarksEachNameLeavesOpenAtTheEndOfItsLine)
+{
+    const struct {
+        const char16_t* name;
+        const char16_t* closers;
+    } cases[] = {
+        {u"\u202Eolleh", u"\u202C"},                 // a right-to-left override
+        {u"\u2067Ann\u202Bx", u"\u202C\u2069"},       // an embedding inside an isolate
+        {u"\u202Bx\u202C\u2068y\u2069", u""},          // closed by the player already
+        {u"\u2067a\u202Eb\u2069c\u202D", u"\u202C"},  // the isolate closes what it holds
+        {u"Ann", u""},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        HighScoreTable table(QString{});
+        table.HighScores = DefaultTable();
+        table.HighScores[0] = {1, 291, FitName(name)};
+        const QStringList lines = table.ListHighScores(QString()).split(QStringLiteral("\r\n"));
+        EXPECT_EQ(lines[0], QStringLiteral("1") + QString(20, u' ') + QStringLiteral("291")
+                                + QString(16, u' ') + FitName(name)
+                                + QString::fromUtf16(c.closers));
+        EXPECT_EQ(lines[1], DefaultListing.split(QStringLiteral("\r\n"))[1]);
+    }
+}
+
 TEST(ClearHighScores, AnsweredNoChangesNeitherFileNorTableNorListing)
 {
     TempFolder folder;
@@ -478,6 +504,45 @@ TEST(ClearHighScores, AnsweredYesClaimsNoClearingWhenTheFileCannotBeRemoved)
     ExpectTable(table.HighScores, DefaultTable());
     EXPECT_TRUE(QFileInfo(folder.File("High Scores.txt/inside")).isDir());
     EXPECT_EQ(table.TakeProblems().size(), 1u);
+}
+
+TEST(ClearHighScores, NeverDeletesAFileItCannotReadAndClearsThePlayersLinkWhereItLeads)
+{
+    const QByteArray scores = "1,300,\"Ann            \"\r\n" + DefaultScoresFile.mid(23);
+    {
+        SCOPED_TRACE("a file the player cannot read");
+        TempFolder folder;
+        const QString path = folder.File("High Scores.txt");
+        ASSERT_TRUE(WriteBytes(path, scores));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::WriteOwner));
+        const QString folderPath = folder.Path();
+        EXPECT_TRUE(test::RunAsPlayer(folderPath, [&] {
+            HighScoreTable table(folderPath);
+            PLAYER_CHECK(!table.ClearHighScores([] { return true; }));
+            const auto problems = table.TakeProblems();
+            PLAYER_CHECK(problems.size() == 1);
+            PLAYER_CHECK(problems[0].Why == FileProblem::Reason::Unreadable);
+            PLAYER_CHECK(problems[0].Path == path);
+            return true;
+        }));
+        ASSERT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        EXPECT_EQ(ReadBytes(path), scores);
+    }
+    {
+        SCOPED_TRACE("the player's own link to a file elsewhere");
+        TempFolder folder;
+        TempFolder elsewhere;
+        ASSERT_TRUE(WriteBytes(elsewhere.File("scores.txt"), scores));
+        ASSERT_TRUE(QFile::link(elsewhere.File("scores.txt"), folder.File("High Scores.txt")));
+        HighScoreTable table(folder.Path());
+        table.LoadHighScores();
+        ASSERT_EQ(table.HighScores[0].Score, 300);
+        EXPECT_TRUE(table.ClearHighScores([] { return true; }));
+        EXPECT_TRUE(table.TakeProblems().empty());
+        EXPECT_TRUE(QFileInfo(folder.File("High Scores.txt")).isSymLink());
+        EXPECT_EQ(ReadBytes(elsewhere.File("scores.txt")), DefaultScoresFile);
+        ExpectTable(table.HighScores, DefaultTable());
+    }
 }
 
 TEST(SaveHighScores, LeavesThePreviousFileWholeAndNoTemporaryFileWhenTheWriteFails)

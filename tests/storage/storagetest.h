@@ -5,6 +5,7 @@
 #include "storage/highscores.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <array>
 #include <QDir>
 #include <QDirIterator>
@@ -124,9 +125,11 @@ inline constexpr uid_t NobodyId = 65534;
 
 // Runs body in a child process as an account that permission bits bind: the
 // tests' own, or nobody when they run as root, to whom folder and what is in
-// it are handed first. True when body returned true; body tells on stderr
-// what went wrong.
-inline bool RunAsPlayer(const QString& folder, const std::function<bool()>& body)
+// it are handed first, all but the paths in othersFiles, which stay another
+// account's. True when body returned true; body tells on stderr what went
+// wrong.
+inline bool RunAsPlayer(const QString& folder, const std::function<bool()>& body,
+                        const QStringList& othersFiles = {})
 {
     const bool root = ::geteuid() == 0;
     if (root) {
@@ -136,7 +139,13 @@ inline bool RunAsPlayer(const QString& folder, const std::function<bool()>& body
                                          | QDir::NoDotAndDotDot,
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {
-            if (::lchown(QFile::encodeName(entries.next()).constData(), NobodyId, NobodyId) != 0)
+            const QString entry = QDir::cleanPath(entries.next());
+            const bool others = std::any_of(othersFiles.begin(), othersFiles.end(),
+                                            [&entry](const QString& path) {
+                                                return QDir::cleanPath(path) == entry;
+                                            });
+            if (!others
+                && ::lchown(QFile::encodeName(entry).constData(), NobodyId, NobodyId) != 0)
                 return false;
         }
     }

@@ -63,6 +63,28 @@ inline std::vector<FileProblemCase> FileProblemCases()
              + "another copy of Quintok kept the file locked (its lock file is "
                "\"/games/High Scores.txt.lock\")"
              + saveEnd},
+        {"LockOfAnotherAccount", {A::Save, file, R::LockOfAnotherAccount, {}, lock},
+         saveStart
+             + "it is held by another account's file \"/games/High Scores.txt.lock\", which no "
+               "running copy of Quintok holds; the game leaves another account's files alone"
+             + saveEnd},
+        {"FolderNotMade",
+         {A::Save, QStringLiteral("/home/ann/.local/share/quintok/High Scores.txt"),
+          R::FolderNotMade, QStringLiteral("Not a directory"),
+          QStringLiteral("/home/ann/.local/share/quintok/"), true},
+         QStringLiteral("Quintok could not save \"/home/ann/.local/share/quintok/High Scores.txt\": "
+                        "its folder \"/home/ann/.local/share/quintok/\" cannot be made (Not a "
+                        "directory).")},
+        {"FolderNotMadeAtTheStart",
+         {A::Folder, QStringLiteral("/home/ann/.local/share/quintok/"), R::FolderNotMade,
+          QStringLiteral("Permission denied"), {}},
+         QStringLiteral("Quintok cannot make the folder for your files "
+                        "\"/home/ann/.local/share/quintok/\" (Permission denied). The top ten and "
+                        "the options cannot be saved until it can be made.")},
+        {"NoHomeFolder", {A::Folder, QStringLiteral("/usr/lib/quintok/"), R::NoHomeFolder, {}, {}},
+         QStringLiteral("Quintok cannot use its program folder \"/usr/lib/quintok/\": no home "
+                        "folder is known (HOME is not set and the account has none), so the top "
+                        "ten and the options cannot be saved.")},
         {"FolderNameNotEncodable",
          {A::Folder, QStringLiteral("/opt/Spi\uFFFDle/"), R::FolderNameNotEncodable, {},
           QStringLiteral("/home/ann/.local/share/quintok/")},

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -74,6 +75,45 @@ TEST(NamePrompt, RefusesMoreThanFifteenCharactersAsTheyAreTypedAndKeepsItsTexts)
     });
     EXPECT_EQ(typed, QStringLiteral("Abcdefghijklmno"));
     EXPECT_EQ(answer, QStringLiteral("Abcdefghijklmno"));
+}
+
+TEST(NamePrompt, CountsCharactersNotUtf16Units)
+{
+    const QString emoji = QString::fromUtf8("\xF0\x9F\x8E\xB2");  // a die, two UTF-16 units
+    const struct {
+        const char* what;
+        QString typed;  // each character typed as one key
+        QString kept;
+    } cases[] = {
+        {"sixteen emoji", emoji.repeated(16), emoji.repeated(15)},
+        {"fourteen letters and an emoji", QStringLiteral("Abcdefghijklmn") + emoji,
+         QStringLiteral("Abcdefghijklmn") + emoji},
+        // A base letter and its accent make one composed letter.
+        {"fifteen letters typed with combining accents", QStringLiteral("e\u0301").repeated(15),
+         QStringLiteral("e\u0301").repeated(15)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString answer = AskAndAnswer([&](QInputDialog& box) {
+            auto* edit = box.findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            edit->clear();
+            for (qsizetype i = 0; i < c.typed.size(); ++i) {
+                // A surrogate pair, or a letter followed by its accent, is
+                // one key's text.
+                qsizetype length = 1;
+                if (c.typed.at(i).isHighSurrogate()
+                    || (i + 1 < c.typed.size() && c.typed.at(i + 1).unicode() == 0x0301))
+                    length = 2;
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, c.typed.mid(i, length),
+                                    Qt::NoModifier);
+                i += length - 1;
+            }
+            box.accept();
+        });
+        EXPECT_EQ(answer, c.kept);
+        EXPECT_EQ(FitName(answer).trimmed(), c.kept.normalized(QString::NormalizationForm_C));
+    }
 }
 
 TEST(NamePrompt, ACancelledBoxAnswersTheEmptyText)
@@ -175,6 +215,93 @@ TEST(NamePrompt, TheSessionEndingWhileItIsOpenRecordsTheEntryWithWhatWasTypedAnd
     EndWithTheSession();
 }
 
+TEST(Session, EndingWhileAnotherCopyHoldsTheLockKeepsTheEntryForTheNextStartWithoutAWord)
+{
+    const struct {
+        const char* what;
+        bool atRetryBox;  // the end arrives at the Retry box, else at the name prompt
+    } cases[] = {{"at the name prompt", false}, {"at the Retry box", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        const QString path = folder.path() + QStringLiteral("/High Scores.txt");
+        testing::ScriptedRandom random;
+        ProgramState state(folder.path() + QLatin1Char('/'), random, DialogPrompts());
+        state.HighScores.LoadHighScores();
+        const QByteArray before = [&] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        // Another copy, suspended in the middle of its save.
+        auto other = std::make_unique<QLockFile>(path + QStringLiteral(".lock"));
+        ASSERT_TRUE(other->tryLock(0));
+        std::vector<int> ended;
+        EndWithTheSession([&ended](int signal) { ended.push_back(signal); });
+
+        int messages = 0;
+        bool signalled = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* open = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QInputDialog*>(open); box != nullptr && box->isVisible()) {
+                auto* edit = box->findChild<QLineEdit*>();
+                edit->clear();
+                QTest::keyClicks(edit, QStringLiteral("Zed"));
+                if (c.atRetryBox) {
+                    box->accept();
+                } else if (!signalled) {
+                    signalled = true;
+                    std::raise(SIGTERM);
+                }
+            } else if (auto* message = qobject_cast<QMessageBox*>(open);
+                       message != nullptr && message->isVisible()) {
+                ++messages;
+                if (c.atRetryBox && !signalled) {
+                    signalled = true;
+                    std::raise(SIGTERM);
+                } else {
+                    message->reject();
+                }
+            }
+        });
+        poll.start(10);
+        const bool inserted = state.HighScores.RecordHighScore(
+            0, 250,
+            [&](int index) {
+                return state.Dialogs.AskText(NamePromptText(index), NamePromptTitle(),
+                                             NamePromptDefault);
+            },
+            state.Dialogs.AskRetry);
+        poll.stop();
+
+        EXPECT_TRUE(signalled);
+        EXPECT_TRUE(inserted);
+        EXPECT_TRUE(state.HighScores.TakeProblems().empty());
+        // Only the Retry box the end arrived at, and nothing after it.
+        EXPECT_EQ(messages, c.atRetryBox ? 1 : 0);
+        EXPECT_TRUE(ended.empty());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ended, std::vector<int>{SIGTERM});
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+        file.close();
+        EXPECT_TRUE(QFile::exists(folder.path() + QLatin1Char('/') + PendingHighScoresFileName));
+
+        // The other copy lets go; the next start merges the entry.
+        other.reset();
+        HighScoreTable next(folder.path() + QLatin1Char('/'));
+        next.LoadHighScores();
+        EXPECT_EQ(next.HighScores[0].Score, 250);
+        EXPECT_EQ(next.HighScores[0].PlayerName, FitName(QStringLiteral("Zed")));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readLine().toStdString(),
+                  "1,250,\"" + FitName(QStringLiteral("Zed")).toStdString() + "\"\r\n");
+        EXPECT_FALSE(QFile::exists(folder.path() + QLatin1Char('/') + PendingHighScoresFileName));
+    }
+    EndWithTheSession();
+}
+
 TEST(Session, EndingWhileNoNamePromptIsOpenEndsTheProgramAtOnce)
 {
     for (const int signal : {SIGTERM, SIGHUP}) {
@@ -214,7 +341,7 @@ TEST(Prompts, TheLockQuestionOffersRetryAndCancelUnderTheProgramsTitleAndEnterRe
                 buttons << button->text().remove(QLatin1Char('&'));
             Press(box, c.key);
         });
-        EXPECT_EQ(prompts.AskRetry(held), c.retry);
+        EXPECT_EQ(prompts.AskRetry(held), c.retry ? RetryAnswer::Retry : RetryAnswer::Cancel);
         EXPECT_EQ(title, ProgramTitle);
         EXPECT_EQ(text, question);
         buttons.sort();
