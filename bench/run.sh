@@ -45,3 +45,11 @@ if command -v valgrind >/dev/null 2>&1 && [ -x "$build/bench/map_watch" ]; then
   echo "== Instructions until the window is mapped (callgrind; repeatable where times are not)"
   "$root/bench/callgrind_startup.sh" "$build"
 fi
+
+if [ -x "$build/bench/expert_bench" ]; then
+  echo
+  echo "== The expert: the collective table from nothing, advice and whole games"
+  echo "   (the individual table takes minutes: $build/bench/expert_bench table individual)"
+  "$build/bench/expert_bench" table collective
+  "$build/bench/expert_bench" play collective 2000
+fi

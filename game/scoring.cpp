@@ -219,6 +219,8 @@ DiceValues Sorted(DiceValues dice) {
 
 }  // namespace
 
+bool IsFiveOfAKind(const DiceValues& dice) { return KindAt(Sorted(dice), 1) == 5; }
+
 std::int32_t ScoreOf(Category category, const DiceValues& dice) {
     const DiceValues sorted = Sorted(dice);
     if (category == Category::Quintok) return QuintokScore(sorted, {});

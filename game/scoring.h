@@ -90,6 +90,10 @@ std::vector<std::string> ListOpenCategories(const PlayerCard& card);
 // Dice not rolled (0) show no face.
 std::int32_t ScoreOf(Category category, const DiceValues& dice);
 
+// Five rolled dice of one face, in any order: what QUINTOK scores 50 for,
+// and what adds 100 to a QUINTOK cell that already holds points.
+bool IsFiveOfAKind(const DiceValues& dice);
+
 struct CategoryScore {
     Category Which = Category::Ones;
     // What a submission would add to the card: for a QUINTOK that holds

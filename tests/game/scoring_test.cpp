@@ -413,5 +413,61 @@ TEST(SubmitToCategory, AcceptsExactlyWhatTheListOffers) {
     EXPECT_EQ(CalculateTotals(card).TotalScore, 36);
 }
 
+TEST(ScoreOf, IsWhatASubmissionWritesIntoAnOpenCell) {
+    // Every sorted set of five dice, unrolled ones (0) included, in every
+    // category: the score the expert counts with is the one the card gets.
+    int compared = 0;
+    for (int a = 0; a <= 6; ++a)
+        for (int b = a; b <= 6; ++b)
+            for (int c = b; c <= 6; ++c)
+                for (int d = c; d <= 6; ++d)
+                    for (int e = d; e <= 6; ++e) {
+                        const DiceValues sorted{static_cast<std::int16_t>(a), static_cast<std::int16_t>(b),
+                                                static_cast<std::int16_t>(c), static_cast<std::int16_t>(d),
+                                                static_cast<std::int16_t>(e)};
+                        for (int i = 0; i < CategoryCount; ++i) {
+                            const auto category = static_cast<Category>(i);
+                            PlayerCard card = FreshCard();
+                            DiceValues dice = sorted;
+                            ASSERT_NE(SubmitToCategory(CategoryNames[static_cast<std::size_t>(i)], dice, card).Outcome,
+                                      SubmitOutcome::Refused);
+                            ASSERT_EQ(CellOf(card, category), std::to_string(ScoreOf(category, sorted)))
+                                << Describe(sorted) << CategoryNames[static_cast<std::size_t>(i)];
+                            ++compared;
+                        }
+                    }
+    EXPECT_EQ(compared, 462 * CategoryCount);
+}
+
+TEST(ScoreOf, UnrolledDiceShowNoFace) {
+    // A die of 0 counts in no kind, full house, five of a kind or large
+    // straight; it adds nothing to a sum and leaves the faces present as
+    // they are.
+    struct Case {
+        DiceValues sorted;
+        Category category;
+        int score;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 5, 6}, Category::ThreeOfAKind, 0},
+        {{0, 0, 0, 5, 6}, Category::FullHouse, 0},
+        {{0, 0, 5, 5, 5}, Category::FullHouse, 0},
+        {{0, 0, 5, 5, 5}, Category::ThreeOfAKind, 15},
+        {{0, 4, 4, 4, 4}, Category::FourOfAKind, 16},
+        {{0, 0, 0, 0, 0}, Category::FullHouse, 0},
+        {{0, 0, 0, 0, 0}, Category::Quintok, 0},
+        {{0, 1, 2, 3, 4}, Category::LargeStraight, 0},
+        {{0, 1, 2, 3, 4}, Category::SmallStraight, 30},
+        {{0, 3, 3, 6, 6}, Category::Chance, 18},
+        {{2, 2, 2, 2, 2}, Category::Quintok, 50},
+        {{2, 2, 2, 2, 2}, Category::FullHouse, 25},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ScoreOf(c.category, c.sorted), c.score)
+            << Describe(c.sorted) << CategoryNames[static_cast<std::size_t>(c.category)];
+        EXPECT_EQ(IsFiveOfAKind(c.sorted), c.sorted[0] != 0 && c.sorted[0] == c.sorted[4]);
+    }
+}
+
 }  // namespace
 }  // namespace quintok

@@ -68,16 +68,18 @@ QString ManualPage(const QString& root)
 // Every file of an installed tree, whether installed or unpacked.
 void ExpectInstalledTree(const QString& root)
 {
-    const QFileInfo program(root + QStringLiteral("/lib/quintok/quintok"));
-    EXPECT_TRUE(program.isFile() && !program.isSymLink()) << "the program in lib/quintok";
-    EXPECT_TRUE(program.isExecutable());
-
-    // bin/quintok: a relative link, so the tree can stand anywhere.
-    const std::filesystem::path link = (root + QStringLiteral("/bin/quintok")).toStdString();
-    ASSERT_TRUE(std::filesystem::is_symlink(link)) << "bin/quintok is no link";
-    EXPECT_EQ(std::filesystem::read_symlink(link), std::filesystem::path("../lib/quintok/quintok"));
-    EXPECT_EQ(QFileInfo(QString::fromStdString(link.string())).canonicalFilePath(),
-              program.canonicalFilePath());
+    // The game and the expert's command in lib/quintok, each with bin/NAME
+    // a relative link to it, so the tree can stand anywhere.
+    for (const QString& name : {QStringLiteral("quintok"), QStringLiteral("quintok-expert")}) {
+        const QFileInfo program(root + QStringLiteral("/lib/quintok/") + name);
+        EXPECT_TRUE(program.isFile() && !program.isSymLink()) << name.toStdString() << " in lib/quintok";
+        EXPECT_TRUE(program.isExecutable()) << name.toStdString();
+        const std::filesystem::path link = (root + QStringLiteral("/bin/") + name).toStdString();
+        ASSERT_TRUE(std::filesystem::is_symlink(link)) << "bin/" << name.toStdString() << " is no link";
+        EXPECT_EQ(std::filesystem::read_symlink(link), std::filesystem::path("../lib/quintok/" + name.toStdString()));
+        EXPECT_EQ(QFileInfo(QString::fromStdString(link.string())).canonicalFilePath(),
+                  program.canonicalFilePath());
+    }
 
     EXPECT_TRUE(QFileInfo(MenuEntry(root)).isFile()) << "the menu entry";
     EXPECT_TRUE(QFileInfo(Metainfo(root)).isFile()) << "the metainfo";
@@ -88,6 +90,8 @@ void ExpectInstalledTree(const QString& root)
     QSvgRenderer svg(SvgIcon(root));
     EXPECT_TRUE(svg.isValid()) << "the scalable icon";
     EXPECT_TRUE(QFileInfo(ManualPage(root)).isFile()) << "the manual page";
+    EXPECT_TRUE(QFileInfo(root + QStringLiteral("/" QUINTOK_INSTALL_MANDIR "/man6/quintok-expert.6")).isFile())
+        << "the expert's manual page";
 
     // The Debian package's own files stay out of these trees.
     for (const char* debianOnly : {"/games", "/share/doc/quintok/copyright"})

@@ -84,6 +84,8 @@ TEST_F(DebianPackage, HoldsTheProgramItsGamesLinkMenuEntryIconsMetainfoManualPag
     const QList<Expected> files = {
         {QStringLiteral("./usr/lib/quintok/quintok"), program, {}},
         {QStringLiteral("./usr/games/quintok"), link, QStringLiteral("../lib/quintok/quintok")},
+        {QStringLiteral("./usr/lib/quintok/quintok-expert"), program, {}},
+        {QStringLiteral("./usr/games/quintok-expert"), link, QStringLiteral("../lib/quintok/quintok-expert")},
         {QStringLiteral("./usr/share/applications/%1.desktop").arg(Id), data, {}},
         {QStringLiteral("./usr/share/icons/hicolor/48x48/apps/%1.png").arg(Id), data, {}},
         {QStringLiteral("./usr/share/icons/hicolor/256x256/apps/%1.png").arg(Id), data, {}},
@@ -92,6 +94,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsGamesLinkMenuEntryIconsMetainfoManualPag
         {QStringLiteral("./usr/share/doc/quintok/copyright"), data, {}},
         {QStringLiteral("./usr/share/doc/quintok/changelog.gz"), data, {}},
         {QStringLiteral("./usr/share/man/man6/quintok.6.gz"), data, {}},
+        {QStringLiteral("./usr/share/man/man6/quintok-expert.6.gz"), data, {}},
     };
 
     const QMap<QString, PackedEntry> entries = FileList();

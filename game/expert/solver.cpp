@@ -1,0 +1,239 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <condition_variable>
+#include <limits>
+#include <mutex>
+#include <thread>
+
+#include "game/expert/dicespace.h"
+#include "game/expert/expert.h"
+#include "game/expert/kernels.h"
+#include "game/expert/layout.h"
+
+namespace quintok::expert {
+
+using namespace detail;
+
+namespace {
+
+// The fixed point of a position with QUINTOK holding points is solved until
+// one more turn changes its value by no more than this.
+constexpr double FixedPointTolerance = 1e-10;
+
+// How many lanes one worker computes at once: all of a group's in
+// collective mode, where a turn's scratch is small; in individual mode few
+// enough that a turn's positions stay near the processor.
+constexpr int CollectiveChunk = UpperCap + 1;
+constexpr int IndividualChunk = 16;
+
+bool Reaches(const CardPosition& root, const Group& group) {
+    const int rootMask = MaskOf(root.Open);
+    if ((group.Mask & ~rootMask) != 0 || group.Turns > root.TurnsLeft) return false;
+    return root.Quintok == QuintokCell::Open || group.Quintok == root.Quintok;
+}
+
+struct Worker {
+    CollectiveScratch collective;
+    IndividualScratch individual;
+    std::vector<double> stop, out, x0, x1, g0, g1, five;
+};
+
+}  // namespace
+
+class Solver {
+public:
+    Solver(RollMode mode, const SolveOptions& options) : mode_(mode), options_(options) {}
+
+    Table Run() {
+        const Layout& layout = TheLayout();
+        table_.mode_ = mode_;
+        table_.values_.assign(layout.ValueCount(), std::numeric_limits<double>::quiet_NaN());
+        // Every group of one number of turns depends only on groups of one
+        // turn less (and on itself), so a level's groups are shared out
+        // among the workers.
+        std::size_t totalLanes = 0;
+        // A level's positions with QUINTOK holding points come after the
+        // others, whose values make their first guesses.
+        for (int turns = 1; turns <= MaxTurns; ++turns) {
+            for (int mask = 0; mask < Masks; ++mask)
+                for (int q = 0; q < 3; ++q) {
+                    const Group group{mask, static_cast<QuintokCell>(q), turns};
+                    if (layout.Offset(group) < 0) continue;
+                    if (options_.Root && !Reaches(*options_.Root, group)) continue;
+                    levels_[static_cast<std::size_t>(2 * turns + (group.Quintok == QuintokCell::Scored ? 1 : 0))]
+                        .push_back(group);
+                    totalLanes += static_cast<std::size_t>(layout.Lanes(group));
+                }
+        }
+        const int threads = options_.Threads > 0
+                                ? options_.Threads
+                                : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+        for (std::size_t stage = 2; stage < levels_.size(); ++stage) {
+            next_.store(0);
+            running_ = threads;
+            std::vector<std::thread> workers;
+            for (int w = 0; w < threads; ++w)
+                workers.emplace_back([this, stage] {
+                    Work(levels_[stage]);
+                    std::lock_guard lock(mutex_);
+                    --running_;
+                    done_.notify_all();
+                });
+            {
+                std::unique_lock lock(mutex_);
+                while (running_ > 0) {
+                    done_.wait_for(lock, std::chrono::milliseconds(100));
+                    if (options_.OnProgress && totalLanes > 0) {
+                        lock.unlock();
+                        options_.OnProgress(static_cast<double>(lanesDone_.load()) / static_cast<double>(totalLanes));
+                        lock.lock();
+                    }
+                }
+            }
+            for (auto& worker : workers) worker.join();
+        }
+        if (options_.OnProgress) options_.OnProgress(1.0);
+        return std::move(table_);
+    }
+
+private:
+    void Work(const std::vector<Group>& level) {
+        Worker worker;
+        for (;;) {
+            const std::size_t g = next_.fetch_add(1);
+            if (g >= level.size()) return;
+            SolveGroup(level[g], worker);
+        }
+    }
+
+    void Turn(const double* stop, int lanes, double* out, Worker& worker) const {
+        if (mode_ == RollMode::Collective)
+            CollectiveTurn(stop, lanes, out, worker.collective);
+        else
+            IndividualTurn(TableSchedule(), stop, lanes, out, worker.individual);
+    }
+
+    void SolveGroup(const Group& group, Worker& worker) {
+        const Layout& layout = TheLayout();
+        const auto& sums = layout.Sums(FilledUpper(group.Mask));
+        const int chunk = mode_ == RollMode::Collective ? CollectiveChunk : IndividualChunk;
+        double* values = table_.values_.data() + layout.Offset(group);
+        for (std::size_t first = 0; first < sums.size(); first += static_cast<std::size_t>(chunk)) {
+            const std::size_t last = std::min(sums.size(), first + static_cast<std::size_t>(chunk));
+            std::vector<int> upper(sums.begin() + static_cast<std::ptrdiff_t>(first),
+                                   sums.begin() + static_cast<std::ptrdiff_t>(last));
+            // The individual kernel takes its lanes eight at a time: a short
+            // chunk is filled up with copies of its last lane.
+            if (mode_ == RollMode::Individual)
+                while (upper.size() % 8 != 0) upper.push_back(upper.back());
+            worker.out.resize(upper.size());
+            SolveLanes(group, upper, worker.out.data(), worker);
+            std::copy_n(worker.out.begin(), last - first, values + first);
+        }
+        lanesDone_.fetch_add(sums.size());
+    }
+
+    void SolveLanes(const Group& group, const std::vector<int>& upper, double* out, Worker& worker) {
+        const int lanes = static_cast<int>(upper.size());
+        const std::size_t n = upper.size();
+        worker.stop.resize(KeepSpace::Outcomes * n);
+        StopValues(table_.values_, group, upper, worker.stop.data());
+        if (group.Quintok != QuintokCell::Scored) {
+            Turn(worker.stop.data(), lanes, out, worker);
+            return;
+        }
+        // With QUINTOK holding points, a five of a kind may add 100 and
+        // leave the position as it was: its value v solves v = T(v), where
+        // T(x) is the turn's value when that bonus is worth 100 + x. T is
+        // convex, piecewise linear and rises by less than x does, so the
+        // secant steps from two points below v climb to it from below and
+        // reach it exactly once both points lie on its last linear piece.
+        // The 16-bit limit of the cell is left out: some three hundred
+        // bonuses in one game are beyond any play the values could change.
+        std::vector<int> fives;
+        for (int o = 0; o < KeepSpace::Outcomes; ++o)
+            if (Keeps().FiveOfAKind[static_cast<std::size_t>(o)]) fives.push_back(o);
+        worker.five.resize(fives.size() * n);
+        for (std::size_t f = 0; f < fives.size(); ++f)
+            std::copy_n(worker.stop.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(fives[f]) * n), n,
+                        worker.five.begin() + static_cast<std::ptrdiff_t>(f * n));
+        const auto evaluate = [&](const std::vector<double>& x, std::vector<double>& t) {
+            for (std::size_t f = 0; f < fives.size(); ++f)
+                for (std::size_t i = 0; i < n; ++i)
+                    worker.stop[static_cast<std::size_t>(fives[f]) * n + i] =
+                        std::max(worker.five[f * n + i], ExtraQuintok + x[i]);
+            t.resize(n);
+            Turn(worker.stop.data(), lanes, t.data(), worker);
+        };
+        // The first guess: the position with QUINTOK scratched, plus what
+        // holding points in it was worth with one turn less. Where there is
+        // no such position, playing on from one turn less, which is never
+        // worth more.
+        auto& x0 = worker.x0;
+        auto& x1 = worker.x1;
+        auto& g0 = worker.g0;
+        auto& g1 = worker.g1;
+        x0.resize(n);
+        const Group fewer{group.Mask, group.Quintok, group.Turns - 1};
+        const Group scratched{group.Mask, QuintokCell::Scratched, group.Turns};
+        const Group fewerScratched{group.Mask, QuintokCell::Scratched, group.Turns - 1};
+        for (std::size_t i = 0; i < n; ++i) {
+            const double below = Lookup(table_.values_, fewer, upper[i]);
+            const double guess = Lookup(table_.values_, scratched, upper[i]) + below -
+                                 Lookup(table_.values_, fewerScratched, upper[i]);
+            x0[i] = std::isnan(guess) ? below : guess;
+        }
+        evaluate(x0, g0);
+        x1 = g0;
+        for (std::size_t i = 0; i < n; ++i) g0[i] -= x0[i];
+        evaluate(x1, g1);
+        for (std::size_t i = 0; i < n; ++i) g1[i] -= x1[i];
+        for (int step = 0; step < 100; ++step) {
+            bool settled = true;
+            for (std::size_t i = 0; i < n; ++i) {
+                if (std::abs(g1[i]) <= FixedPointTolerance) continue;
+                settled = false;
+                const double slope = g1[i] - g0[i];
+                const double next = slope < 0 ? x1[i] - g1[i] * (x1[i] - x0[i]) / slope : x1[i] + g1[i];
+                x0[i] = x1[i];
+                g0[i] = g1[i];
+                x1[i] = next;
+            }
+            if (settled) break;
+            evaluate(x1, g1);
+            for (std::size_t i = 0; i < n; ++i) g1[i] -= x1[i];
+        }
+        for (std::size_t i = 0; i < n; ++i) out[i] = x1[i] + g1[i];
+    }
+
+    RollMode mode_;
+    SolveOptions options_;
+    Table table_;
+    std::array<std::vector<Group>, 2 * (MaxTurns + 1)> levels_;
+    std::atomic<std::size_t> next_{0};
+    std::atomic<std::size_t> lanesDone_{0};
+    std::mutex mutex_;
+    std::condition_variable done_;
+    int running_ = 0;
+};
+
+Table Solve(RollMode mode, const SolveOptions& options) { return Solver(mode, options).Run(); }
+
+std::size_t Table::ValueCount() { return TheLayout().ValueCount(); }
+
+std::optional<Table> Table::FromValues(RollMode mode, std::vector<double> values) {
+    if (values.size() != ValueCount()) return std::nullopt;
+    Table table;
+    table.mode_ = mode;
+    table.values_ = std::move(values);
+    return table;
+}
+
+double Table::Value(const CardPosition& position) const {
+    if (CheckPosition(position)) return std::numeric_limits<double>::quiet_NaN();
+    return Lookup(values_, GroupOf(position), std::min(position.UpperSum, UpperCap));
+}
+
+}  // namespace quintok::expert
