@@ -54,6 +54,7 @@ TurnReport Match::EndTurn(const TurnResult& turn) {
     // The result is scored on a copy first, so one that does not fit the
     // card changes nothing.
     PlayerCard card = game_.CurrentCard;
+    const bool bonusBefore = UpperBonusShortfall(card) == 0;
     if (!turn.DiceRolled && (turn.Scored || turn.BonusRoll)) return report;
     if (turn.Scored) {
         DiceValues dice = turn.Dice;
@@ -74,6 +75,7 @@ TurnReport Match::EndTurn(const TurnResult& turn) {
     report.Scored = turn.Scored;
     report.Points = turn.Scored ? CellValue(CellOf(now, *turn.Scored)) : 0;
     report.BonusRoll = turn.BonusRoll;
+    report.UpperBonusWon = !bonusBefore && UpperBonusShortfall(now) == 0;
     report.Totals = CalculateTotals(now);
     report.TurnsLeft = now.TurnsLeft;
     // A turn that had not begun leaves whose turn it is as it was.

@@ -41,6 +41,7 @@ struct TurnReport {
     std::optional<Category> Scored;
     std::int32_t Points = 0;  // the value of the scored cell after the turn
     bool BonusRoll = false;
+    bool UpperBonusWon = false;  // this turn brought the upper sum to the bonus
     CardTotals Totals;          // of the player's card after the turn
     std::int16_t TurnsLeft = 0;
     bool CardFinished = false;  // that was the card's last turn

@@ -94,8 +94,8 @@ private:
     void TellStartupProblems();
     // After a card's last turn: the top-ten check with the total the game
     // reports, and the players' places once the whole game is over.
-    void FinishCard(const TurnReport& report, const TurnResult& turn, bool bonusWon);
-    void AnnounceTurn(const TurnReport& report, const TurnResult& turn, bool bonusWon);
+    void FinishCard(const TurnReport& report, const TurnResult& turn);
+    void AnnounceTurn(const TurnReport& report, const TurnResult& turn);
     QString ResultText(const TurnReport& report, const TurnResult& turn) const;
     // What a roll button tells after its name: the player's standing, the
     // table's keys until the first turn of the game ends, and whose turn it

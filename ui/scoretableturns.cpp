@@ -32,7 +32,6 @@ void FrmMain::RollerClicked(int index)
 {
     if (!state_.Game.BeginTurn(index))
         return;
-    const bool bonusBefore = UpperBonusShortfall(state_.Game.CurrentCard()) == 0;
     TurnResult turn;
     {
         FrmRoller roller(state_, this);
@@ -49,15 +48,14 @@ void FrmMain::RollerClicked(int index)
     Q_ASSERT(report.Played);
     if (!report.Played)  // a result the card refuses: the turn ends with nothing scored
         report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false, turn.DiceRolled});
-    const bool bonusWon = !bonusBefore && UpperBonusShortfall(state_.Game.Card(index)) == 0;
     tableKeysTold_ = true;
     quietButton_ = report.Next.value_or(-1);
     for (int k = 0; k < state_.Game.NumberOfPlayers(); ++k)
         UpdateMainForm(k);
     if (report.CardFinished)
-        FinishCard(report, turn, bonusWon);
+        FinishCard(report, turn);
     else
-        AnnounceTurn(report, turn, bonusWon);
+        AnnounceTurn(report, turn);
     // The focus goes on to the roll button of whoever plays next, so its mark
     // shows whose turn it is and Space plays it. With every card finished it
     // stays where it is. The table is made the active window again: a
@@ -69,7 +67,7 @@ void FrmMain::RollerClicked(int index)
         columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
 }
 
-void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn, bool bonusWon)
+void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
 {
     // A total that enters the top ten opens the name prompt at once; the
     // turn's result is then its description, heard as it opens and before
@@ -94,7 +92,7 @@ void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn, bool 
         report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);
     // Said again as the table becomes active after the prompt and the top
     // ten, in place of the title.
-    AnnounceTurn(report, turn, bonusWon);
+    AnnounceTurn(report, turn);
     TellFileProblems(state_.Dialogs, state_.HighScores.TakeProblems());
     if (inserted)
         OpenInformation(ShowHighScores);
@@ -122,13 +120,13 @@ QString FrmMain::ResultText(const TurnReport& report, const TurnResult& turn) co
 // focus. "CHANCE 22. Total 22, 12 turns left."; in a game of several
 // players "Player 2: CHANCE 22. ...", as the next name heard is another
 // player's. The upper bonus is said when it is won, and the end of the game.
-void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn, bool bonusWon)
+void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn)
 {
     QStringList said;
     said << ResultText(report, turn) + QLatin1Char('.');
     if (state_.Game.NumberOfPlayers() > 1)
         said.front() = tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
-    if (bonusWon)
+    if (report.UpperBonusWon)
         said << tr("Upper bonus: %1.").arg(UpperBonus);
     if (report.GameOver)
         said << tr("Total %1. Game over.").arg(report.Totals.TotalScore);
