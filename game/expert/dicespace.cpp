@@ -226,6 +226,49 @@ IndividualSchedule BuildSchedule(bool full) {
     return plan;
 }
 
+IndividualSchedule LevelLocal(IndividualSchedule plan) {
+    // In the table schedule slots are given in the order of the ops, level
+    // by level: a level's slots become its ops' places within the level.
+    std::int32_t positionsBegin = 0, rollsBegin = 0, rollsBelowBegin = 0;
+    std::int32_t positionSlots = 0, rollSlots = 0;
+    for (std::size_t level = 0; level < plan.PositionLevelEnd.size(); ++level) {
+        const std::int32_t positionsEnd = plan.PositionLevelEnd[level];
+        const std::int32_t rollsEnd = plan.RollLevelEnd[level];
+        // Within a level the positions go by whether they can stop and by
+        // how many choices of a roll they have, so that the kernel's
+        // branches on these go the same way for long runs; their slots
+        // follow in that order.
+        const auto first = plan.PositionOps.begin() + positionsBegin;
+        const auto last = plan.PositionOps.begin() + positionsEnd;
+        std::stable_sort(first, last, [](const auto& a, const auto& b) {
+            return std::pair(a.Stop >= 0, a.RollsEnd - a.RollsBegin) < std::pair(b.Stop >= 0, b.RollsEnd - b.RollsBegin);
+        });
+        std::vector<std::int32_t> slotOf(static_cast<std::size_t>(positionsEnd - positionsBegin));
+        for (std::int32_t p = positionsBegin; p < positionsEnd; ++p) {
+            auto& op = plan.PositionOps[static_cast<std::size_t>(p)];
+            if (op.Slot == plan.RootSlot) plan.RootSlot = p - positionsBegin;
+            slotOf[static_cast<std::size_t>(op.Slot - positionsBegin)] = p - positionsBegin;
+            op.Slot = p - positionsBegin;
+            for (auto c = op.RollsBegin; c < op.RollsEnd; ++c) plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
+        }
+        for (std::int32_t r = rollsBegin; r < rollsEnd; ++r) {
+            auto& op = plan.RollOps[static_cast<std::size_t>(r)];
+            op.Slot -= rollsBegin;
+            for (auto& from : op.From) from = slotOf[static_cast<std::size_t>(from - positionsBegin)];
+        }
+        positionSlots = std::max(positionSlots, positionsEnd - positionsBegin);
+        rollSlots = std::max(rollSlots, rollsEnd - rollsBegin);
+        rollsBelowBegin = rollsBegin;
+        positionsBegin = positionsEnd;
+        rollsBegin = rollsEnd;
+    }
+    plan.PositionSlots = positionSlots;
+    plan.RollSlots = rollSlots;
+    plan.PositionSlot.clear();
+    plan.RollSlot.clear();
+    return plan;
+}
+
 }  // namespace
 
 int KeepSpace::IndexOf(const std::array<std::uint8_t, 6>& faces) const {
@@ -247,6 +290,15 @@ const IndividualSchedule& TableSchedule() {
 
 const IndividualSchedule& FullSchedule() {
     static const IndividualSchedule schedule = BuildSchedule(true);
+    return schedule;
+}
+
+}  // namespace quintok::expert::detail
+
+namespace quintok::expert::detail {
+
+const IndividualSchedule& LevelSchedule() {
+    static const IndividualSchedule schedule = LevelLocal(TableSchedule());
     return schedule;
 }
 

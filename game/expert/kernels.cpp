@@ -3,20 +3,74 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "game/expert/dicespace.h"
-
-// The two kernels are where the tables spend their time; where the compiler
-// can, each is built also for wider vector units and picks its build when
-// the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define QUINTOK_WIDE_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define QUINTOK_WIDE_VECTORS
-#endif
+#include "game/expert/lanes.h"
 
 namespace quintok::expert::detail {
+
+namespace {
+
+// The collective turn's links as flat lists: for each keep below five dice
+// its six children, and for every keep its parents padded to five with the
+// keep itself.
+struct CollectiveLinks {
+    std::array<std::array<std::int16_t, 6>, KeepSpace::Count> Child{};
+    std::array<std::array<std::int16_t, 5>, KeepSpace::Count> Parent{};
+    CollectiveLinks() {
+        const KeepSpace& keeps = Keeps();
+        for (std::size_t k = 0; k < KeepSpace::Count; ++k) {
+            Child[k] = keeps.Child[k];
+            Parent[k].fill(static_cast<std::int16_t>(k));
+            const auto begin = keeps.ParentsBegin[k];
+            for (auto p = begin; p < keeps.ParentsBegin[k + 1]; ++p)
+                Parent[k][static_cast<std::size_t>(p - begin)] = keeps.Parents[static_cast<std::size_t>(p)];
+        }
+    }
+};
+
+const CollectiveLinks& Links() {
+    static const CollectiveLinks links;
+    return links;
+}
+
+}  // namespace
+
+// One array of a value per keep, which stays in the processor's first-level
+// cache: each roll's keep values replace those of the keeps below five
+// dice, and the best keeps within each keep then replace them in turn,
+// smallest first, ending with the outcomes' values with one roll more.
+QUINTOK_WIDE_VECTORS
+void CollectiveTurn(const double* stop, std::size_t stride, double* out) {
+    const KeepSpace& keeps = Keeps();
+    const CollectiveLinks& links = Links();
+    alignas(64) Lanes8 value[KeepSpace::Count];
+    for (std::size_t o = 0; o < KeepSpace::Outcomes; ++o) std::memcpy(&value[o], stop + o * stride, sizeof(Lanes8));
+    const Lanes8 sixth = Lanes8{} + 1.0 / 6.0;
+    for (int rolls = 1; rolls <= 2; ++rolls) {
+        for (std::size_t k = KeepSpace::Outcomes; k < KeepSpace::Count; ++k) {
+            const auto& c = links.Child[k];
+            value[k] = (value[c[0]] + value[c[1]] + value[c[2]] + value[c[3]] + value[c[4]] + value[c[5]]) * sixth;
+        }
+        for (std::size_t k = KeepSpace::Count; k-- > 0;) {
+            const auto& p = links.Parent[k];
+            const Lanes8 a = QUINTOK_MAX(value[k], value[p[0]]);
+            const Lanes8 b = QUINTOK_MAX(value[p[1]], value[p[2]]);
+            const Lanes8 c = QUINTOK_MAX(value[p[3]], value[p[4]]);
+            const Lanes8 ab = QUINTOK_MAX(a, b);
+            value[k] = QUINTOK_MAX(ab, c);
+        }
+    }
+    // Before the first roll all five dice are rolled: the mean over the
+    // outcomes by their chances.
+    Lanes8 start{};
+    for (std::size_t o = 0; o < KeepSpace::Outcomes; ++o) start += keeps.Chance[o] * value[o];
+    std::memcpy(out, &start, sizeof(Lanes8));
+}
 
 QUINTOK_WIDE_VECTORS
 void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratch& scratch,
@@ -148,5 +202,150 @@ void IndividualTurn(const IndividualSchedule& schedule, const double* stop, int 
     const double* root = positions + static_cast<std::size_t>(schedule.RootSlot) * n;
     std::copy(root, root + n, out);
 }
+
+namespace {
+
+// The level schedule as the table kernel walks it. Within a level its
+// positions come in runs alike in whether they can stop and in how many
+// rolls they choose from; their slots follow one another, as do those of
+// the roll values. Slots are kept as byte offsets.
+struct LevelPlan {
+    struct Run {
+        bool Stops = false;
+        std::int32_t Choices = 0;  // 0 to 5
+        std::int32_t Count = 0;
+    };
+    std::vector<Run> Runs;
+    std::vector<std::int32_t> RunLevelEnd, RollLevelEnd;  // per level, into Runs and RollOps
+    std::vector<std::int32_t> Stops;    // the outcome of each position that can stop, in order
+    std::vector<std::int32_t> Choices;  // the roll values each position chooses from, in order
+    std::vector<std::int32_t> From;     // six positions for each roll value
+    std::int32_t PositionSlots = 0, RollSlots = 0, Root = 0;
+
+    LevelPlan() {
+        const IndividualSchedule& schedule = LevelSchedule();
+        constexpr auto size = static_cast<std::int32_t>(sizeof(Lanes8));
+        PositionSlots = schedule.PositionSlots;
+        RollSlots = schedule.RollSlots;
+        Root = schedule.RootSlot * size;
+        std::size_t p = 0, r = 0;
+        for (std::size_t level = 0; level < schedule.PositionLevelEnd.size(); ++level) {
+            for (std::int32_t slot = 0; p < static_cast<std::size_t>(schedule.PositionLevelEnd[level]); ++p, ++slot) {
+                const auto& op = schedule.PositionOps[p];
+                if (op.Slot != slot) throw std::logic_error("level schedule out of order");
+                const bool stops = op.Stop >= 0;
+                const std::int32_t choices = op.RollsEnd - op.RollsBegin;
+                if (Runs.size() == static_cast<std::size_t>(RunLevelEnd.empty() ? 0 : RunLevelEnd.back()) ||
+                    Runs.back().Stops != stops || Runs.back().Choices != choices)
+                    Runs.push_back(Run{stops, choices, 0});
+                ++Runs.back().Count;
+                if (stops) Stops.push_back(op.Stop);
+                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
+                    Choices.push_back(schedule.Rolls[static_cast<std::size_t>(c)] * size);
+            }
+            RunLevelEnd.push_back(static_cast<std::int32_t>(Runs.size()));
+            for (std::int32_t slot = 0; r < static_cast<std::size_t>(schedule.RollLevelEnd[level]); ++r, ++slot) {
+                const auto& op = schedule.RollOps[r];
+                if (op.Slot != slot) throw std::logic_error("level schedule out of order");
+                for (auto from : op.From) From.push_back(from * size);
+            }
+            RollLevelEnd.push_back(static_cast<std::int32_t>(r));
+        }
+    }
+};
+
+const LevelPlan& TheLevelPlan() {
+    static const LevelPlan plan;
+    return plan;
+}
+
+}  // namespace
+
+// One run of positions choosing among K roll values each.
+#define QUINTOK_POSITIONS(K, BEST)                                                              \
+    for (std::int32_t j = 0; j < run.Count; ++j, ++to, choice += (K)) {                          \
+        Lanes8 best;                                                                             \
+        if (run.Stops)                                                                           \
+            std::memcpy(&best, stop + static_cast<std::size_t>(*outcome++) * stride, sizeof best); \
+        else                                                                                     \
+            best = none;                                                                         \
+        BEST;                                                                                    \
+        *to = best;                                                                              \
+    }
+#define QUINTOK_BELOW(i) (*reinterpret_cast<const Lanes8*>(below + choice[i]))
+
+QUINTOK_WIDE_VECTORS
+void IndividualTurn(const double* stop, std::size_t stride, double* out, IndividualScratch& scratch) {
+    const LevelPlan& plan = TheLevelPlan();
+    // One lane value more, for the first slot's alignment.
+    scratch.Levels.resize(static_cast<std::size_t>(plan.PositionSlots + 2 * plan.RollSlots + 1) * Block);
+    const auto address = reinterpret_cast<std::uintptr_t>(scratch.Levels.data());
+    Lanes8* positions = reinterpret_cast<Lanes8*>((address + sizeof(Lanes8) - 1) / sizeof(Lanes8) * sizeof(Lanes8));
+    Lanes8* rollsOf[2] = {positions + plan.PositionSlots, positions + plan.PositionSlots + plan.RollSlots};
+    const Lanes8 sixth = Lanes8{} + 1.0 / 6.0;
+    const Lanes8 none = Lanes8{} - std::numeric_limits<double>::infinity();
+    const std::int32_t* outcome = plan.Stops.data();
+    const std::int32_t* choice = plan.Choices.data();
+    const std::int32_t* from = plan.From.data();
+    std::size_t k = 0, r = 0;
+    for (std::size_t level = 0; level < plan.RunLevelEnd.size(); ++level) {
+        const char* below = reinterpret_cast<const char*>(rollsOf[(level + 1) % 2]);
+        Lanes8* to = positions;
+        for (; k < static_cast<std::size_t>(plan.RunLevelEnd[level]); ++k) {
+            const LevelPlan::Run& run = plan.Runs[k];
+            switch (run.Choices) {
+                case 0:
+                    QUINTOK_POSITIONS(0, {})
+                    break;
+                case 1:
+                    QUINTOK_POSITIONS(1, best = QUINTOK_MAX(best, QUINTOK_BELOW(0)))
+                    break;
+                case 2:
+                    QUINTOK_POSITIONS(2, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        best = QUINTOK_MAX(best, x);
+                    })
+                    break;
+                case 3:
+                    QUINTOK_POSITIONS(3, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        const Lanes8 y = QUINTOK_MAX(best, QUINTOK_BELOW(2));
+                        best = QUINTOK_MAX(x, y);
+                    })
+                    break;
+                case 4:
+                    QUINTOK_POSITIONS(4, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        const Lanes8 y = QUINTOK_MAX(QUINTOK_BELOW(2), QUINTOK_BELOW(3));
+                        const Lanes8 xy = QUINTOK_MAX(x, y);
+                        best = QUINTOK_MAX(best, xy);
+                    })
+                    break;
+                default:
+                    QUINTOK_POSITIONS(5, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        const Lanes8 y = QUINTOK_MAX(QUINTOK_BELOW(2), QUINTOK_BELOW(3));
+                        const Lanes8 z = QUINTOK_MAX(best, QUINTOK_BELOW(4));
+                        const Lanes8 xy = QUINTOK_MAX(x, y);
+                        best = QUINTOK_MAX(xy, z);
+                    })
+                    break;
+            }
+        }
+        const char* at = reinterpret_cast<const char*>(positions);
+        Lanes8* rolls = rollsOf[level % 2];
+        for (; r < static_cast<std::size_t>(plan.RollLevelEnd[level]); ++r, ++rolls, from += 6) {
+#define QUINTOK_FACE(i) (*reinterpret_cast<const Lanes8*>(at + from[i]))
+            *rolls = (QUINTOK_FACE(0) + QUINTOK_FACE(1) + QUINTOK_FACE(2) + QUINTOK_FACE(3) + QUINTOK_FACE(4) +
+                      QUINTOK_FACE(5)) *
+                     sixth;
+#undef QUINTOK_FACE
+        }
+    }
+    std::memcpy(out, reinterpret_cast<const char*>(positions) + plan.Root, sizeof(Lanes8));
+}
+
+#undef QUINTOK_POSITIONS
+#undef QUINTOK_BELOW
 
 }  // namespace quintok::expert::detail
