@@ -201,6 +201,14 @@ IndividualSchedule BuildSchedule(bool full) {
             op.RollsEnd = static_cast<std::int32_t>(plan.Rolls.size());
             plan.PositionOps.push_back(op);
         }
+        // Within a level the positions go by whether they can stop and by
+        // how many choices of a roll they have, so that a kernel's branches
+        // on these go the same way for long runs.
+        std::stable_sort(plan.PositionOps.begin() + (plan.PositionLevelEnd.empty() ? 0 : plan.PositionLevelEnd.back()),
+                         plan.PositionOps.end(), [](const auto& a, const auto& b) {
+                             return std::pair(a.Stop >= 0, a.RollsEnd - a.RollsBegin) <
+                                    std::pair(b.Stop >= 0, b.RollsEnd - b.RollsBegin);
+                         });
         plan.PositionLevelEnd.push_back(static_cast<std::int32_t>(plan.PositionOps.size()));
         for (int roll = 0; roll < RestCount * 3; ++roll) {
             const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
@@ -234,15 +242,7 @@ IndividualSchedule LevelLocal(IndividualSchedule plan) {
     for (std::size_t level = 0; level < plan.PositionLevelEnd.size(); ++level) {
         const std::int32_t positionsEnd = plan.PositionLevelEnd[level];
         const std::int32_t rollsEnd = plan.RollLevelEnd[level];
-        // Within a level the positions go by whether they can stop and by
-        // how many choices of a roll they have, so that the kernel's
-        // branches on these go the same way for long runs; their slots
-        // follow in that order.
-        const auto first = plan.PositionOps.begin() + positionsBegin;
-        const auto last = plan.PositionOps.begin() + positionsEnd;
-        std::stable_sort(first, last, [](const auto& a, const auto& b) {
-            return std::pair(a.Stop >= 0, a.RollsEnd - a.RollsBegin) < std::pair(b.Stop >= 0, b.RollsEnd - b.RollsBegin);
-        });
+        // The slots follow the ops' order, runs of equal shape.
         std::vector<std::int32_t> slotOf(static_cast<std::size_t>(positionsEnd - positionsBegin));
         for (std::int32_t p = positionsBegin; p < positionsEnd; ++p) {
             auto& op = plan.PositionOps[static_cast<std::size_t>(p)];

@@ -140,67 +140,55 @@ void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratc
     std::copy(start, start + n, out);
 }
 
-namespace {
-
-// The individual turn over lanes taken Width at a time, so that each
-// position's best choice is gathered in registers and stored once.
-template <int Width>
-inline void IndividualLevels(const IndividualSchedule& schedule, const double* stop, std::size_t n,
-                             double* positions, double* rolls) {
+void IndividualTurn(const IndividualSchedule& schedule, const double* stop, double& out, IndividualScratch& scratch) {
     constexpr double sixth = 1.0 / 6.0;
     constexpr double none = -std::numeric_limits<double>::infinity();
+    // Left as they are: every slot is written before it is read.
+    if (!scratch.Positions) scratch.Positions.reset(new double[static_cast<std::size_t>(schedule.PositionSlots)]);
+    if (!scratch.Rolls) scratch.Rolls.reset(new double[static_cast<std::size_t>(schedule.RollSlots)]);
+    double* positions = scratch.Positions.get();
+    const double* rolls = scratch.Rolls.get();
+    const std::int32_t* choices = schedule.Rolls.data();
     std::size_t p = 0, r = 0;
     for (std::size_t level = 0; level < schedule.PositionLevelEnd.size(); ++level) {
+        // The positions of a level come in runs alike in whether they can
+        // stop and in how many rolls they choose from.
         for (; p < static_cast<std::size_t>(schedule.PositionLevelEnd[level]); ++p) {
             const auto& op = schedule.PositionOps[p];
-            for (std::size_t b = 0; b < n; b += Width) {
-                double best[Width];
-                if (op.Stop >= 0) {
-                    const double* s = stop + static_cast<std::size_t>(op.Stop) * n + b;
-                    for (int i = 0; i < Width; ++i) best[i] = s[i];
-                } else {
-                    for (int i = 0; i < Width; ++i) best[i] = none;
-                }
-                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c) {
-                    const double* roll =
-                        rolls + static_cast<std::size_t>(schedule.Rolls[static_cast<std::size_t>(c)]) * n + b;
-                    for (int i = 0; i < Width; ++i) best[i] = std::max(best[i], roll[i]);
-                }
-                double* to = positions + static_cast<std::size_t>(op.Slot) * n + b;
-                for (int i = 0; i < Width; ++i) to[i] = best[i];
+            double best = op.Stop >= 0 ? stop[op.Stop] : none;
+            const std::int32_t* c = choices + op.RollsBegin;
+            switch (op.RollsEnd - op.RollsBegin) {
+                case 5:
+                    best = std::max(std::max(best, rolls[c[4]]),
+                                    std::max(std::max(rolls[c[0]], rolls[c[1]]), std::max(rolls[c[2]], rolls[c[3]])));
+                    break;
+                case 4:
+                    best = std::max(best, std::max(std::max(rolls[c[0]], rolls[c[1]]), std::max(rolls[c[2]], rolls[c[3]])));
+                    break;
+                case 3:
+                    best = std::max(std::max(best, rolls[c[2]]), std::max(rolls[c[0]], rolls[c[1]]));
+                    break;
+                case 2:
+                    best = std::max(best, std::max(rolls[c[0]], rolls[c[1]]));
+                    break;
+                case 1:
+                    best = std::max(best, rolls[c[0]]);
+                    break;
+                default:
+                    break;
             }
+            positions[op.Slot] = best;
         }
         for (; r < static_cast<std::size_t>(schedule.RollLevelEnd[level]); ++r) {
             const auto& op = schedule.RollOps[r];
-            const double* c0 = positions + static_cast<std::size_t>(op.From[0]) * n;
-            const double* c1 = positions + static_cast<std::size_t>(op.From[1]) * n;
-            const double* c2 = positions + static_cast<std::size_t>(op.From[2]) * n;
-            const double* c3 = positions + static_cast<std::size_t>(op.From[3]) * n;
-            const double* c4 = positions + static_cast<std::size_t>(op.From[4]) * n;
-            const double* c5 = positions + static_cast<std::size_t>(op.From[5]) * n;
-            double* __restrict to = rolls + static_cast<std::size_t>(op.Slot) * n;
-            for (std::size_t i = 0; i < n; ++i)
-                to[i] = (c0[i] + c1[i] + c2[i] + c3[i] + c4[i] + c5[i]) * sixth;
+            const auto& f = op.From;
+            scratch.Rolls[static_cast<std::size_t>(op.Slot)] =
+                (positions[f[0]] + positions[f[1]] + positions[f[2]] + positions[f[3]] + positions[f[4]] +
+                 positions[f[5]]) *
+                sixth;
         }
     }
-}
-
-}  // namespace
-
-QUINTOK_WIDE_VECTORS
-void IndividualTurn(const IndividualSchedule& schedule, const double* stop, int lanes, double* out,
-                    IndividualScratch& scratch) {
-    const std::size_t n = static_cast<std::size_t>(lanes);
-    scratch.Positions.resize(static_cast<std::size_t>(schedule.PositionSlots) * n);
-    scratch.Rolls.resize(static_cast<std::size_t>(schedule.RollSlots) * n);
-    double* positions = scratch.Positions.data();
-    double* rolls = scratch.Rolls.data();
-    if (n % 8 == 0)
-        IndividualLevels<8>(schedule, stop, n, positions, rolls);
-    else
-        IndividualLevels<1>(schedule, stop, n, positions, rolls);
-    const double* root = positions + static_cast<std::size_t>(schedule.RootSlot) * n;
-    std::copy(root, root + n, out);
+    out = positions[schedule.RootSlot];
 }
 
 namespace {

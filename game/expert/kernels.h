@@ -4,6 +4,7 @@
 // is worth, so every step of the computation runs over them together.
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace quintok::expert::detail {
@@ -23,16 +24,15 @@ struct CollectiveScratch {
 void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratch& scratch,
                     std::vector<double>* levels = nullptr);
 
-// Individual mode, over one of the schedules of dicespace.h, for lanes
-// whose stop values are stop[o * lanes + i]. The values of its positions and
-// roll values are left in the scratch.
+// Individual mode, one lane over one of the schedules of dicespace.h, for
+// one turn's advice. The values of its positions and roll values are left
+// in the scratch.
 struct IndividualSchedule;
 struct IndividualScratch {
-    std::vector<double> Positions, Rolls;
+    std::unique_ptr<double[]> Positions, Rolls;
     std::vector<double> Levels;  // the level schedule's slots, eight lanes each
 };
-void IndividualTurn(const IndividualSchedule& schedule, const double* stop, int lanes, double* out,
-                    IndividualScratch& scratch);
+void IndividualTurn(const IndividualSchedule& schedule, const double* stop, double& out, IndividualScratch& scratch);
 // For the tables: eight lanes over the level schedule, which keeps two
 // levels at a time in the scratch.
 void IndividualTurn(const double* stop, std::size_t stride, double* out, IndividualScratch& scratch);
