@@ -234,27 +234,31 @@ IndividualSchedule BuildSchedule(bool full) {
     return plan;
 }
 
-IndividualSchedule LevelLocal(IndividualSchedule plan) {
-    // In the table schedule slots are given in the order of the ops, level
-    // by level: a level's slots become its ops' places within the level.
+// With rolls false the roll values keep their slots (one for every roll
+// value, as advice reads them) and only the positions' are counted afresh.
+IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
+    // A position's slot becomes its op's place within its level, so that a
+    // level's slots follow its ops' order, in runs of equal shape. In the
+    // table schedule roll slots are given in the order of the ops, level by
+    // level: a level's roll slots become their ops' places within it.
+    std::vector<std::int32_t> local(static_cast<std::size_t>(plan.PositionSlots), -1);
     std::int32_t positionsBegin = 0, rollsBegin = 0, rollsBelowBegin = 0;
     std::int32_t positionSlots = 0, rollSlots = 0;
     for (std::size_t level = 0; level < plan.PositionLevelEnd.size(); ++level) {
         const std::int32_t positionsEnd = plan.PositionLevelEnd[level];
         const std::int32_t rollsEnd = plan.RollLevelEnd[level];
-        // The slots follow the ops' order, runs of equal shape.
-        std::vector<std::int32_t> slotOf(static_cast<std::size_t>(positionsEnd - positionsBegin));
         for (std::int32_t p = positionsBegin; p < positionsEnd; ++p) {
             auto& op = plan.PositionOps[static_cast<std::size_t>(p)];
-            if (op.Slot == plan.RootSlot) plan.RootSlot = p - positionsBegin;
-            slotOf[static_cast<std::size_t>(op.Slot - positionsBegin)] = p - positionsBegin;
+            local[static_cast<std::size_t>(op.Slot)] = p - positionsBegin;
             op.Slot = p - positionsBegin;
-            for (auto c = op.RollsBegin; c < op.RollsEnd; ++c) plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
+            if (rolls)
+                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
+                    plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
         }
         for (std::int32_t r = rollsBegin; r < rollsEnd; ++r) {
             auto& op = plan.RollOps[static_cast<std::size_t>(r)];
-            op.Slot -= rollsBegin;
-            for (auto& from : op.From) from = slotOf[static_cast<std::size_t>(from - positionsBegin)];
+            if (rolls) op.Slot -= rollsBegin;
+            for (auto& from : op.From) from = local[static_cast<std::size_t>(from)];
         }
         positionSlots = std::max(positionSlots, positionsEnd - positionsBegin);
         rollSlots = std::max(rollSlots, rollsEnd - rollsBegin);
@@ -262,10 +266,13 @@ IndividualSchedule LevelLocal(IndividualSchedule plan) {
         positionsBegin = positionsEnd;
         rollsBegin = rollsEnd;
     }
+    plan.RootSlot = local[static_cast<std::size_t>(plan.RootSlot)];
     plan.PositionSlots = positionSlots;
-    plan.RollSlots = rollSlots;
+    if (rolls) {
+        plan.RollSlots = rollSlots;
+        plan.RollSlot.clear();
+    }
     plan.PositionSlot.clear();
-    plan.RollSlot.clear();
     return plan;
 }
 
@@ -298,7 +305,12 @@ const IndividualSchedule& FullSchedule() {
 namespace quintok::expert::detail {
 
 const IndividualSchedule& LevelSchedule() {
-    static const IndividualSchedule schedule = LevelLocal(TableSchedule());
+    static const IndividualSchedule schedule = LevelLocal(TableSchedule(), true);
+    return schedule;
+}
+
+const IndividualSchedule& AdviceSchedule() {
+    static const IndividualSchedule schedule = LevelLocal(FullSchedule(), false);
     return schedule;
 }
 

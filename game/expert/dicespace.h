@@ -103,5 +103,8 @@ const IndividualSchedule& FullSchedule();
 // roll values of even and odd levels take two (RollSlots each). The root is
 // slot RootSlot of the last level; PositionSlot and RollSlot are left empty.
 const IndividualSchedule& LevelSchedule();
+// The full schedule with only its positions' slots counted afresh at every
+// level: every roll value keeps its own slot (RollSlot), for advice.
+const IndividualSchedule& AdviceSchedule();
 
 }  // namespace quintok::expert::detail
