@@ -16,19 +16,38 @@ namespace quintok::expert::detail {
 namespace {
 
 // The collective turn's links as flat lists: for each keep below five dice
-// its six children, and for every keep its parents padded to five with the
-// keep itself.
+// its six children; and the keeps in the order their best keeps within are
+// found, smallest first and, within a size, in runs of keeps with as many
+// parents (one keep with one die less for each face it holds): each keep
+// followed by its parents.
 struct CollectiveLinks {
+    struct Run {
+        int Parents = 0;
+        int Count = 0;
+    };
     std::array<std::array<std::int16_t, 6>, KeepSpace::Count> Child{};
-    std::array<std::array<std::int16_t, 5>, KeepSpace::Count> Parent{};
+    std::vector<std::int16_t> Best;
+    std::vector<Run> Runs;
     CollectiveLinks() {
         const KeepSpace& keeps = Keeps();
-        for (std::size_t k = 0; k < KeepSpace::Count; ++k) {
-            Child[k] = keeps.Child[k];
-            Parent[k].fill(static_cast<std::int16_t>(k));
-            const auto begin = keeps.ParentsBegin[k];
-            for (auto p = begin; p < keeps.ParentsBegin[k + 1]; ++p)
-                Parent[k][static_cast<std::size_t>(p - begin)] = keeps.Parents[static_cast<std::size_t>(p)];
+        std::vector<int> order;
+        for (int k = KeepSpace::Count - 1; k >= 0; --k) order.push_back(k);
+        const auto parents = [&](int k) {
+            return keeps.ParentsBegin[static_cast<std::size_t>(k) + 1] - keeps.ParentsBegin[static_cast<std::size_t>(k)];
+        };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return std::pair(keeps.Size[static_cast<std::size_t>(a)], parents(a)) <
+                   std::pair(keeps.Size[static_cast<std::size_t>(b)], parents(b));
+        });
+        for (std::size_t k = 0; k < KeepSpace::Count; ++k) Child[k] = keeps.Child[k];
+        for (int k : order) {
+            const int n = parents(k);
+            if (n == 0) continue;  // the empty keep is its own best
+            if (Runs.empty() || Runs.back().Parents != n) Runs.push_back(Run{n, 0});
+            ++Runs.back().Count;
+            Best.push_back(static_cast<std::int16_t>(k));
+            const auto begin = keeps.ParentsBegin[static_cast<std::size_t>(k)];
+            for (auto p = begin; p < begin + n; ++p) Best.push_back(keeps.Parents[static_cast<std::size_t>(p)]);
         }
     }
 };
@@ -56,13 +75,51 @@ void CollectiveTurn(const double* stop, std::size_t stride, double* out) {
             const auto& c = links.Child[k];
             value[k] = (value[c[0]] + value[c[1]] + value[c[2]] + value[c[3]] + value[c[4]] + value[c[5]]) * sixth;
         }
-        for (std::size_t k = KeepSpace::Count; k-- > 0;) {
-            const auto& p = links.Parent[k];
-            const Lanes8 a = QUINTOK_MAX(value[k], value[p[0]]);
-            const Lanes8 b = QUINTOK_MAX(value[p[1]], value[p[2]]);
-            const Lanes8 c = QUINTOK_MAX(value[p[3]], value[p[4]]);
-            const Lanes8 ab = QUINTOK_MAX(a, b);
-            value[k] = QUINTOK_MAX(ab, c);
+        const std::int16_t* at = links.Best.data();
+        for (const auto& run : links.Runs) {
+#define QUINTOK_KEEPS(N, BEST)                                   \
+    for (int j = 0; j < run.Count; ++j, at += (N) + 1) {         \
+        Lanes8& best = value[at[0]];                             \
+        BEST;                                                    \
+    }
+#define QUINTOK_PARENT(i) value[at[(i) + 1]]
+            switch (run.Parents) {
+                case 1:
+                    QUINTOK_KEEPS(1, best = QUINTOK_MAX(best, QUINTOK_PARENT(0)))
+                    break;
+                case 2:
+                    QUINTOK_KEEPS(2, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        best = QUINTOK_MAX(best, a);
+                    })
+                    break;
+                case 3:
+                    QUINTOK_KEEPS(3, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        const Lanes8 b = QUINTOK_MAX(best, QUINTOK_PARENT(2));
+                        best = QUINTOK_MAX(a, b);
+                    })
+                    break;
+                case 4:
+                    QUINTOK_KEEPS(4, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        const Lanes8 b = QUINTOK_MAX(QUINTOK_PARENT(2), QUINTOK_PARENT(3));
+                        const Lanes8 ab = QUINTOK_MAX(a, b);
+                        best = QUINTOK_MAX(best, ab);
+                    })
+                    break;
+                default:
+                    QUINTOK_KEEPS(5, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        const Lanes8 b = QUINTOK_MAX(QUINTOK_PARENT(2), QUINTOK_PARENT(3));
+                        const Lanes8 c = QUINTOK_MAX(best, QUINTOK_PARENT(4));
+                        const Lanes8 ab = QUINTOK_MAX(a, b);
+                        best = QUINTOK_MAX(ab, c);
+                    })
+                    break;
+            }
+#undef QUINTOK_KEEPS
+#undef QUINTOK_PARENT
         }
     }
     // Before the first roll all five dice are rolled: the mean over the
