@@ -67,6 +67,11 @@ public:
                     totalLanes += static_cast<std::size_t>(layout.Lanes(group));
                 }
         }
+        // The groups with the most lanes first, so that a level ends on
+        // small groups and no worker waits long for the last one.
+        for (auto& level : levels_)
+            std::stable_sort(level.begin(), level.end(),
+                             [&](const Group& a, const Group& b) { return layout.Lanes(a) > layout.Lanes(b); });
         const int threads = options_.Threads > 0
                                 ? options_.Threads
                                 : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
