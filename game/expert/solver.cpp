@@ -24,8 +24,8 @@ namespace {
 constexpr double FixedPointTolerance = 1e-10;
 
 // How many lanes one worker computes at once: all of a group's in
-// collective mode, where a turn's scratch is small; in individual mode few
-// enough that a turn's positions stay near the processor.
+// collective mode; in individual mode one block of eight, whose stop values
+// then stay near the processor through its long turns.
 constexpr int CollectiveChunk = UpperCap + 1;
 constexpr int IndividualChunk = 8;
 
