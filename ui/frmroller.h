@@ -21,7 +21,6 @@ class QWidget;
 
 namespace quintok {
 
-
 // Told when "Submit to Category" is pressed before any die of the turn has
 // been rolled; nothing is scored and the turn goes on.
 inline const QString RollFirstMessage =
