@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/art.h"
+#include "ui/frmplayers.h"
 #include "ui/infowindow.h"
 #include "ui/look.h"
 #include "ui/storagewords.h"
@@ -81,6 +82,7 @@ void FrmMain::CreateMenus()
         // The first player's turn comes first.
         columns_.at(0).cmdRoller->setFocus(Qt::OtherFocusReason);
     });
+    addAction(file, "mnuPlayers", tr("&Players..."), [this] { OpenPlayers(); });
     addSeparator(file, "mnuSeparator");
     addAction(file, "mnuBestScores", tr("&High Scores"),
               [this] { OpenInformation(ShowHighScores); });
@@ -129,6 +131,13 @@ void FrmMain::OpenInformation(InfoModeValue mode)
 {
     state_.InfoMode = mode;
     OpenInfoWindow(state_, this);
+    RestoreFocus();
+}
+
+void FrmMain::OpenPlayers()
+{
+    FrmPlayers players(state_, this);
+    state_.Dialogs.RunModal(players);
     RestoreFocus();
 }
 

@@ -43,8 +43,12 @@ public:
     void MoveControls();
     // Writes card index and its totals into that player's column.
     void UpdateMainForm(int index);
-    // Starts a new game and shows the fresh columns of the active players.
+    // Starts a new game with the seats last chosen and shows the fresh
+    // columns of the active players.
     void InitializeGame();
+    // Writes the seats' names into the column heads and roll buttons, and
+    // marks the columns the computer plays.
+    void ShowSeatNames();
 
     // Where the focus goes back to after a window, menu or message: the roll
     // button of the player whose turn is next.
@@ -91,6 +95,7 @@ private:
     void KeepTitleBarOnScreen();
     void RollerClicked(int index);
     void OpenInformation(InfoModeValue mode);
+    void OpenPlayers();
     void TellStartupProblems();
     // After a card's last turn: the top-ten check with the total the game
     // reports, and the players' places once the whole game is over.

@@ -22,6 +22,7 @@
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/ruletexts.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
@@ -203,11 +204,18 @@ void FrmRoller::FormButtonVisibility()
     }
     cmdRollDice_->setText(RollDiceCaption(roller_));
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
-    setWindowTitle(tr("Quintok! - Dice Roller for Player %1")
-                       .arg(state_.Game.CurrentPlayer() + 1));
     // Said each turn as the window opens: the player, without the program's
     // name and the window's kind, which the screen reader adds.
-    setAccessibleName(tr("Dice, Player %1").arg(state_.Game.CurrentPlayer() + 1));
+    const int player = state_.Game.CurrentPlayer();
+    if (HasName(state_.GameSeats, player)) {
+        setWindowTitle(tr("Quintok! - Dice Roller for %1").arg(PlayerName(state_.GameSeats, player)));
+        setAccessibleName(tr("Dice, %1").arg(MarkedName(state_.GameSeats, player)));
+    } else {
+        setWindowTitle(tr("Quintok! - Dice Roller for Player %1").arg(player + 1));
+        setAccessibleName(IsComputer(state_.GameSeats, player)
+                              ? tr("Dice, %1").arg(MarkedName(state_.GameSeats, player))
+                              : tr("Dice, Player %1").arg(player + 1));
+    }
     NameRollControls();
 }
 

@@ -8,6 +8,7 @@
 #include "game/match.h"
 #include "ui/frmroller.h"
 #include "ui/ruletexts.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/storagewords.h"
 #include "ui/translate.h"
@@ -22,6 +23,8 @@ void FrmMain::InitializeGame()
     quietButton_ = -1;
     playerNames_ = {};
     setAccessibleName(QString());
+    state_.GameSeats = state_.Seats;
+    ShowSeatNames();
     state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
@@ -73,23 +76,37 @@ void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
     // turn's result is then its description, heard as it opens and before
     // its prompt, rather than only as the score table becomes active again.
     const NamePrompt askName = [&](int playerIndex) {
-        const QString prompt = NamePromptText(playerIndex);
-        const QString result = report.GameOver ? tr("Player %1: %2. Total %3. Game over.")
-                                               : tr("Player %1: %2. Total %3.");
+        const SeatSetup& seats = state_.GameSeats;
+        const bool named = HasName(seats, playerIndex);
+        // A seat's name is the name the prompt offers.
+        const QString prompt = named ? NamePromptText(PlayerName(seats, playerIndex))
+                                     : NamePromptText(playerIndex);
+        const QString offered = named ? PlayerName(seats, playerIndex) : NamePromptDefault;
+        // The name goes in with the other texts at once: a "%2" typed in a
+        // name stays as typed.
+        const QString result =
+            named ? (report.GameOver ? tr("%1: %2. Total %3. Game over.") : tr("%1: %2. Total %3."))
+                        .arg(PlayerName(seats, playerIndex), ResultText(report, turn),
+                             QString::number(report.Totals.TotalScore))
+                  : (report.GameOver ? tr("Player %1: %2. Total %3. Game over.")
+                                     : tr("Player %1: %2. Total %3."))
+                        .arg(report.Player + 1)
+                        .arg(ResultText(report, turn))
+                        .arg(report.Totals.TotalScore);
         const QString name =
             state_.Dialogs.AskTextDescribed
-                ? state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
-                                                  result.arg(report.Player + 1)
-                                                      .arg(ResultText(report, turn))
-                                                      .arg(report.Totals.TotalScore))
+                ? state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), offered, result)
             : state_.Dialogs.AskText
-                ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                ? state_.Dialogs.AskText(prompt, NamePromptTitle(), offered)
                 : QString();
         playerNames_.at(report.Player) = name.trimmed();
         return name;
     };
-    const bool inserted = state_.HighScores.RecordHighScore(
-        report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);
+    // The top ten is the people's: a computer's total never enters it.
+    const bool inserted =
+        !IsComputer(state_.GameSeats, report.Player) &&
+        state_.HighScores.RecordHighScore(report.Player, report.Totals.TotalScore, askName,
+                                          state_.Dialogs.AskRetry);
     // Said again as the table becomes active after the prompt and the top
     // ten, in place of the title.
     AnnounceTurn(report, turn);
@@ -98,12 +115,20 @@ void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
         OpenInformation(ShowHighScores);
 
     // The last open card of a game of two or more: the players' places, by
-    // the names typed at the name prompt where there are some.
+    // the names typed at the name prompt where there are some, otherwise by
+    // the seats' names; a computer's marked as such.
     if (!report.GameOver || !state_.Dialogs.ShowMessage)
         return;
     const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
+    std::array<QString, MaxPlayers> names = playerNames_;
+    for (int k = 0; k < MaxPlayers; ++k) {
+        if (IsComputer(state_.GameSeats, k))
+            names[k] = MarkedName(state_.GameSeats, k);
+        else if (names[k].isEmpty() && HasName(state_.GameSeats, k))
+            names[k] = PlayerName(state_.GameSeats, k);
+    }
     if (!ranking.empty())
-        state_.Dialogs.ShowMessage(RankingText(ranking, playerNames_));
+        state_.Dialogs.ShowMessage(RankingText(ranking, names));
 }
 
 // "SIXES 18", that the turn was lost, or that it had not begun.
@@ -125,7 +150,9 @@ void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn)
     QStringList said;
     said << ResultText(report, turn) + QLatin1Char('.');
     if (state_.Game.NumberOfPlayers() > 1)
-        said.front() = tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
+        said.front() = HasName(state_.GameSeats, report.Player)
+                           ? tr("%1: %2").arg(PlayerName(state_.GameSeats, report.Player), said.front())
+                           : tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
     if (report.UpperBonusWon)
         said << tr("Upper bonus: %1.").arg(UpperBonus);
     if (report.GameOver)

@@ -11,7 +11,7 @@ Chooser::Chooser(Level level, RollMode mode, std::uint64_t seed)
 double Chooser::CasualTemperature(RollMode mode) {
     // Measured over 10,000 games of each mode: a mean of about 207 in
     // collective mode and 210 in individual mode, where the expert scores
-    // about 257 and 303.
+    // about 256 and 305.
     return mode == RollMode::Collective ? 1.9 : 2.65;
 }
 
