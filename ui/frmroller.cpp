@@ -269,7 +269,13 @@ void FrmRoller::ShowHoldsAndRolls()
 
 void FrmRoller::RollDiceClicked()
 {
+    const int rollsBefore = roller_.RollsLeft;
+    std::array<bool, 5> rolled{};
+    for (int i = 0; i < 5; ++i)
+        rolled[i] = !roller_.HoldFlags[i];
     roller_.RollUnheldDice();
+    if (roller_.RollsLeft != rollsBefore)
+        state_.Game.NoteRoll(rolled, roller_.Dice);
     cmdRollDice_->setText(RollDiceCaption(roller_));
     // The last roll still draws its dice; only the button goes.
     if (!roller_.RollDiceShown())
@@ -289,7 +295,13 @@ void FrmRoller::RollDiceClicked()
 
 void FrmRoller::RollClicked(int index)
 {
+    const int rollsBefore = roller_.DieRollsLeft[index];
     roller_.RollDie(index + 1);
+    if (roller_.DieRollsLeft[index] != rollsBefore) {
+        std::array<bool, 5> rolled{};
+        rolled[index] = true;
+        state_.Game.NoteRoll(rolled, roller_.Dice);
+    }
     cmdRoll_[index]->setText(RollButtonCaption(roller_, index + 1));
     DrawDieAt(index);
     if (!roller_.RollButtonShown(index + 1))

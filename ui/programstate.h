@@ -18,6 +18,8 @@
 
 namespace quintok {
 
+class ExpertTables;
+
 // The view the information window opens in.
 enum InfoModeValue : std::int32_t {
     ShowRules = 0,
@@ -48,6 +50,9 @@ struct ProgramState {
     // Where the Players window keeps the seats: the account's configuration.
     // None keeps them for this run only.
     std::unique_ptr<QSettings> SeatStore;
+    // The expert's tables, for hints and computer players; none in a run
+    // (or test) that gives none: then the game plays without them.
+    ExpertTables* Expert = nullptr;
 };
 
 }  // namespace quintok
