@@ -285,7 +285,7 @@ void FrmRoller::RollDiceClicked()
         DrawDieAt(i);
 
     NameRollControls();
-    announcer_->Announce(
+    Tell(
         tr("Dice: %1. %2.")
             .arg(SpokenDice(),
                  roller_.RollsLeft == 0
@@ -309,7 +309,7 @@ void FrmRoller::RollClicked(int index)
 
     NameRollControls();
     const int left = roller_.DieRollsLeft[index];
-    announcer_->Announce(
+    Tell(
         tr("Die %1 rolled %2, %3. Dice: %4.")
             .arg(index + 1)
             .arg(roller_.Dice[index])
@@ -400,6 +400,13 @@ TurnResult FrmRoller::Result() const
 
 void FrmRoller::closeEvent(QCloseEvent* event)
 {
+    // The computer's turn is finished at once rather than lost; while it
+    // waits for its table no die is rolled and the turn is kept.
+    if (ComputerPlays() && isVisible()) {
+        FinishNow();
+        QDialog::closeEvent(event);
+        return;
+    }
     // Closing costs the turn once a die is rolled; the player is asked first
     // and told how the turn can end instead. No keeps the window open. A
     // window already closed, or one whose turn has not begun, asks nothing.

@@ -1,6 +1,9 @@
 #include "ui/frmmain.h"
 
+#include <QApplication>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -23,16 +26,27 @@ void FrmMain::InitializeGame()
     quietButton_ = -1;
     playerNames_ = {};
     setAccessibleName(QString());
+    // A computer's turn in progress counts for nothing, as any turn does.
+    DropComputerTurn();
+    ++gameNumber_;
     state_.GameSeats = state_.Seats;
     ShowSeatNames();
     state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
+    if (IsComputer(state_.GameSeats, 0))
+        CallComputer(0);
 }
 
 void FrmMain::RollerClicked(int index)
 {
+    if (computerRoller_)
+        return;
+    if (IsComputer(state_.GameSeats, index)) {
+        StartComputerTurn(index);
+        return;
+    }
     if (!state_.Game.BeginTurn(index))
         return;
     TurnResult turn;
@@ -44,6 +58,86 @@ void FrmMain::RollerClicked(int index)
         state_.Dialogs.RunModal(roller);
         turn = roller.Result();
     }
+    TurnEnded(turn);
+}
+
+namespace {
+
+std::chrono::milliseconds StepOf(ComputerPace pace)
+{
+    switch (pace) {
+    case ComputerPace::Slow:
+        return std::chrono::milliseconds(1400);
+    case ComputerPace::Fast:
+        return std::chrono::milliseconds(250);
+    case ComputerPace::Normal:
+        break;
+    }
+    return std::chrono::milliseconds(700);
+}
+
+}  // namespace
+
+void FrmMain::StartComputerTurn(int index)
+{
+    if (computerRoller_ || !state_.Game.BeginTurn(index))
+        return;
+    auto* roller = new FrmRoller(state_, this);
+    computerRoller_ = roller;
+    // Not modal: New Game, Exit and the other menus still work.
+    roller->setModal(false);
+    connect(roller, &QDialog::finished, this, &FrmMain::ComputerTurnEnded);
+    fraRollButtons_->setEnabled(false);
+    roller->show();
+    roller->activateWindow();
+    const Seat& seat = state_.GameSeats.Seats.at(static_cast<std::size_t>(index));
+    // The computer's own choices draw from the game's dice source.
+    const auto seed = static_cast<std::uint64_t>(state_.Random.Next() * 0x1.0p53);
+    roller->PlayByComputer(seat.Player == SeatPlayer::ComputerCasual ? expert::Level::Casual
+                                                                     : expert::Level::Expert,
+                           StepOf(state_.GameSeats.Pace), state_.Expert, seed);
+}
+
+void FrmMain::ComputerTurnEnded()
+{
+    FrmRoller* roller = computerRoller_.data();
+    if (roller == nullptr)
+        return;
+    const TurnResult turn = roller->Result();
+    computerRoller_ = nullptr;
+    roller->deleteLater();
+    fraRollButtons_->setEnabled(true);
+    TurnEnded(turn);
+}
+
+void FrmMain::DropComputerTurn()
+{
+    if (FrmRoller* roller = computerRoller_.data()) {
+        computerRoller_ = nullptr;
+        disconnect(roller, nullptr, this, nullptr);
+        roller->hide();
+        roller->deleteLater();
+        fraRollButtons_->setEnabled(true);
+    }
+}
+
+void FrmMain::CallComputer(int index)
+{
+    const int game = gameNumber_;
+    QTimer::singleShot(StepOf(state_.GameSeats.Pace), this, [this, index, game] {
+        if (game != gameNumber_ || computerRoller_ || state_.Game.TurnInProgress() ||
+            state_.Game.NextPlayer() != index)
+            return;
+        // A window the player opened meanwhile is closed first.
+        if (QApplication::activeModalWidget() != nullptr)
+            CallComputer(index);
+        else
+            StartComputerTurn(index);
+    });
+}
+
+void FrmMain::TurnEnded(const TurnResult& turn)
+{
     // However the roller closed, the game charges the turn once, unless it
     // ended with a bonus roll or before any die was rolled, and puts it into
     // the player's card.
@@ -68,6 +162,10 @@ void FrmMain::RollerClicked(int index)
         activateWindow();
     if (report.Next)
         columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
+    // A computer plays next by itself, once a turn has been played: one
+    // closed before its first roll leaves it to the roll button.
+    if (report.Next && turn.DiceRolled && IsComputer(state_.GameSeats, *report.Next))
+        CallComputer(*report.Next);
 }
 
 void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
