@@ -50,14 +50,15 @@ class Seats : public ::testing::Test {
 protected:
     QString Folder() const { return folder.path() + QLatin1Char('/'); }
 
-    FrmMain& Open(int players, const SeatSetup& seats)
+    FrmMain& Open(int players, const SeatSetup& seats, bool collective = true)
     {
         QFile file(Folder() + QStringLiteral("System.txt"));
         if (!file.open(QIODevice::WriteOnly))
             throw std::runtime_error("no settings file");
-        file.write(QStringLiteral("\"RollCollectively\",#TRUE#\r\n\"NumberOfPlayers\",%1\r\n"
+        file.write(QStringLiteral("\"RollCollectively\",%1\r\n\"NumberOfPlayers\",%2\r\n"
                                   "\"MainColor\",4210688\r\n\"DiceColor\",4210688\r\n"
                                   "\"TextFGColor\",16777215\r\n")
+                       .arg(collective ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"))
                        .arg(players)
                        .toLatin1());
         file.close();
@@ -85,8 +86,13 @@ protected:
             dialog.show();
             if (dialog.objectName() == QStringLiteral("frmRoller")) {
                 rollerTitles.push_back(dialog.windowTitle());
-                // A person's turn: one roll, then CHANCE.
-                QTest::mouseClick(dialog.findChild<QAbstractButton*>("cmdRollDice"), Qt::LeftButton);
+                // A person's turn: one roll of every die, then CHANCE.
+                auto* all = dialog.findChild<QAbstractButton*>("cmdRollDice");
+                if (all->isVisible())
+                    QTest::mouseClick(all, Qt::LeftButton);
+                for (int i = 0; i < 5 && !all->isVisible(); ++i)
+                    QTest::mouseClick(dialog.findChild<QAbstractButton*>(QStringLiteral("cmdRoll(%1)").arg(i)),
+                                      Qt::LeftButton);
                 auto* combo = dialog.findChild<QComboBox*>("Combo1");
                 combo->setCurrentIndex(combo->findText("CHANCE"));
                 QTest::mouseClick(dialog.findChild<QAbstractButton*>("Command4"), Qt::LeftButton);
@@ -128,14 +134,16 @@ SeatSetup PersonAndComputer(ComputerPace pace)
     return seats;
 }
 
-TEST_F(Seats, AComputerSeatPlaysItsTurnsToTheEndOfTheGameAndStaysOutOfTheTopTen)
+class ComputerSeat : public Seats, public ::testing::WithParamInterface<expert::RollMode> {};
+
+TEST_P(ComputerSeat, PlaysItsTurnsToTheEndOfTheGameAndStaysOutOfTheTopTen)
 {
     const PlayerCard computerCard =
         CardOpenAt({Category::Ones, Category::FullHouse, Category::Chance});
     expert::SolveOptions options;
     options.Root = expert::PositionOf(computerCard);
-    tables.Provide(expert::Solve(expert::RollMode::Collective, options));
-    Open(2, PersonAndComputer(ComputerPace::Fast));
+    tables.Provide(expert::Solve(GetParam(), options));
+    Open(2, PersonAndComputer(ComputerPace::Fast), GetParam() == expert::RollMode::Collective);
     test::SetCard(state->Game, 0, CardOpenAt({Category::Chance}));
     test::SetCard(state->Game, 1, computerCard);
 
@@ -180,6 +188,13 @@ TEST_F(Seats, AComputerSeatPlaysItsTurnsToTheEndOfTheGameAndStaysOutOfTheTopTen)
     EXPECT_TRUE(messages.back().contains(QStringLiteral("Robot (computer) \u2014 %1").arg(computerTotal)))
         << messages.back().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(RollModes, ComputerSeat,
+                         ::testing::Values(expert::RollMode::Collective, expert::RollMode::Individual),
+                         [](const auto& mode) {
+                             return mode.param == expert::RollMode::Collective ? "collective"
+                                                                               : "individual";
+                         });
 
 TEST_F(Seats, ANameTakesThePlacesOfPlayerNEverywhereTheGameNamesThePlayer)
 {
@@ -249,8 +264,7 @@ TEST_F(Seats, NewGameDuringAComputerTurnLeavesNoHalfWrittenCardAndExitEndsAtOnce
 
     // The computer's next turn, waiting for a table that is never ready:
     // Exit still ends the program at once.
-    ExpertTables none;
-    state->Expert = &none;
+    state->Expert = nullptr;
     state->Game.NewGame(2);
     ASSERT_TRUE(state->Game.BeginTurn(0));
     state->Game.EndTurn(TurnResult{Category::Chance, {1, 2, 3, 4, 5}});
@@ -258,7 +272,11 @@ TEST_F(Seats, NewGameDuringAComputerTurnLeavesNoHalfWrittenCardAndExitEndsAtOnce
     ASSERT_TRUE((roller = ComputerRoller()) != nullptr);
     auto* waiting = roller->findChild<QLabel*>("lblWaiting");
     ASSERT_TRUE(QTest::qWaitFor([&] { return waiting->isVisible(); }, 5000));
-    EXPECT_TRUE(waiting->text().startsWith(QStringLiteral("Waiting for the expert's tables: ")));
+    EXPECT_EQ(waiting->text(), QStringLiteral("Waiting for the expert's tables: 0% done."));
+    // Space cannot finish a turn that has no table to play by.
+    QTest::keyClick(roller, Qt::Key_Space);
+    EXPECT_TRUE(roller->isVisible());
+    EXPECT_EQ(roller->Roller().Dice, (DiceValues{0, 0, 0, 0, 0}));
     QTimer::singleShot(0, window.get(), [this] { window->findChild<QAction*>("mnuExit")->trigger(); });
     QTimer guard;
     guard.setSingleShot(true);
