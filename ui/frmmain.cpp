@@ -40,7 +40,11 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     for (FileProblem& problem : state_.HighScores.TakeProblems())
         startupProblems_.push_back(std::move(problem));
     InitializeGame();
-    FollowScreenScale(*this, [this] { FitWindowToTable(); });
+    FollowScreenScale(*this, [this] {
+        FitWindowToTable();
+        // Names are cut to fit at the new scale's font.
+        ShowSeatNames();
+    });
 }
 
 void FrmMain::PlaceOnScreen()

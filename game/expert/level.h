@@ -18,7 +18,8 @@ enum class Level : std::uint8_t { Expert, Casual };
 // choice by how many expected points it gives up against the best, d, with
 // weight exp(-d / T), and draws one: a slip worth a point or two is common,
 // one that costs a category's worth is rare. It never holds all five dice
-// to roll nothing. T is set per roll mode so that the casual player scores
+// to roll nothing, and closes the roller without scoring only where that is
+// the best choice. T is set per roll mode so that the casual player scores
 // about the same on average in both. The draws come from the seed alone, so
 // the same seed and the same positions give the same choices.
 class Chooser {

@@ -289,10 +289,11 @@ TEST(Expert, ChoosersTakeTheBestOrDrawAmongTheCloseOnes) {
     add(Action::Score, 100.0);
     add(Action::Hold, 99.5, {1, 2, 3, 4, 5});  // rolls nothing: never taken
     add(Action::Hold, 99.0, {6});
-    add(Action::Close, 60.0);
+    add(Action::Close, 99.8);  // gives up the turn: never taken unless best
+    add(Action::Score, 60.0);
     Chooser expert(Level::Expert, RollMode::Collective, 1);
     Chooser casual(Level::Casual, RollMode::Collective, 1);
-    std::array<int, 4> taken{};
+    std::array<int, 5> taken{};
     for (int i = 0; i < 4000; ++i) {
         EXPECT_EQ(expert.Choose(advice), 0u);
         ++taken.at(casual.Choose(advice));
@@ -302,7 +303,12 @@ TEST(Expert, ChoosersTakeTheBestOrDrawAmongTheCloseOnes) {
     const double weight = std::exp(-1.0 / Chooser::CasualTemperature(RollMode::Collective));
     EXPECT_NEAR(taken[2] / 4000.0, weight / (1 + weight), 0.03);
     EXPECT_EQ(taken[1], 0);
-    EXPECT_LE(taken[3], 1);
+    EXPECT_EQ(taken[3], 0);
+    EXPECT_LE(taken[4], 1);
+    // Closing, where it is the best choice, is taken.
+    Advice closing;
+    closing.Choices = {advice.Choices[3], advice.Choices[4]};
+    EXPECT_EQ(casual.Choose(closing), 0u);
 }
 
 TEST(Expert, SolvingReportsItsProgressRisingToTheEnd) {

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -125,11 +126,11 @@ protected:
     std::vector<QString> namePrompts, offeredNames, messages, rollerTitles;
 };
 
-SeatSetup PersonAndComputer(ComputerPace pace)
+SeatSetup PersonAndComputer(ComputerPace pace, SeatPlayer computer = SeatPlayer::ComputerExpert)
 {
     SeatSetup seats;
     seats.Seats[0] = {QStringLiteral("Ann"), SeatPlayer::Person};
-    seats.Seats[1] = {QStringLiteral("Robot"), SeatPlayer::ComputerExpert};
+    seats.Seats[1] = {QStringLiteral("Robot"), computer};
     seats.Pace = pace;
     return seats;
 }
@@ -143,7 +144,13 @@ TEST_P(ComputerSeat, PlaysItsTurnsToTheEndOfTheGameAndStaysOutOfTheTopTen)
     expert::SolveOptions options;
     options.Root = expert::PositionOf(computerCard);
     tables.Provide(expert::Solve(GetParam(), options));
-    Open(2, PersonAndComputer(ComputerPace::Fast), GetParam() == expert::RollMode::Collective);
+    // The expert plays when the dice roll together, the casual player when
+    // each die rolls on its own.
+    const bool collective = GetParam() == expert::RollMode::Collective;
+    Open(2,
+         PersonAndComputer(ComputerPace::Fast,
+                           collective ? SeatPlayer::ComputerExpert : SeatPlayer::ComputerCasual),
+         collective);
     test::SetCard(state->Game, 0, CardOpenAt({Category::Chance}));
     test::SetCard(state->Game, 1, computerCard);
 
@@ -151,6 +158,7 @@ TEST_P(ComputerSeat, PlaysItsTurnsToTheEndOfTheGameAndStaysOutOfTheTopTen)
     // finishes the second at once.
     QTest::mouseClick(window->findChild<QAbstractButton*>("cmdRoller(0)"), Qt::LeftButton);
     int turns = 0;
+    std::vector<QString> said;
     while (!state->Game.IsOver()) {
         FrmRoller* roller = nullptr;
         if (!QTest::qWaitFor([&] { return (roller = ComputerRoller()) != nullptr || state->Game.IsOver(); }, 10000))
@@ -161,7 +169,12 @@ TEST_P(ComputerSeat, PlaysItsTurnsToTheEndOfTheGameAndStaysOutOfTheTopTen)
         EXPECT_EQ(roller->windowTitle(), QStringLiteral("Quintok! - Dice Roller for Robot"));
         EXPECT_FALSE(window->findChild<QWidget*>("fraRollButtons")->isEnabled());
         auto* announcer = roller->findChild<Announcer*>();
+        QObject::connect(announcer, &Announcer::Said, announcer,
+                         [&said](const QString& message) { said.push_back(message); });
         QPointer<FrmRoller> alive(roller);
+        if (turns == 1) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !said.empty() || alive.isNull(); }, 5000));
+        }
         if (turns == 2) {
             QTest::keyClick(roller, Qt::Key_Space);
             ASSERT_TRUE(alive);
@@ -174,6 +187,10 @@ TEST_P(ComputerSeat, PlaysItsTurnsToTheEndOfTheGameAndStaysOutOfTheTopTen)
         EXPECT_TRUE(QTest::qWaitFor([&] { return alive.isNull(); }, 10000));
     }
     EXPECT_EQ(turns, 3);
+    // Every step said was said as the computer's.
+    ASSERT_FALSE(said.empty());
+    for (const QString& message : said)
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Computer: "))) << message.toStdString();
     for (const char* cell : {"lblOnes", "lblFullHouse", "lblChance"})
         EXPECT_FALSE(Text(cell, 1).isEmpty()) << cell;
     EXPECT_EQ(Text("lblTurns", 1), QStringLiteral("0"));
@@ -248,6 +265,10 @@ TEST_F(Seats, NewGameDuringAComputerTurnLeavesNoHalfWrittenCardAndExitEndsAtOnce
     ASSERT_TRUE(QTest::qWaitFor([&] { return (roller = ComputerRoller()) != nullptr; }, 10000));
     QPointer<FrmRoller> alive(roller);
     ASSERT_TRUE(QTest::qWaitFor([&] { return roller->Roller().Dice[0] != 0; }, 10000));
+    // Its roll is said as a person's is, as the computer's.
+    EXPECT_TRUE(roller->findChild<Announcer*>()->accessibleName().startsWith(
+        QStringLiteral("Computer: Dice: ")))
+        << roller->findChild<Announcer*>()->accessibleName().toStdString();
     // The roll buttons take nothing meanwhile.
     QTest::mouseClick(window->findChild<QAbstractButton*>("cmdRoller(0)"), Qt::LeftButton);
     EXPECT_EQ(rollerTitles.size(), 1u);
