@@ -7,8 +7,10 @@
 #include <chrono>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/dice.h"
+#include "game/expert/expert.h"
 #include "game/expert/level.h"
 #include "game/match.h"
 #include "ui/programstate.h"
@@ -49,6 +51,8 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames);
 inline constexpr int StandingKey = Qt::Key_F2;
 // Lists the open categories with what the dice would score in each, best first.
 inline constexpr int BestKey = Qt::Key_F3;
+// Asks the expert for a hint, as the Hint button does.
+inline constexpr int HintKey = Qt::Key_F1;
 // The keys as the roll buttons' descriptions tell them, by roll mode.
 extern const QString CollectiveKeysHelp;
 extern const QString IndividualKeysHelp;
@@ -86,6 +90,13 @@ public:
     // rolled yet.
     QString BestScores() const;
 
+    // What a hint says now, one sentence a line: the expert's best move
+    // for these dice ("Hold 3, 3 and 4.") and how far the next two fall
+    // short ("Holding 3 and 4: 0.8 points less."); while the expert's table
+    // for this roll mode is not ready, how far its computation has come,
+    // and that computation is started. Empty in a game without the expert.
+    QStringList Hint();
+
     // The window tells screen readers its keys as it opens: the first
     // opening of a game does.
     void TellKeysOnOpening();
@@ -119,6 +130,7 @@ private:
     void ShowDice();
     void ShowHoldsAndRolls();
     void DrawDieAt(int index);
+    void ScoreDice();
 
     void RollDiceClicked();
     void RollClicked(int index);
@@ -131,10 +143,14 @@ private:
     void OfferNext(bool down);
     void SayStanding();
     void SayBestScores();
+    void GiveHint();
+    QString HintMove(const expert::Choice& choice) const;
+    QString HintAlternative(const expert::Choice& choice, double less) const;
     void SayRefusal(const SubmitResult& result, const QString& typed, bool sorted);
     QWidget* RollFocus() const;
     std::optional<Category> TypedCategory() const;
     void NameRollControls();
+    QString KeysHelp(bool collective) const;
     QString SpokenDice() const;
     QString SpokenScore(int item) const;
     // Says what a roll did, as the computer's when it plays.
@@ -149,6 +165,9 @@ private:
     PlayerCard card_;
     bool typingOn_ = false;  // the last quick key typed a letter of the category
     std::optional<Category> scored_;
+    // The open categories with what the dice would score in each, best
+    // first, worked out once a roll; empty before the first.
+    std::vector<CategoryScore> scores_;
 
     QWidget* fraRoller_ = nullptr;
     std::array<DiePicture*, 5> picDice_{};
@@ -157,6 +176,9 @@ private:
     QPushButton* cmdRollDice_ = nullptr;
     CategoryBox* combo1_ = nullptr;
     QPushButton* command4_ = nullptr;
+    QPushButton* cmdHint_ = nullptr;  // shown in a game with the expert
+    // The expert's plan of this turn, made at its first hint.
+    std::unique_ptr<expert::TurnPlan> plan_;
     Announcer* announcer_ = nullptr;  // tells screen readers each roll
 
     // The computer's turn, when it plays this one.
