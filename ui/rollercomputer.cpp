@@ -1,5 +1,6 @@
 #include "ui/frmroller.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPointer>
@@ -64,6 +65,10 @@ void FrmRoller::PlayByComputer(expert::Level level, std::chrono::milliseconds st
     computerTimer_ = new QTimer(this);
     computerTimer_->setInterval(step);
     connect(computerTimer_, &QTimer::timeout, this, [this] {
+        // A window the player opened meanwhile (the options, a message)
+        // holds the game still until it closes.
+        if (QApplication::activeModalWidget() != nullptr)
+            return;
         if (!ComputerStep() || computer_->Done)
             computerTimer_->stop();
     });
