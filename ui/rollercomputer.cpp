@@ -67,7 +67,8 @@ void FrmRoller::PlayByComputer(expert::Level level, std::chrono::milliseconds st
     connect(computerTimer_, &QTimer::timeout, this, [this] {
         // A window the player opened meanwhile (the options, a message)
         // holds the game still until it closes.
-        if (QApplication::activeModalWidget() != nullptr)
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (modal != nullptr && modal != this)
             return;
         if (!ComputerStep() || computer_->Done)
             computerTimer_->stop();

@@ -25,6 +25,7 @@
 #include "game/expert/expert.h"
 #include "game/expert/selfplay.h"
 #include "tests/support/game_setup.h"
+#include "tests/support/scripted_random.h"
 #include "ui/accessibility.h"
 #include "ui/experttables.h"
 #include "ui/frmmain.h"
@@ -307,6 +308,46 @@ TEST_F(Seats, NewGameDuringAComputerTurnLeavesNoHalfWrittenCardAndExitEndsAtOnce
     EXPECT_EQ(state->Game.Card(1).TurnsLeft, 13);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), files);
     window.reset();
+}
+
+TEST(ComputerTurn, ClosesTheRollerWithoutScoringWhereTheExpertWouldAndSaysSo)
+{
+    // Two turns for QUINTOK and CHANCE: with low dice, a lost turn keeps
+    // both for the last one and is worth more than either score now.
+    const PlayerCard card = CardOpenAt({Category::Quintok, Category::Chance});
+    expert::SolveOptions options;
+    options.Root = expert::PositionOf(card);
+    ExpertTables tables;
+    tables.Provide(expert::Solve(expert::RollMode::Collective, options));
+    testing::ScriptedRandom random;
+    for (int i = 0; i < 10; ++i)
+        random.QueueFaces({1, 2, 1, 2, 3});
+    QTemporaryDir folder;
+    Prompts prompts;
+    prompts.AskYesNo = [](const QString&) {
+        ADD_FAILURE() << "the computer's turn asked before closing";
+        return true;
+    };
+    ProgramState state(folder.path() + QLatin1Char('/'), random, prompts);
+    state.Expert = &tables;
+    ASSERT_TRUE(test::BeginTurnOn(state.Game, 0, card));
+    FrmRoller roller(state, nullptr);
+    std::vector<QString> said;
+    QObject::connect(roller.findChild<Announcer*>(), &Announcer::Said, &roller,
+                     [&said](const QString& message) { said.push_back(message); });
+    roller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roller));
+    roller.activateWindow();
+    roller.PlayByComputer(expert::Level::Expert, std::chrono::milliseconds(1), &tables, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !roller.isVisible(); }, 5000));
+    EXPECT_EQ(roller.result(), QDialog::Rejected);
+    const TurnResult result = roller.Result();
+    EXPECT_FALSE(result.Scored);
+    EXPECT_TRUE(result.DiceRolled);
+    EXPECT_EQ(roller.Card(), card);
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said.back(), QStringLiteral("Computer: closes the Dice Roller without scoring: no open "
+                                          "category is worth these dice."));
 }
 
 TEST_F(Seats, ThePlayersWindowKeepsItsSeatsForTheNextGameOnly)
