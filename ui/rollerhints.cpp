@@ -140,9 +140,12 @@ void FrmRoller::GiveHint()
         return;
     if (state_.Expert->Progress(ModeOf(roller_)) >= 1.0)
         state_.Game.NoteHint();
+    // A message box is read out as it opens; said again as the roller comes
+    // back, the hint would be heard twice.
     if (state_.Dialogs.ShowMessage)
         state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
-    announcer_->Announce(lines.join(QLatin1Char(' ')));
+    else
+        announcer_->Announce(lines.join(QLatin1Char(' ')));
 }
 
 }  // namespace quintok
