@@ -10,6 +10,7 @@
 
 #include "game/match.h"
 #include "game/scoring.h"
+#include "storage/gameinprogress.h"
 #include "ui/programstate.h"
 #include "ui/scoretablewidgets.h"
 
@@ -90,6 +91,18 @@ private:
     void PlaceOnScreen();
     void KeepTitleBarOnScreen();
     void RollerClicked(int index);
+    // Plays the turn in progress in the dice roller, from the dice of a
+    // turn cut short when resumed is given, and hands its result to the game.
+    void PlayTurn(const std::optional<SavedDice>& resumed);
+    // The unfinished game of an earlier run, when the player chooses to go
+    // on with it; the file is removed when the player does not.
+    std::optional<SavedGame> OfferUnfinishedGame();
+    // Shows the columns of a game read back.
+    void RestoreGame(const SavedGame& game);
+    // Reopens the dice roller on the turn that a restored game was in.
+    void ResumeTurn();
+    // Keeps the game as it now stands in its file.
+    void KeepGame();
     void OpenInformation(InfoModeValue mode);
     void TellStartupProblems();
     // After a card's last turn: the top-ten check with the total the game
@@ -106,6 +119,8 @@ private:
 
     ProgramState& state_;
     std::vector<FileProblem> startupProblems_;  // told once the window is up
+    // The dice of the turn a restored game was in, until the roller reopens on them.
+    std::optional<SavedDice> resumedTurn_;
     bool placed_ = false;                       // on the screen, at the first showing
     bool titleBarChecked_ = false;              // inside the screen, once framed
 

@@ -8,6 +8,7 @@
 
 #include "game/dice.h"
 #include "game/match.h"
+#include "storage/gameinprogress.h"
 #include "ui/programstate.h"
 
 class QCheckBox;
@@ -61,7 +62,10 @@ class DiePicture;
 class FrmRoller : public QDialog {
     Q_OBJECT
 public:
-    FrmRoller(ProgramState& state, QWidget* owner);
+    // With resumed, the turn goes on from the dice, holds and rolls left of
+    // a turn cut short, which the game kept.
+    FrmRoller(ProgramState& state, QWidget* owner,
+              const std::optional<SavedDice>& resumed = std::nullopt);
 
     // The dice, hold flags and counters of this turn.
     const DiceRoller& Roller() const { return roller_; }
@@ -98,6 +102,9 @@ private:
     void LoadColorScheme();
     void ShowDice();
     void ShowHoldsAndRolls();
+    void Resume(const SavedDice& saved);
+    // Keeps the game, this turn's dice and holds included, in its file.
+    void KeepTurn();
     void DrawDieAt(int index);
 
     void RollDiceClicked();
@@ -116,6 +123,9 @@ private:
     std::optional<Category> TypedCategory() const;
     void NameRollControls();
     QString SpokenDice() const;
+    // The dice and, in collective mode, the rolls left: "Dice: 6 held, 2, 5,
+    // 6 held, 3. 1 roll left."
+    QString SpokenDiceState() const;
     QString SpokenScore(int item) const;
 
 
@@ -123,6 +133,7 @@ private:
     DiceRoller roller_;
     PlayerCard card_;
     bool typingOn_ = false;  // the last quick key typed a letter of the category
+    bool keeping_ = false;   // changes of the dice are kept, once the window is set up
     std::optional<Category> scored_;
 
     QWidget* fraRoller_ = nullptr;

@@ -27,8 +27,11 @@ const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
 
 void FrmRoller::TellKeysOnOpening()
 {
-    setAccessibleDescription(Translated(roller_.HoldShown() ? CollectiveKeysHelp
-                                                            : IndividualKeysHelp));
+    // After the dice of a turn resumed, when the window tells them.
+    const QString keys =
+        Translated(roller_.HoldShown() ? CollectiveKeysHelp : IndividualKeysHelp);
+    const QString dice = accessibleDescription();
+    setAccessibleDescription(dice.isEmpty() ? keys : dice + QLatin1Char(' ') + keys);
 }
 
 // Down and Up from the controls under the dice.

@@ -22,19 +22,63 @@ void FrmMain::InitializeGame()
     quietButton_ = -1;
     playerNames_ = {};
     setAccessibleName(QString());
+    resumedTurn_.reset();
     state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
+    // A new game has nothing to continue yet; the one it replaces is gone.
+    state_.GameFile.Remove();
+}
+
+std::optional<SavedGame> FrmMain::OfferUnfinishedGame()
+{
+    std::optional<SavedGame> unfinished = state_.GameFile.Open();
+    if (!unfinished)
+        return std::nullopt;
+    const bool yes = !state_.Dialogs.AskYesNoDefaultYes ||
+                     state_.Dialogs.AskYesNoDefaultYes(ContinueGameQuestion());
+    if (yes)
+        return unfinished;
+    state_.GameFile.Remove();
+    return std::nullopt;
+}
+
+void FrmMain::RestoreGame(const SavedGame& game)
+{
+    state_.Game = RestoredMatch(game);
+    for (int index = 0; index < state_.Game.NumberOfPlayers(); ++index) {
+        FormLabelsVisibility(index, true);
+        UpdateMainForm(index);
+    }
+    if (state_.Game.TurnInProgress())
+        resumedTurn_ = game.Turn;
+}
+
+void FrmMain::ResumeTurn()
+{
+    const std::optional<SavedDice> dice = std::exchange(resumedTurn_, std::nullopt);
+    if (dice && state_.Game.TurnInProgress())
+        PlayTurn(dice);
+}
+
+void FrmMain::KeepGame()
+{
+    state_.GameFile.Save(SavedGameOf(state_.Game, state_.Options.RollCollectively));
 }
 
 void FrmMain::RollerClicked(int index)
 {
     if (!state_.Game.BeginTurn(index))
         return;
+    PlayTurn(std::nullopt);
+}
+
+void FrmMain::PlayTurn(const std::optional<SavedDice>& resumed)
+{
     TurnResult turn;
     {
-        FrmRoller roller(state_, this);
+        FrmRoller roller(state_, this, resumed);
         if (!rollerKeysTold_)
             roller.TellKeysOnOpening();
         rollerKeysTold_ = true;
@@ -48,6 +92,9 @@ void FrmMain::RollerClicked(int index)
     Q_ASSERT(report.Played);
     if (!report.Played)  // a result the card refuses: the turn ends with nothing scored
         report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false, turn.DiceRolled});
+    // The turn is in the file before anything else can happen: a crash
+    // from here on loses nothing of it. A game over leaves no file.
+    KeepGame();
     tableKeysTold_ = true;
     quietButton_ = report.Next.value_or(-1);
     for (int k = 0; k < state_.Game.NumberOfPlayers(); ++k)
@@ -65,6 +112,7 @@ void FrmMain::RollerClicked(int index)
         activateWindow();
     if (report.Next)
         columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
+    TellFileProblems(state_.Dialogs, state_.GameFile.TakeProblems());
 }
 
 void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
