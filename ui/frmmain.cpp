@@ -171,17 +171,19 @@ void FrmMain::showEvent(QShowEvent* event)
         QTimer::singleShot(250, this, &FrmMain::KeepTitleBarOnScreen);
     }
     QMainWindow::showEvent(event);
-    // Told from the event loop, so that the message opens over the shown window.
+    // Told from the event loop, so that the message opens over the shown
+    // window; the roller reopens on the turn a restored game was in after
+    // it, not inside the message's own loop.
     if (!startupProblems_.empty())
         QMetaObject::invokeMethod(this, &FrmMain::TellStartupProblems, Qt::QueuedConnection);
-    // Then the roller reopens on a turn that a restored game was in.
-    if (resumedTurn_)
+    else if (resumedTurn_)
         QMetaObject::invokeMethod(this, &FrmMain::ResumeTurn, Qt::QueuedConnection);
 }
 
 void FrmMain::TellStartupProblems()
 {
     TellFileProblems(state_.Dialogs, std::exchange(startupProblems_, {}));
+    ResumeTurn();
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)

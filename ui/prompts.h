@@ -34,7 +34,8 @@ struct Prompts {
     DescribedTextPrompt AskTextDescribed;  // the same with a description; may be left empty
     YesNoPrompt AskYesNo;                                // modal Yes/No box, no icon
     // The same box with Yes as its default button, for a question whose
-    // hasty Enter loses nothing; when left empty, the default is the answer.
+    // hasty Enter loses nothing. Left empty, nothing is asked and the
+    // answer is No.
     YesNoPrompt AskYesNoDefaultYes;
     std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled

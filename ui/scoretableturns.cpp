@@ -36,7 +36,7 @@ std::optional<SavedGame> FrmMain::OfferUnfinishedGame()
     std::optional<SavedGame> unfinished = state_.GameFile.Open();
     if (!unfinished)
         return std::nullopt;
-    const bool yes = !state_.Dialogs.AskYesNoDefaultYes ||
+    const bool yes = state_.Dialogs.AskYesNoDefaultYes &&
                      state_.Dialogs.AskYesNoDefaultYes(ContinueGameQuestion());
     if (yes)
         return unfinished;

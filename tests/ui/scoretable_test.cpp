@@ -32,6 +32,7 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/storage/game_steps.h"
 #include "tests/storage/storagetest.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
@@ -1157,6 +1158,32 @@ INSTANTIATE_TEST_SUITE_P(RollModes, ScoreTableResume, ::testing::Bool(),
                          [](const auto& info) {
                              return std::string(info.param ? "Collective" : "Individual");
                          });
+
+TEST_F(ScoreTableGameKept, WhatTheStartTellsComesBeforeTheRollerReopens)
+{
+    const std::vector<SavedGame> steps = test::GameSteps(true, 2);
+    const SavedGame& inTurn = steps.at(1);
+    ASSERT_TRUE(inTurn.Turn);
+    {
+        QFile file(GameFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GameFileBytes(inTurn));
+    }
+    // A top ten the start cannot read, which it tells.
+    ASSERT_EQ(mkfifo(QFile::encodeName(Folder() + QStringLiteral("High Scores.txt")).constData(),
+                     0600),
+              0);
+    std::size_t toldBefore = 0;
+    playTurn = [&](QDialog& roller) {
+        toldBefore = messages.size();
+        EXPECT_EQ(static_cast<FrmRoller&>(roller).Roller().Dice, inTurn.Turn->Dice);
+        roller.close();
+    };
+    Restart(2, true);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(toldBefore, 1u);
+    EXPECT_EQ(messages.size(), 1u);
+}
 
 TEST_F(ScoreTableGameKept, NoStartsAFreshGameAndRemovesTheFile)
 {
