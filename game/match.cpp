@@ -26,6 +26,10 @@ Match::Match(int numberOfPlayers, const GameState& state, int nextPlayer, bool t
     if (hasTurns(nextPlayer)) next_ = nextPlayer;
     inTurn_ = turnInProgress && hasTurns(game_.CurrentPlayer) &&
               game_.CurrentCard.TurnsLeft == Card(game_.CurrentPlayer).TurnsLeft;
+    if (inTurn_) {
+        turnLog_.Player = game_.CurrentPlayer;
+        turnLog_.Before = game_.CurrentCard;
+    }
 }
 
 const PlayerCard& Match::Card(int p) const {
@@ -47,12 +51,20 @@ void Match::NewGame(int numberOfPlayers, const std::function<void(int)>& onPlaye
     numberOfPlayers_ = std::clamp(numberOfPlayers, 1, MaxPlayers);
     inTurn_ = false;
     next_ = 0;
+    log_ = {};
+    turnLog_ = {};
+    pendingHints_ = {};
     game_.InitializeGame(numberOfPlayers_, onPlayerReset);
 }
 
 bool Match::BeginTurn(int p) {
     if (inTurn_ || p < 0 || p >= numberOfPlayers_) return false;
     inTurn_ = game_.BeginTurn(p);
+    if (inTurn_) {
+        turnLog_ = {};
+        turnLog_.Player = p;
+        turnLog_.Before = game_.CurrentCard;
+    }
     return inTurn_;
 }
 
@@ -92,6 +104,17 @@ TurnReport Match::EndTurn(const TurnResult& turn) {
     report.Next = game_.NextPlayerWithTurns(turn.DiceRolled ? p : next_ - 1, numberOfPlayers_);
     report.GameOver = !report.Next.has_value();
     next_ = report.Next.value_or(p);
+
+    if (turn.DiceRolled) {
+        turnLog_.Result = turn;
+        turnLog_.Points = report.Points;
+        log_.Turns.push_back(std::move(turnLog_));
+    } else if (turnLog_.Hints > 0) {
+        // A turn that had not begun is no turn, but the hints asked for in
+        // it were still asked: they go to that player's next turn.
+        pendingHints_[static_cast<std::size_t>(p)] += turnLog_.Hints;
+    }
+    turnLog_ = {};
     return report;
 }
 
@@ -105,6 +128,28 @@ TurnReport Match::PlayTurn(int p, const TurnResult& turn) {
     // A result that does not fit leaves no turn half begun.
     if (!report.Played) inTurn_ = false;
     return report;
+}
+
+void Match::NoteRoll(const std::array<bool, 5>& rolled, const DiceValues& after) {
+    if (inTurn_) turnLog_.Rolls.push_back({rolled, after});
+}
+
+void Match::NoteHint() {
+    if (inTurn_) ++turnLog_.Hints;
+}
+
+void Match::SetLog(GameLog log, TurnLog inProgress) {
+    log_ = std::move(log);
+    turnLog_ = std::move(inProgress);
+}
+
+int Match::HintsAsked(int p) const {
+    int hints = pendingHints_.at(static_cast<std::size_t>(p));
+    for (const TurnLog& turn : log_.Turns) {
+        if (turn.Player == p) hints += turn.Hints;
+    }
+    if (inTurn_ && turnLog_.Player == p) hints += turnLog_.Hints;
+    return hints;
 }
 
 }  // namespace quintok

@@ -4,6 +4,7 @@
 // roller for a person, a computer player, a saved game read back) hands the
 // turn over as one TurnResult and is told what it did.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -53,6 +54,34 @@ struct TurnReport {
     bool operator==(const TurnReport&) const = default;
 };
 
+// One roll within a turn: the dice it rolled and the dice as they then lay.
+// The dice not rolled are the ones the player held (collective rolls) or
+// left standing (a die rolled on its own).
+struct RollStep {
+    std::array<bool, 5> Rolled{};
+    DiceValues After{};
+    bool operator==(const RollStep&) const = default;
+};
+
+// One turn as it was played: every roll in order, the hints asked for during
+// it, and how it ended. A turn closed before its first roll is not a turn
+// and is not kept.
+struct TurnLog {
+    int Player = 0;
+    PlayerCard Before;  // the player's card as the turn began
+    std::vector<RollStep> Rolls;
+    int Hints = 0;
+    TurnResult Result;
+    std::int32_t Points = 0;  // the value of the scored cell after the turn
+    bool operator==(const TurnLog&) const = default;
+};
+
+// The turns of a game in the order they were played.
+struct GameLog {
+    std::vector<TurnLog> Turns;
+    bool operator==(const GameLog&) const = default;
+};
+
 class Match {
 public:
     Match() = default;
@@ -98,11 +127,28 @@ public:
     // A whole turn of player p: BeginTurn, then EndTurn.
     TurnReport PlayTurn(int p, const TurnResult& turn);
 
+    // Notes a roll of the turn in progress for the game's log; ignored
+    // outside a turn.
+    void NoteRoll(const std::array<bool, 5>& rolled, const DiceValues& after);
+    // Notes that the player of the turn in progress asked for a hint.
+    void NoteHint();
+    // The turn in progress as logged so far (empty outside a turn).
+    const TurnLog& CurrentTurnLog() const { return turnLog_; }
+    // The turns played since NewGame (or since the game was read back,
+    // which starts an empty log unless one is given with SetLog).
+    const GameLog& Log() const { return log_; }
+    void SetLog(GameLog log, TurnLog inProgress = {});
+    // The hints player p has asked for in this game, this turn's included.
+    int HintsAsked(int p) const;
+
 private:
     GameState game_;
     int numberOfPlayers_ = 1;
     bool inTurn_ = false;
     int next_ = 0;
+    GameLog log_;
+    TurnLog turnLog_;
+    std::array<int, MaxPlayers> pendingHints_{};
 };
 
 }  // namespace quintok

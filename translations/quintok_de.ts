@@ -328,6 +328,78 @@
         <source>Dice: %1.</source>
         <translation>Würfel: %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s best move for these dice. Key: F1.</source>
+        <translation>Der beste Zug des Experten für diese Würfel. Taste: F1.</translation>
+    </message>
+    <message>
+        <source>The expert is still working out its tables: %1% done. Ask again when they are ready.</source>
+        <translation>Der Experte berechnet noch seine Tabellen: %1 % erledigt. Bitte erneut fragen, wenn sie fertig sind.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice.</source>
+        <translation>Alle fünf Würfel werfen.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>%1 halten.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1.</source>
+        <translation>Würfel %1 werfen.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2.</source>
+        <translation>%1 für %2 eintragen.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2. It costs no turn.</source>
+        <translation>%1 für %2 eintragen. Das kostet keinen Zug.</translation>
+    </message>
+    <message>
+        <source>Close the roller without scoring: no open category is worth these dice.</source>
+        <translation>Das Würfelfenster ohne Eintrag schließen: Keine offene Kategorie ist diese Würfel wert.</translation>
+    </message>
+    <message>
+        <source>just as good.</source>
+        <translation>genauso gut.</translation>
+    </message>
+    <message>
+        <source>%1 points less.</source>
+        <translation>%1 Punkte weniger.</translation>
+    </message>
+    <message>
+        <source>Rolling all five dice: %1</source>
+        <translation>Alle fünf Würfel werfen: %1</translation>
+    </message>
+    <message>
+        <source>Holding %1: %2</source>
+        <translation>%1 halten: %2</translation>
+    </message>
+    <message>
+        <source>Rolling die %1: %2</source>
+        <translation>Würfel %1 werfen: %2</translation>
+    </message>
+    <message>
+        <source>Scoring %1 for %2: %3</source>
+        <translation>%1 für %2 eintragen: %3</translation>
+    </message>
+    <message>
+        <source>Closing the roller without scoring: %1</source>
+        <translation>Das Würfelfenster ohne Eintrag schließen: %1</translation>
+    </message>
+    <message>
+        <source>F1 gives a hint.</source>
+        <translation>F1 gibt einen Tipp.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::InfoWindow</name>

@@ -328,6 +328,78 @@
         <source>Dice: %1.</source>
         <translation>Dados: %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s best move for these dice. Key: F1.</source>
+        <translation>La mejor jugada del experto para estos dados. Tecla: F1.</translation>
+    </message>
+    <message>
+        <source>The expert is still working out its tables: %1% done. Ask again when they are ready.</source>
+        <translation>El experto aún está calculando sus tablas: %1 % hecho. Vuelve a preguntar cuando estén listas.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice.</source>
+        <translation>Tirar los cinco dados.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>Fijar %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1.</source>
+        <translation>Tirar el dado %1.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2.</source>
+        <translation>Anotar %1 por %2.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2. It costs no turn.</source>
+        <translation>Anotar %1 por %2. No cuesta ningún turno.</translation>
+    </message>
+    <message>
+        <source>Close the roller without scoring: no open category is worth these dice.</source>
+        <translation>Cerrar la tirada sin anotar: ninguna categoría abierta vale estos dados.</translation>
+    </message>
+    <message>
+        <source>just as good.</source>
+        <translation>igual de bueno.</translation>
+    </message>
+    <message>
+        <source>%1 points less.</source>
+        <translation>%1 puntos menos.</translation>
+    </message>
+    <message>
+        <source>Rolling all five dice: %1</source>
+        <translation>Tirar los cinco dados: %1</translation>
+    </message>
+    <message>
+        <source>Holding %1: %2</source>
+        <translation>Fijar %1: %2</translation>
+    </message>
+    <message>
+        <source>Rolling die %1: %2</source>
+        <translation>Tirar el dado %1: %2</translation>
+    </message>
+    <message>
+        <source>Scoring %1 for %2: %3</source>
+        <translation>Anotar %1 por %2: %3</translation>
+    </message>
+    <message>
+        <source>Closing the roller without scoring: %1</source>
+        <translation>Cerrar la tirada sin anotar: %1</translation>
+    </message>
+    <message>
+        <source>F1 gives a hint.</source>
+        <translation>F1 da una pista.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::InfoWindow</name>

@@ -328,6 +328,78 @@
         <source>Dice: %1.</source>
         <translation>Dés&#xa0;: %1.</translation>
     </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s best move for these dice. Key: F1.</source>
+        <translation>Le meilleur coup de l’expert pour ces dés. Touche&#xa0;: F1.</translation>
+    </message>
+    <message>
+        <source>The expert is still working out its tables: %1% done. Ask again when they are ready.</source>
+        <translation>L’expert calcule encore ses tables&#xa0;: %1&#xa0;% effectués. Redemandez quand elles seront prêtes.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice.</source>
+        <translation>Lancer les cinq dés.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>Garder %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1.</source>
+        <translation>Lancer le dé %1.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2.</source>
+        <translation>Inscrire %1 pour %2.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2. It costs no turn.</source>
+        <translation>Inscrire %1 pour %2. Cela ne coûte aucun tour.</translation>
+    </message>
+    <message>
+        <source>Close the roller without scoring: no open category is worth these dice.</source>
+        <translation>Fermer la fenêtre de lancer sans rien inscrire&#xa0;: aucune catégorie ouverte ne vaut ces dés.</translation>
+    </message>
+    <message>
+        <source>just as good.</source>
+        <translation>tout aussi bien.</translation>
+    </message>
+    <message>
+        <source>%1 points less.</source>
+        <translation>%1 points de moins.</translation>
+    </message>
+    <message>
+        <source>Rolling all five dice: %1</source>
+        <translation>Lancer les cinq dés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Holding %1: %2</source>
+        <translation>Garder %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rolling die %1: %2</source>
+        <translation>Lancer le dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Scoring %1 for %2: %3</source>
+        <translation>Inscrire %1 pour %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Closing the roller without scoring: %1</source>
+        <translation>Fermer la fenêtre de lancer sans rien inscrire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>F1 gives a hint.</source>
+        <translation>F1 donne un indice.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::InfoWindow</name>

@@ -169,6 +169,14 @@ void FrmRoller::CreateControls()
         cmdRoll_[i] = roll;
     }
 
+    // The expert's hint, in the room right of "Submit to Category"; only
+    // in a game that has the expert.
+    cmdHint_ = MakeButton(fraRoller_, QStringLiteral("cmdHint"), tr("Hint"),
+                          TwipsRect(6852, 1080, 480, 372));
+    cmdHint_->setAccessibleDescription(tr("The expert's best move for these dice. Key: F1."));
+    cmdHint_->setVisible(state_.Expert != nullptr);
+    connect(cmdHint_, &QPushButton::clicked, this, &FrmRoller::GiveHint);
+
     ChainFocus();
 
     announcer_ = new Announcer(this);
@@ -180,10 +188,15 @@ void FrmRoller::CreateControls()
     auto* best = new QShortcut(QKeySequence(BestKey), this);
     best->setAutoRepeat(false);
     connect(best, &QShortcut::activated, this, &FrmRoller::SayBestScores);
+    if (state_.Expert != nullptr) {
+        auto* hint = new QShortcut(QKeySequence(HintKey), this);
+        hint->setAutoRepeat(false);
+        connect(hint, &QShortcut::activated, this, &FrmRoller::GiveHint);
+    }
 }
 
 // The keyboard focus order: hold boxes, the collective roll button, the
-// category box, the submit button, then the per-die roll buttons.
+// category box, the submit button, the per-die roll buttons, then the hint.
 void FrmRoller::ChainFocus()
 {
     QWidget* previous = chkHold_[0];
@@ -198,10 +211,11 @@ void FrmRoller::ChainFocus()
     chain(command4_);
     for (QPushButton* roll : cmdRoll_)
         chain(roll);
+    chain(cmdHint_);
     // Down and Up offer the categories from the controls under the dice too.
     for (QWidget* control : std::initializer_list<QWidget*>{
              chkHold_[0], chkHold_[1], chkHold_[2], chkHold_[3], chkHold_[4], cmdRollDice_,
-             command4_, cmdRoll_[0], cmdRoll_[1], cmdRoll_[2], cmdRoll_[3], cmdRoll_[4]})
+             command4_, cmdRoll_[0], cmdRoll_[1], cmdRoll_[2], cmdRoll_[3], cmdRoll_[4], cmdHint_})
         control->installEventFilter(this);
 }
 
@@ -262,6 +276,14 @@ void FrmRoller::DrawDieAt(int index)
             state_.Options.TextFGColor);
 }
 
+// What the dice would score in each open category, for the list, F3 and
+// the offered entries said.
+void FrmRoller::ScoreDice()
+{
+    scores_ = AnyDieRolled() ? OpenScores(roller_.Dice, card_) : std::vector<CategoryScore>();
+    combo1_->ShowScores(scores_);
+}
+
 // Brings every picture in line with the dice: rolled dice show their faces,
 // dice not yet rolled show only the dice colour.
 void FrmRoller::ShowDice()
@@ -287,7 +309,13 @@ void FrmRoller::ShowHoldsAndRolls()
 
 void FrmRoller::RollDiceClicked()
 {
+    const int rollsBefore = roller_.RollsLeft;
+    std::array<bool, 5> rolled{};
+    for (int i = 0; i < 5; ++i)
+        rolled[i] = !roller_.HoldFlags[i];
     roller_.RollUnheldDice();
+    if (roller_.RollsLeft != rollsBefore)
+        state_.Game.NoteRoll(rolled, roller_.Dice);
     cmdRollDice_->setText(RollDiceCaption(roller_));
     // The last roll still draws its dice; only the button goes.
     if (!roller_.RollDiceShown())
@@ -295,6 +323,7 @@ void FrmRoller::RollDiceClicked()
     ClearDicePics();
     for (int i = 0; i < 5; ++i)
         DrawDieAt(i);
+    ScoreDice();
 
     NameRollControls();
     KeepTurn();
@@ -303,11 +332,18 @@ void FrmRoller::RollDiceClicked()
 
 void FrmRoller::RollClicked(int index)
 {
+    const int rollsBefore = roller_.DieRollsLeft[index];
     roller_.RollDie(index + 1);
+    if (roller_.DieRollsLeft[index] != rollsBefore) {
+        std::array<bool, 5> rolled{};
+        rolled[index] = true;
+        state_.Game.NoteRoll(rolled, roller_.Dice);
+    }
     cmdRoll_[index]->setText(RollButtonCaption(roller_, index + 1));
     DrawDieAt(index);
     if (!roller_.RollButtonShown(index + 1))
         cmdRoll_[index]->hide();
+    ScoreDice();
 
     NameRollControls();
     KeepTurn();

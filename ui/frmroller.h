@@ -4,9 +4,12 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/dice.h"
+#include "game/expert/expert.h"
 #include "game/match.h"
 #include "storage/gameinprogress.h"
 #include "ui/programstate.h"
@@ -45,6 +48,8 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames);
 inline constexpr int StandingKey = Qt::Key_F2;
 // Lists the open categories with what the dice would score in each, best first.
 inline constexpr int BestKey = Qt::Key_F3;
+// Asks the expert for a hint, as the Hint button does.
+inline constexpr int HintKey = Qt::Key_F1;
 // The keys as the roll buttons' descriptions tell them, by roll mode.
 extern const QString CollectiveKeysHelp;
 extern const QString IndividualKeysHelp;
@@ -83,6 +88,13 @@ public:
     // rolled yet.
     QString BestScores() const;
 
+    // What a hint says now, one sentence a line: the expert's best move
+    // for these dice ("Hold 3, 3 and 4.") and how far the next two fall
+    // short ("Holding 3 and 4: 0.8 points less."); while the expert's table
+    // for this roll mode is not ready, how far its computation has come,
+    // and that computation is started. Empty in a game without the expert.
+    QStringList Hint();
+
     // The window tells screen readers its keys as it opens: the first
     // opening of a game does.
     void TellKeysOnOpening();
@@ -106,6 +118,7 @@ private:
     // Keeps the game, this turn's dice and holds included, in its file.
     void KeepTurn();
     void DrawDieAt(int index);
+    void ScoreDice();
 
     void RollDiceClicked();
     void RollClicked(int index);
@@ -118,10 +131,14 @@ private:
     void OfferNext(bool down);
     void SayStanding();
     void SayBestScores();
+    void GiveHint();
+    QString HintMove(const expert::Choice& choice) const;
+    QString HintAlternative(const expert::Choice& choice, double less) const;
     void SayRefusal(const SubmitResult& result, const QString& typed, bool sorted);
     QWidget* RollFocus() const;
     std::optional<Category> TypedCategory() const;
     void NameRollControls();
+    QString KeysHelp(bool collective) const;
     QString SpokenDice() const;
     // The dice and, in collective mode, the rolls left: "Dice: 6 held, 2, 5,
     // 6 held, 3. 1 roll left."
@@ -135,6 +152,9 @@ private:
     bool typingOn_ = false;  // the last quick key typed a letter of the category
     bool keeping_ = false;   // changes of the dice are kept, once the window is set up
     std::optional<Category> scored_;
+    // The open categories with what the dice would score in each, best
+    // first, worked out once a roll; empty before the first.
+    std::vector<CategoryScore> scores_;
 
     QWidget* fraRoller_ = nullptr;
     std::array<DiePicture*, 5> picDice_{};
@@ -143,6 +163,9 @@ private:
     QPushButton* cmdRollDice_ = nullptr;
     CategoryBox* combo1_ = nullptr;
     QPushButton* command4_ = nullptr;
+    QPushButton* cmdHint_ = nullptr;  // shown in a game with the expert
+    // The expert's plan of this turn, made at its first hint.
+    std::unique_ptr<expert::TurnPlan> plan_;
     Announcer* announcer_ = nullptr;  // tells screen readers each roll
 };
 

@@ -16,6 +16,8 @@
 
 namespace quintok {
 
+class ExpertTables;
+
 // The view the information window opens in.
 enum InfoModeValue : std::int32_t {
     ShowRules = 0,
@@ -42,6 +44,9 @@ struct ProgramState {
     Prompts Dialogs;            // the window-layer prompts; tests replace them
     // Problems met before the score table existed, told once it is up.
     std::vector<FileProblem> StartupProblems;
+    // The expert's tables, for hints and computer players; none in a run
+    // (or test) that gives none: then the game plays without them.
+    ExpertTables* Expert = nullptr;
 };
 
 }  // namespace quintok

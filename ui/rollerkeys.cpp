@@ -25,11 +25,19 @@ const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
     "(K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best "
     "categories for the dice."));
 
+// The keys of a roll mode; in a game with the expert, F1 too.
+QString FrmRoller::KeysHelp(bool collective) const
+{
+    const QString keys = Translated(collective ? CollectiveKeysHelp : IndividualKeysHelp);
+    if (state_.Expert == nullptr)
+        return keys;
+    return keys + QLatin1Char(' ') + tr("F1 gives a hint.");
+}
+
 void FrmRoller::TellKeysOnOpening()
 {
     // After the dice of a turn resumed, when the window tells them.
-    const QString keys =
-        Translated(roller_.HoldShown() ? CollectiveKeysHelp : IndividualKeysHelp);
+    const QString keys = KeysHelp(roller_.HoldShown());
     const QString dice = accessibleDescription();
     setAccessibleDescription(dice.isEmpty() ? keys : dice + QLatin1Char(' ') + keys);
 }

@@ -28,9 +28,9 @@ void FrmRoller::NameRollControls()
             tr("Roll die %1, %2")
                 .arg(i + 1)
                 .arg(RollsLeftText(roller_.DieRollsLeft[i])));
-        cmdRoll_[i]->setAccessibleDescription(Translated(IndividualKeysHelp));
+        cmdRoll_[i]->setAccessibleDescription(KeysHelp(false));
     }
-    cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));
+    cmdRollDice_->setAccessibleDescription(KeysHelp(true));
 }
 
 QString FrmRoller::SpokenDiceState() const
@@ -73,7 +73,7 @@ QString FrmRoller::SpokenScore(int item) const
 {
     const QString name = combo1_->itemText(item);
     const auto category = static_cast<Category>(combo1_->itemData(item).toInt());
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_)) {
+    for (const CategoryScore& score : scores_) {
         if (score.Which == category)
             return tr("%1, %2").arg(name).arg(score.Score);
     }
@@ -85,7 +85,7 @@ QString FrmRoller::BestScores() const
     if (!AnyDieRolled())
         return tr("No dice rolled yet.");
     QStringList scores;
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_))
+    for (const CategoryScore& score : scores_)
         scores << QStringLiteral("%1 %2").arg(CategoryCaption(score.Which)).arg(score.Score);
     return scores.join(QStringLiteral(", ")) + QLatin1Char('.');
 }

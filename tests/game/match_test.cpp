@@ -281,5 +281,44 @@ TEST(Match, AGameReadBackStartsWithTheFirstPlayerWithTurnsLeft) {
     EXPECT_TRUE(WithCards({done, done}).IsOver());
 }
 
+TEST(Match, TheLogKeepsEveryRollHintAndEndOfTheTurnsPlayed) {
+    Match match;
+    match.NewGame(2);
+    ASSERT_TRUE(match.BeginTurn(0));
+    match.NoteHint();
+    match.NoteRoll({true, true, true, true, true}, {3, 2, 3, 6, 1});
+    match.NoteRoll({false, true, false, true, true}, {3, 2, 3, 2, 3});
+    ASSERT_TRUE(match.EndTurn(Scored(Category::FullHouse, {3, 2, 3, 2, 3})).Played);
+
+    // A roller closed before its first roll is no turn and leaves no entry,
+    // though its hint still counts for the player.
+    ASSERT_TRUE(match.BeginTurn(1));
+    match.NoteHint();
+    ASSERT_TRUE(match.EndTurn({std::nullopt, {}, false, false}).Played);
+    ASSERT_TRUE(match.BeginTurn(1));
+    match.NoteRoll({true, true, true, true, true}, {1, 2, 3, 4, 6});
+    ASSERT_TRUE(match.EndTurn(Closed({1, 2, 3, 4, 6})).Played);
+    match.NoteRoll({true, true, true, true, true}, {6, 6, 6, 6, 6});  // outside a turn
+
+    const std::vector<TurnLog>& turns = match.Log().Turns;
+    ASSERT_EQ(turns.size(), 2u);
+    EXPECT_EQ(turns[0].Player, 0);
+    EXPECT_EQ(turns[0].Before, FreshCard());
+    EXPECT_EQ(turns[0].Rolls, (std::vector<RollStep>{{{true, true, true, true, true}, {3, 2, 3, 6, 1}},
+                                                     {{false, true, false, true, true}, {3, 2, 3, 2, 3}}}));
+    EXPECT_EQ(turns[0].Hints, 1);
+    EXPECT_EQ(turns[0].Result.Scored, Category::FullHouse);
+    EXPECT_EQ(turns[0].Points, 25);
+    EXPECT_EQ(turns[1].Player, 1);
+    EXPECT_EQ(turns[1].Rolls.size(), 1u);
+    EXPECT_FALSE(turns[1].Result.Scored.has_value());
+    EXPECT_EQ(match.HintsAsked(0), 1);
+    EXPECT_EQ(match.HintsAsked(1), 1);
+
+    match.NewGame(2);
+    EXPECT_TRUE(match.Log().Turns.empty());
+    EXPECT_EQ(match.HintsAsked(1), 0);
+}
+
 }  // namespace
 }  // namespace quintok
