@@ -23,6 +23,9 @@ namespace {
 
 const QString FormatName = QStringLiteral("Quintok game in progress");
 constexpr int FormatVersion = 1;
+// Far above a game of four with its whole log (some 30 KiB) and every extra
+// five of a kind a player could roll; a larger file is damaged.
+constexpr qint64 MaxGameFileSize = 1024 * 1024;
 
 QString Key(Category category)
 {
@@ -47,6 +50,30 @@ QJsonArray ArrayOf(const Values& values)
     for (const auto value : values)
         array.append(value);
     return array;
+}
+
+QJsonArray RollsArray(const std::vector<RollStep>& rolls)
+{
+    QJsonArray array;
+    for (const RollStep& roll : rolls)
+        array.append(QJsonObject{{QStringLiteral("rolled"), ArrayOf(roll.Rolled)},
+                                 {QStringLiteral("after"), ArrayOf(roll.After)}});
+    return array;
+}
+
+QJsonObject TurnLogObject(const TurnLog& turn)
+{
+    QJsonValue scored = QJsonValue::Null;
+    if (turn.Result.Scored)
+        scored = Key(*turn.Result.Scored);
+    return {{QStringLiteral("player"), turn.Player},
+            {QStringLiteral("before"), CardObject(turn.Before)},
+            {QStringLiteral("rolls"), RollsArray(turn.Rolls)},
+            {QStringLiteral("hints"), turn.Hints},
+            {QStringLiteral("scored"), scored},
+            {QStringLiteral("dice"), ArrayOf(turn.Result.Dice)},
+            {QStringLiteral("bonusRoll"), turn.Result.BonusRoll},
+            {QStringLiteral("points"), static_cast<qint64>(turn.Points)}};
 }
 
 // A whole number within [low, high]; JSON numbers are doubles.
@@ -112,6 +139,63 @@ std::optional<std::array<T, 5>> ReadFive(const QJsonValue& value, Read read)
     return values;
 }
 
+std::optional<bool> ReadBool(const QJsonValue& value)
+{
+    if (!value.isBool())
+        return std::nullopt;
+    return value.toBool();
+}
+
+std::optional<int> ReadFace(const QJsonValue& value) { return WholeNumber(value, 0, 6); }
+
+std::optional<std::vector<RollStep>> ReadRolls(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    std::vector<RollStep> rolls;
+    for (const QJsonValue& item : value.toArray()) {
+        const QJsonObject roll = item.toObject();
+        const auto rolled = ReadFive<bool>(roll.value(QStringLiteral("rolled")), ReadBool);
+        const auto after = ReadFive<std::int16_t>(roll.value(QStringLiteral("after")), ReadFace);
+        if (!rolled || !after)
+            return std::nullopt;
+        rolls.push_back({*rolled, *after});
+    }
+    return rolls;
+}
+
+std::optional<TurnLog> ReadTurnLog(const QJsonValue& value, int players)
+{
+    const QJsonObject object = value.toObject();
+    const auto player = WholeNumber(object.value(QStringLiteral("player")), 0, players - 1);
+    const auto before = ReadCard(object.value(QStringLiteral("before")));
+    const auto rolls = ReadRolls(object.value(QStringLiteral("rolls")));
+    const auto hints = WholeNumber(object.value(QStringLiteral("hints")), 0,
+                                   std::numeric_limits<int>::max());
+    const QJsonValue scored = object.value(QStringLiteral("scored"));
+    const auto dice = ReadFive<std::int16_t>(object.value(QStringLiteral("dice")), ReadFace);
+    const auto bonus = ReadBool(object.value(QStringLiteral("bonusRoll")));
+    const auto points = WholeNumber(object.value(QStringLiteral("points")), 0,
+                                    std::numeric_limits<int>::max());
+    if (!value.isObject() || !player || !before || !rolls || !hints || !dice || !bonus || !points
+        || !(scored.isNull() || scored.isString()))
+        return std::nullopt;
+    TurnLog turn;
+    turn.Player = *player;
+    turn.Before = *before;
+    turn.Rolls = *rolls;
+    turn.Hints = *hints;
+    if (scored.isString()) {
+        turn.Result.Scored = CategoryNamed(scored.toString().toStdString());
+        if (!turn.Result.Scored)
+            return std::nullopt;
+    }
+    turn.Result.Dice = *dice;
+    turn.Result.BonusRoll = *bonus;
+    turn.Points = *points;
+    return turn;
+}
+
 // The dice of a turn, when a turn in the roll mode can reach them: in
 // collective mode no die is rolled before the first roll and every die is
 // from then on, and the per-die counters stay at 3; in individual mode a
@@ -120,14 +204,8 @@ std::optional<std::array<T, 5>> ReadFive(const QJsonValue& value, Read read)
 // stays at 3.
 std::optional<SavedDice> ReadDice(const QJsonObject& turn, bool collective)
 {
-    const auto dice = ReadFive<std::int16_t>(turn.value(QStringLiteral("dice")),
-                                             [](const QJsonValue& v) { return WholeNumber(v, 0, 6); });
-    const auto holds = ReadFive<bool>(turn.value(QStringLiteral("holds")),
-                                      [](const QJsonValue& v) -> std::optional<bool> {
-                                          if (!v.isBool())
-                                              return std::nullopt;
-                                          return v.toBool();
-                                      });
+    const auto dice = ReadFive<std::int16_t>(turn.value(QStringLiteral("dice")), ReadFace);
+    const auto holds = ReadFive<bool>(turn.value(QStringLiteral("holds")), ReadBool);
     const auto rollsLeft = WholeNumber(turn.value(QStringLiteral("rollsLeft")), 0, 3);
     const auto dieRollsLeft = ReadFive<int>(turn.value(QStringLiteral("dieRollsLeft")),
                                             [](const QJsonValue& v) { return WholeNumber(v, 0, 3); });
@@ -156,7 +234,9 @@ SavedGame SavedGameOf(const Match& match, bool rollCollectively, const DiceRolle
     for (int p = 0; p < game.NumberOfPlayers; ++p)
         game.State.Players.at(static_cast<std::size_t>(p)) = match.Card(p);
     game.NextPlayer = match.NextPlayer();
+    game.Log = match.Log();
     if (match.TurnInProgress()) {
+        game.TurnSoFar = match.CurrentTurnLog();
         game.State.CurrentPlayer = static_cast<std::int16_t>(match.CurrentPlayer());
         game.State.CurrentCard = match.CurrentCard();
         game.Turn = dice ? SavedDice{dice->Dice, dice->HoldFlags, dice->RollsLeft,
@@ -168,7 +248,9 @@ SavedGame SavedGameOf(const Match& match, bool rollCollectively, const DiceRolle
 
 Match RestoredMatch(const SavedGame& game)
 {
-    return Match(game.NumberOfPlayers, game.State, game.NextPlayer, game.Turn.has_value());
+    Match match(game.NumberOfPlayers, game.State, game.NextPlayer, game.Turn.has_value());
+    match.SetLog(game.Log, match.TurnInProgress() ? game.TurnSoFar : TurnLog{});
+    return match;
 }
 
 void ResumeDice(const SavedDice& saved, DiceRoller& roller)
@@ -184,6 +266,9 @@ QByteArray GameFileBytes(const SavedGame& game)
     QJsonArray cards;
     for (int p = 0; p < game.NumberOfPlayers; ++p)
         cards.append(CardObject(game.State.Players.at(static_cast<std::size_t>(p))));
+    QJsonArray log;
+    for (const TurnLog& turn : game.Log.Turns)
+        log.append(TurnLogObject(turn));
     QJsonObject root{
         {QStringLiteral("format"), FormatName},
         {QStringLiteral("version"), FormatVersion},
@@ -191,6 +276,7 @@ QByteArray GameFileBytes(const SavedGame& game)
         {QStringLiteral("rollCollectively"), game.RollCollectively},
         {QStringLiteral("nextPlayer"), game.NextPlayer},
         {QStringLiteral("cards"), cards},
+        {QStringLiteral("log"), log},
     };
     if (game.Turn) {
         root.insert(QStringLiteral("turn"),
@@ -201,14 +287,16 @@ QByteArray GameFileBytes(const SavedGame& game)
                         {QStringLiteral("holds"), ArrayOf(game.Turn->HoldFlags)},
                         {QStringLiteral("rollsLeft"), game.Turn->RollsLeft},
                         {QStringLiteral("dieRollsLeft"), ArrayOf(game.Turn->DieRollsLeft)},
+                        {QStringLiteral("rolls"), RollsArray(game.TurnSoFar.Rolls)},
+                        {QStringLiteral("hints"), game.TurnSoFar.Hints},
                     });
     }
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    return QJsonDocument(root).toJson(QJsonDocument::Compact);
 }
 
 std::optional<SavedGame> ParseGameFile(const QByteArray& bytes)
 {
-    if (bytes.size() > MaxFileSize)
+    if (bytes.size() > MaxGameFileSize)
         return std::nullopt;
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
@@ -245,6 +333,17 @@ std::optional<SavedGame> ParseGameFile(const QByteArray& bytes)
         return std::nullopt;
     game.NextPlayer = *next;
 
+    // The log may be missing (a file kept before any turn was logged).
+    const QJsonValue log = root.value(QStringLiteral("log"));
+    if (!log.isUndefined() && !log.isArray())
+        return std::nullopt;
+    for (const QJsonValue& item : log.toArray()) {
+        const auto turn = ReadTurnLog(item, *players);
+        if (!turn)
+            return std::nullopt;
+        game.Log.Turns.push_back(*turn);
+    }
+
     const QJsonValue turnValue = root.value(QStringLiteral("turn"));
     if (turnValue.isUndefined())
         return game;
@@ -256,9 +355,18 @@ std::optional<SavedGame> ParseGameFile(const QByteArray& bytes)
     if (!turnValue.isObject() || !player || !card || !dice || card->TurnsLeft == 0
         || card->TurnsLeft != game.State.Players.at(static_cast<std::size_t>(*player)).TurnsLeft)
         return std::nullopt;
+    const auto rolls = ReadRolls(turn.value(QStringLiteral("rolls")));
+    const auto hints = WholeNumber(turn.value(QStringLiteral("hints")), 0,
+                                   std::numeric_limits<int>::max());
+    if (!rolls || !hints)
+        return std::nullopt;
     game.State.CurrentPlayer = static_cast<std::int16_t>(*player);
     game.State.CurrentCard = *card;
     game.Turn = *dice;
+    game.TurnSoFar.Player = *player;
+    game.TurnSoFar.Before = *card;
+    game.TurnSoFar.Rolls = *rolls;
+    game.TurnSoFar.Hints = *hints;
     return game;
 }
 
@@ -349,7 +457,7 @@ std::optional<SavedGame> GameInProgressFile::Open()
         Report(*problem);
         return std::nullopt;
     }
-    const QByteArray bytes = file.read(MaxFileSize + 1);
+    const QByteArray bytes = file.read(MaxGameFileSize + 1);
     const bool readWhole = file.error() == QFileDevice::NoError;
     file.close();
     const std::optional<SavedGame> game = readWhole ? ParseGameFile(bytes) : std::nullopt;

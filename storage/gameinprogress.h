@@ -51,6 +51,10 @@ struct SavedGame {
     GameState State;
     int NextPlayer = 0;  // whose turn is due
     std::optional<SavedDice> Turn;  // the dice of CurrentPlayer's turn in progress
+    // The turns played so far, each with its rolls and hints, and the turn
+    // in progress as logged up to now.
+    GameLog Log;
+    TurnLog TurnSoFar;
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -72,7 +76,12 @@ void ResumeDice(const SavedDice& saved, DiceRoller& roller);
 //   "cards": one card per player, in player order,
 //   "turn": only while a turn is in progress, {"player": its index, "card":
 //     its working card, "dice": five faces 0 to 6 (0 not rolled), "holds":
-//     five booleans, "rollsLeft": 0 to 3, "dieRollsLeft": five of 0 to 3}.
+//     five booleans, "rollsLeft": 0 to 3, "dieRollsLeft": five of 0 to 3,
+//     "rolls" and "hints": its rolls and hints so far},
+//   "log": the turns played, in order, each {"player", "before": the card
+//     as the turn began, "rolls": [{"rolled": five booleans, "after": five
+//     faces}], "hints": a count, "scored": a category's name or null,
+//     "dice": as submitted, "bonusRoll", "points": the scored cell after it}.
 // A card is {"turnsLeft": 0 to 13, "cells": {"ONES": "", ... "CHANCE": ""}},
 // a cell as the card holds it: "" while open, otherwise plain digits.
 // "seats" is kept free for one object per player, in player order, with

@@ -26,8 +26,9 @@ private:
 // The game after each step of a game of players played in the roll mode:
 // in collective mode each turn rolls three times and holds the dice of its
 // most common face between the rolls; in individual mode it rolls each die
-// once and the lowest die twice more. The best category then takes the
-// dice. The last step ends the game.
+// once and the lowest die twice more. Every roll is noted in the game's
+// log, and now and then a hint. The best category then takes the dice. The
+// last step ends the game.
 inline std::vector<SavedGame> GameSteps(bool collective, int players, unsigned seed = 7)
 {
     SeededRandom random(seed);
@@ -43,7 +44,11 @@ inline std::vector<SavedGame> GameSteps(bool collective, int players, unsigned s
         roller.StartTurn(collective);
         if (collective) {
             for (int roll = 0; roll < 3; ++roll) {
+                std::array<bool, 5> rolled{};
+                for (std::size_t i = 0; i < 5; ++i)
+                    rolled[i] = roll == 0 || !roller.HoldFlags[i];
                 roller.RollUnheldDice();
+                match.NoteRoll(rolled, roller.Dice);
                 step(&roller);
                 if (roll == 2)
                     break;
@@ -60,17 +65,25 @@ inline std::vector<SavedGame> GameSteps(bool collective, int players, unsigned s
                 }
             }
         } else {
-            for (int k = 1; k <= 5; ++k) {
+            const auto rollDie = [&](int k) {
                 roller.RollDie(k);
+                std::array<bool, 5> rolled{};
+                rolled[static_cast<std::size_t>(k - 1)] = true;
+                match.NoteRoll(rolled, roller.Dice);
                 step(&roller);
-            }
+            };
+            for (int k = 1; k <= 5; ++k)
+                rollDie(k);
             const auto lowest = std::min_element(roller.Dice.begin(), roller.Dice.end());
             const int k = static_cast<int>(lowest - roller.Dice.begin()) + 1;
-            for (int again = 0; again < 2; ++again) {
-                roller.RollDie(k);
-                step(&roller);
-            }
+            // A hint asked for now and then before the last rolls.
+            if (match.Card(match.CurrentPlayer()).TurnsLeft % 3 == 0)
+                match.NoteHint();
+            for (int again = 0; again < 2; ++again)
+                rollDie(k);
         }
+        if (collective && match.Card(match.CurrentPlayer()).TurnsLeft % 4 == 0)
+            match.NoteHint();
         PlayerCard card = match.CurrentCard();
         const Category best = OpenScores(roller.Dice, card).front().Which;
         const SubmitResult result = roller.Submit(best, card);

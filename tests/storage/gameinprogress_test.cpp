@@ -41,11 +41,12 @@ TEST(GameFile, EveryStepOfAGameReadsBackAsTheSameGameAndMatch)
                                             << " players");
             const std::vector<SavedGame> steps = GameSteps(collective, players);
             ASSERT_EQ(steps.back().State.Players[0].TurnsLeft, 0);
-            for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+            const std::size_t last = steps.size() - 1;
+            for (std::size_t i = 0; i < last; ++i) {
                 SCOPED_TRACE(i);
                 const SavedGame& game = steps[i];
                 const auto read = ParseGameFile(GameFileBytes(game));
-                ASSERT_TRUE(read.has_value());
+                ASSERT_TRUE(read.has_value()) << GameFileBytes(game).toStdString();
                 EXPECT_EQ(*read, game);
                 // The match read back goes on as the one saved: the same
                 // cards, next player and turn in progress.
@@ -58,6 +59,12 @@ TEST(GameFile, EveryStepOfAGameReadsBackAsTheSameGameAndMatch)
                     ResumeDice(*game.Turn, roller);
                 EXPECT_EQ(SavedGameOf(match, collective, &roller), game);
             }
+            // The hints asked come back with the game's log.
+            const Match nearTheEnd = RestoredMatch(*ParseGameFile(GameFileBytes(steps[last - 1])));
+            EXPECT_GT(nearTheEnd.HintsAsked(0), 0);
+            EXPECT_EQ(nearTheEnd.HintsAsked(0), RestoredMatch(steps[last - 1]).HintsAsked(0));
+            EXPECT_EQ(nearTheEnd.Log().Turns.size(),
+                      static_cast<std::size_t>(players * TurnsPerGame - 1));
         }
     }
 }
@@ -78,6 +85,9 @@ TEST(GameFile, IsJsonWithTheDocumentedMembers)
     EXPECT_EQ(turn.value("card").toObject().value("cells").toObject().value("3 OF A KIND"),
               QString::fromStdString(game.State.CurrentCard.ThreeOfAKind));
     EXPECT_FALSE(root.contains("seats"));
+    // The turns played so far with their rolls, and this turn's rolls.
+    EXPECT_EQ(root.value("log").toArray().size(), static_cast<qsizetype>(game.Log.Turns.size()));
+    EXPECT_EQ(turn.value("rolls").toArray().size(), 2);
 }
 
 // One change to a valid file's JSON.
@@ -154,6 +164,28 @@ TEST(GameFile, AFileThatIsNotAWholeGameDoesNotLoad)
              QJsonObject card = Turn(r).value("card").toObject();
              card.insert("turnsLeft", 3);
              SetInTurn(r, "card", card);
+         }},
+        {"a logged turn scored in no category",
+         [](QJsonObject& r) {
+             QJsonArray log = r.value("log").toArray();
+             QJsonObject turn = log.at(0).toObject();
+             turn.insert("scored", "SEVENS");
+             log.replace(0, turn);
+             r.insert("log", log);
+         }},
+        {"a logged roll of four dice",
+         [](QJsonObject& r) {
+             QJsonArray log = r.value("log").toArray();
+             QJsonObject turn = log.at(0).toObject();
+             turn.insert("rolls", QJsonArray{QJsonObject{{"rolled", QJsonArray{true, true, true, true}},
+                                                         {"after", QJsonArray{1, 2, 3, 4, 5}}}});
+             log.replace(0, turn);
+             r.insert("log", log);
+         }},
+        {"no hints count in the turn", [](QJsonObject& r) {
+             QJsonObject turn = Turn(r);
+             turn.remove("hints");
+             r.insert("turn", turn);
          }},
         {"a hold that is no flag",
          [](QJsonObject& r) { SetInTurn(r, "holds", QJsonArray{1, 0, 0, 0, 0}); }},

@@ -1152,6 +1152,15 @@ TEST_P(ScoreTableResume, ContinuesTheGameAsItWasLeftWithTheSameDiceHoldsAndRolls
     EXPECT_EQ(*kept, SavedGameOf(state->Game, collective));
     EXPECT_FALSE(kept->Turn);
     EXPECT_EQ(kept->NextPlayer, 0);
+    // The game's log holds player 1's turn and player 2's whole turn, the
+    // rolls before the restart with those after it.
+    const GameLog& log = state->Game.Log();
+    ASSERT_EQ(log.Turns.size(), 2u);
+    EXPECT_EQ(log.Turns[0].Player, 0);
+    EXPECT_EQ(log.Turns[1].Player, 1);
+    EXPECT_EQ(log.Turns[1].Before.TurnsLeft, 13);
+    EXPECT_EQ(log.Turns[1].Rolls.size(), collective ? 3u : 7u);
+    EXPECT_EQ(log.Turns[1].Result.Scored, Category::Chance);
 }
 
 INSTANTIATE_TEST_SUITE_P(RollModes, ScoreTableResume, ::testing::Bool(),
