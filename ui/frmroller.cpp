@@ -89,6 +89,7 @@ void FrmRoller::Resume(const SavedDice& saved)
     cmdRollDice_->setText(RollDiceCaption(roller_));
     cmdRollDice_->setVisible(roller_.HoldShown() && roller_.RollDiceShown());
     ShowDice();
+    ScoreDice();
     NameRollControls();
     if (AnyDieRolled())
         setAccessibleDescription(SpokenDiceState());

@@ -37,6 +37,7 @@
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "storage/gameinprogress.h"
+#include "ui/categorybox.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
@@ -1101,6 +1102,12 @@ TEST_P(ScoreTableResume, ContinuesTheGameAsItWasLeftWithTheSameDiceHoldsAndRolls
         const DiceRoller& dice = roller.Roller();
         EXPECT_EQ((SavedDice{dice.Dice, dice.HoldFlags, dice.RollsLeft, dice.DieRollsLeft}), left);
         EXPECT_EQ(dice.RollCollectively, collective);
+        // The category list shows what these dice score.
+        auto& box = Find<CategoryBox>(roller, QStringLiteral("Combo1"));
+        int sum = 0;
+        for (const auto face : left.Dice)
+            sum += face;
+        EXPECT_EQ(box.ScoreShown(box.findText(QStringLiteral("CHANCE"))), QString::number(sum));
         if (collective) {
             for (int i = 0; i < 5; ++i) {
                 auto& hold = Find<QCheckBox>(roller, Indexed("chkHold", i));
