@@ -193,6 +193,81 @@
         <source>Total %1. Game over.</source>
         <translation>Gesamt %1. Spiel beendet.</translation>
     </message>
+    <message>
+        <source>&amp;Players...</source>
+        <translation>&amp;Spieler...</translation>
+    </message>
+    <message>
+        <source>%1 plays next.</source>
+        <translation>%1 spielt als Nächstes.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3. Game over.</source>
+        <translation>%1: %2. Gesamt %3. Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3.</source>
+        <translation>%1: %2. Gesamt %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmPlayers</name>
+    <message>
+        <source>Quintok! Players</source>
+        <translation>Quintok! Spieler</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Played by</source>
+        <translation>Gespielt von</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Spieler &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1, name</source>
+        <translation>Spieler %1, Name</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters; empty: &quot;Player %2&quot;.</source>
+        <translation>Bis zu %1 Zeichen; leer: „Spieler %2“.</translation>
+    </message>
+    <message>
+        <source>Player %1, played by</source>
+        <translation>Spieler %1, gespielt von</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s &amp;pace</source>
+        <translation>&amp;Tempo des Computers</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Changes apply to the next game. Only the seats of the number of players take part.</source>
+        <translation>Änderungen gelten ab dem nächsten Spiel. Es spielen nur so viele Plätze mit, wie die Spielerzahl angibt.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::FrmRoller</name>
@@ -399,6 +474,34 @@
     <message>
         <source>F1 gives a hint.</source>
         <translation>F1 gibt einen Tipp.</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for %1</source>
+        <translation>Quintok! – Würfeln für %1</translation>
+    </message>
+    <message>
+        <source>Dice, %1</source>
+        <translation>Würfel, %1</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the expert&apos;s tables: %1% done.</source>
+        <translation>Warte auf die Tabellen des Experten: %1 % fertig.</translation>
+    </message>
+    <message>
+        <source>holds nothing.</source>
+        <translation>hält nichts.</translation>
+    </message>
+    <message>
+        <source>holds %1.</source>
+        <translation>hält %1.</translation>
+    </message>
+    <message>
+        <source>closes the Dice Roller without scoring: no open category is worth these dice.</source>
+        <translation>schließt das Würfelfenster ohne Eintrag: Keine offene Kategorie lohnt sich für diese Würfel.</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1091,36 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
     <message>
         <source>Continue the unfinished game?</source>
         <translation>Das unvollendete Spiel fortsetzen?</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Computer, Expert</source>
+        <translation>Computer, Experte</translation>
+    </message>
+    <message>
+        <source>Computer, Casual</source>
+        <translation>Computer, Gelegenheitsspieler</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation>%1 (Computer)</translation>
+    </message>
+    <message>
+        <source>%1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>%1. %2. Summe oben %3, %4. Summe unten %5. Gesamt %6. %7.</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>Glückwunsch, %1! Deine Punktzahl reicht für die Top 10. Bitte gib deinen Namen ein.<byte value="xd"/>
+(höchstens 15 Zeichen)</translation>
     </message>
 </context>
 </TS>

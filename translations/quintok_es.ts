@@ -193,6 +193,81 @@
         <source>Total %1. Game over.</source>
         <translation>Total %1. Fin de la partida.</translation>
     </message>
+    <message>
+        <source>&amp;Players...</source>
+        <translation>&amp;Jugadores...</translation>
+    </message>
+    <message>
+        <source>%1 plays next.</source>
+        <translation>Después juega %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3. Game over.</source>
+        <translation>%1: %2. Total %3. Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3.</source>
+        <translation>%1: %2. Total %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmPlayers</name>
+    <message>
+        <source>Quintok! Players</source>
+        <translation>Quintok! Jugadores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Played by</source>
+        <translation>Juega</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Jugador &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Player %1, name</source>
+        <translation>Jugador %1, nombre</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters; empty: &quot;Player %2&quot;.</source>
+        <translation>Hasta %1 caracteres; vacío: «Jugador %2».</translation>
+    </message>
+    <message>
+        <source>Player %1, played by</source>
+        <translation>Jugador %1, juega</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s &amp;pace</source>
+        <translation>&amp;Ritmo del ordenador</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Changes apply to the next game. Only the seats of the number of players take part.</source>
+        <translation>Los cambios se aplican a la próxima partida. Solo juegan los puestos que indica el número de jugadores.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::FrmRoller</name>
@@ -399,6 +474,34 @@
     <message>
         <source>F1 gives a hint.</source>
         <translation>F1 da una pista.</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for %1</source>
+        <translation>Quintok! - Tirada de %1</translation>
+    </message>
+    <message>
+        <source>Dice, %1</source>
+        <translation>Dados, %1</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the expert&apos;s tables: %1% done.</source>
+        <translation>Esperando las tablas del experto: %1 % hecho.</translation>
+    </message>
+    <message>
+        <source>holds nothing.</source>
+        <translation>no guarda nada.</translation>
+    </message>
+    <message>
+        <source>holds %1.</source>
+        <translation>guarda %1.</translation>
+    </message>
+    <message>
+        <source>closes the Dice Roller without scoring: no open category is worth these dice.</source>
+        <translation>cierra la tirada sin anotar: ninguna categoría abierta vale estos dados.</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1091,36 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
     <message>
         <source>Continue the unfinished game?</source>
         <translation>¿Continuar la partida sin terminar?</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Computer, Expert</source>
+        <translation>Ordenador, experto</translation>
+    </message>
+    <message>
+        <source>Computer, Casual</source>
+        <translation>Ordenador, aficionado</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation>%1 (ordenador)</translation>
+    </message>
+    <message>
+        <source>%1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>%1. %2. Suma superior %3, %4. Suma inferior %5. Total %6. %7.</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>¡Enhorabuena, %1! Tu puntuación entra en el Top 10. Escribe tu nombre.<byte value="xd"/>
+(15 caracteres como máximo)</translation>
     </message>
 </context>
 </TS>

@@ -193,6 +193,81 @@
         <source>Total %1. Game over.</source>
         <translation>Total %1. Partie terminée.</translation>
     </message>
+    <message>
+        <source>&amp;Players...</source>
+        <translation>&amp;Joueurs...</translation>
+    </message>
+    <message>
+        <source>%1 plays next.</source>
+        <translation>%1 joue ensuite.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3. Game over.</source>
+        <translation>%1&#xa0;: %2. Total %3. Partie terminée.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3.</source>
+        <translation>%1&#xa0;: %2. Total %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmPlayers</name>
+    <message>
+        <source>Quintok! Players</source>
+        <translation>Quintok! Joueurs</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Played by</source>
+        <translation>Joué par</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Joueur &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1, name</source>
+        <translation>Joueur %1, nom</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters; empty: &quot;Player %2&quot;.</source>
+        <translation>Jusqu’à %1 caractères&#xa0;; vide&#xa0;: «&#xa0;Joueur %2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Player %1, played by</source>
+        <translation>Joueur %1, joué par</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s &amp;pace</source>
+        <translation>&amp;Rythme de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Changes apply to the next game. Only the seats of the number of players take part.</source>
+        <translation>Les changements valent à partir de la prochaine partie. Seules les places du nombre de joueurs prennent part au jeu.</translation>
+    </message>
 </context>
 <context>
     <name>quintok::FrmRoller</name>
@@ -399,6 +474,34 @@
     <message>
         <source>F1 gives a hint.</source>
         <translation>F1 donne un indice.</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for %1</source>
+        <translation>Quintok! - Lancer de dés de %1</translation>
+    </message>
+    <message>
+        <source>Dice, %1</source>
+        <translation>Dés, %1</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the expert&apos;s tables: %1% done.</source>
+        <translation>En attente des tables de l’expert&#xa0;: %1&#xa0;% faits.</translation>
+    </message>
+    <message>
+        <source>holds nothing.</source>
+        <translation>ne garde rien.</translation>
+    </message>
+    <message>
+        <source>holds %1.</source>
+        <translation>garde %1.</translation>
+    </message>
+    <message>
+        <source>closes the Dice Roller without scoring: no open category is worth these dice.</source>
+        <translation>ferme le lancer de dés sans marquer&#xa0;: aucune catégorie ouverte ne vaut ces dés.</translation>
     </message>
 </context>
 <context>
@@ -988,6 +1091,36 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     <message>
         <source>Continue the unfinished game?</source>
         <translation>Reprendre la partie inachevée&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Computer, Expert</source>
+        <translation>Ordinateur, expert</translation>
+    </message>
+    <message>
+        <source>Computer, Casual</source>
+        <translation>Ordinateur, amateur</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation>%1 (ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>%1. %2. Total haut %3, %4. Total bas %5. Total %6. %7.</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>Félicitations, %1&#xa0;! Votre score entre dans le Top 10. Veuillez saisir votre nom.<byte value="xd"/>
+(15 caractères au plus)</translation>
     </message>
 </context>
 </TS>

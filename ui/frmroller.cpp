@@ -22,6 +22,7 @@
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/ruletexts.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
@@ -244,11 +245,18 @@ void FrmRoller::FormButtonVisibility()
     }
     cmdRollDice_->setText(RollDiceCaption(roller_));
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
-    setWindowTitle(tr("Quintok! - Dice Roller for Player %1")
-                       .arg(state_.Game.CurrentPlayer() + 1));
     // Said each turn as the window opens: the player, without the program's
     // name and the window's kind, which the screen reader adds.
-    setAccessibleName(tr("Dice, Player %1").arg(state_.Game.CurrentPlayer() + 1));
+    const int player = state_.Game.CurrentPlayer();
+    if (HasName(state_.GameSeats, player)) {
+        setWindowTitle(tr("Quintok! - Dice Roller for %1").arg(PlayerName(state_.GameSeats, player)));
+        setAccessibleName(tr("Dice, %1").arg(MarkedName(state_.GameSeats, player)));
+    } else {
+        setWindowTitle(tr("Quintok! - Dice Roller for Player %1").arg(player + 1));
+        setAccessibleName(IsComputer(state_.GameSeats, player)
+                              ? tr("Dice, %1").arg(MarkedName(state_.GameSeats, player))
+                              : tr("Dice, Player %1").arg(player + 1));
+    }
     NameRollControls();
 }
 
@@ -328,7 +336,7 @@ void FrmRoller::RollDiceClicked()
 
     NameRollControls();
     KeepTurn();
-    announcer_->Announce(SpokenDiceState());
+    Tell(SpokenDiceState());
 }
 
 void FrmRoller::RollClicked(int index)
@@ -349,7 +357,7 @@ void FrmRoller::RollClicked(int index)
     NameRollControls();
     KeepTurn();
     const int left = roller_.DieRollsLeft[index];
-    announcer_->Announce(
+    Tell(
         tr("Die %1 rolled %2, %3. Dice: %4.")
             .arg(index + 1)
             .arg(roller_.Dice[index])
@@ -448,6 +456,13 @@ TurnResult FrmRoller::Result() const
 
 void FrmRoller::closeEvent(QCloseEvent* event)
 {
+    // The computer's turn is finished at once rather than lost; while it
+    // waits for its table no die is rolled and the turn is kept.
+    if (ComputerPlays() && isVisible()) {
+        FinishNow();
+        QDialog::closeEvent(event);
+        return;
+    }
     // Closing costs the turn once a die is rolled; the player is asked first
     // and told how the turn can end instead. No keeps the window open. A
     // window already closed, or one whose turn has not begun, asks nothing.

@@ -4,19 +4,23 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "game/dice.h"
 #include "game/expert/expert.h"
+#include "game/expert/level.h"
 #include "game/match.h"
 #include "storage/gameinprogress.h"
 #include "ui/programstate.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
+class QTimer;
 
 class QWidget;
 
@@ -58,6 +62,7 @@ inline constexpr int RollKey = Qt::Key_R;
 class Announcer;
 class CategoryBox;
 class DiePicture;
+class ExpertTables;
 
 // Opened by the score table for the game's current player once BeginTurn has
 // begun that player's turn. Rolls, holds and submits on a copy of the turn's
@@ -71,6 +76,7 @@ public:
     // a turn cut short, which the game kept.
     FrmRoller(ProgramState& state, QWidget* owner,
               const std::optional<SavedDice>& resumed = std::nullopt);
+    ~FrmRoller() override;
 
     // The dice, hold flags and counters of this turn.
     const DiceRoller& Roller() const { return roller_; }
@@ -98,6 +104,19 @@ public:
     // The window tells screen readers its keys as it opens: the first
     // opening of a game does.
     void TellKeysOnOpening();
+
+    // Hands the turn to the computer: it plays it in this window by itself,
+    // one step (a roll, a hold, the category chosen) every step, with the
+    // choices of the expert's table at the level. Without the table it
+    // waits, showing and saying how far its computation has come. The
+    // controls take no input meanwhile; Space, Esc and the close box finish
+    // the turn at once.
+    void PlayByComputer(expert::Level level, std::chrono::milliseconds step, ExpertTables* tables,
+                        std::uint64_t seed);
+    bool ComputerPlays() const { return computer_ != nullptr; }
+    // Plays the rest of the computer's turn at once; nothing while the table
+    // is not ready.
+    void FinishNow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -144,6 +163,11 @@ private:
     // 6 held, 3. 1 roll left."
     QString SpokenDiceState() const;
     QString SpokenScore(int item) const;
+    // Says what a roll did, as the computer's when it plays.
+    void Tell(const QString& said);
+    // One step of the computer's turn; false when it waits for its table.
+    bool ComputerStep();
+    void ComputerWaits();
 
 
     ProgramState& state_;
@@ -167,6 +191,12 @@ private:
     // The expert's plan of this turn, made at its first hint.
     std::unique_ptr<expert::TurnPlan> plan_;
     Announcer* announcer_ = nullptr;  // tells screen readers each roll
+
+    // The computer's turn, when it plays this one.
+    struct Computer;
+    std::unique_ptr<Computer> computer_;
+    QTimer* computerTimer_ = nullptr;
+    QLabel* lblWaiting_ = nullptr;  // the table's progress while the computer waits
 };
 
 }  // namespace quintok

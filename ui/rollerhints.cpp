@@ -132,6 +132,9 @@ QString FrmRoller::HintAlternative(const expert::Choice& choice, double less) co
 // expert's is noted in the game's record, not word that it is not ready.
 void FrmRoller::GiveHint()
 {
+    // The computer's turn is its own: no hint is asked for it.
+    if (ComputerPlays())
+        return;
     const QStringList lines = Hint();
     if (lines.isEmpty())
         return;

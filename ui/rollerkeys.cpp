@@ -91,6 +91,14 @@ QWidget* FrmRoller::RollFocus() const
 // category box's text keeps every key typed into it.
 void FrmRoller::keyPressEvent(QKeyEvent* event)
 {
+    // The computer's turn takes only the keys that finish it.
+    if (ComputerPlays()) {
+        const bool cancel = TakeCancelKey(event);
+        if ((cancel || event->key() == Qt::Key_Space) && !event->isAutoRepeat())
+            FinishNow();
+        event->accept();
+        return;
+    }
     if (TakeCancelKey(event)) {
         if (!AnyDieRolled())
             close();

@@ -9,6 +9,7 @@
 #include "ui/accessibility.h"
 #include "ui/categorybox.h"
 #include "ui/ruletexts.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
@@ -116,7 +117,9 @@ void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, boo
 
 QString FrmRoller::Standing() const
 {
-    return SpokenStanding(state_.Game.CurrentPlayer(), card_);
+    const int player = state_.Game.CurrentPlayer();
+    return HasName(state_.GameSeats, player) ? SpokenStanding(PlayerName(state_.GameSeats, player), card_)
+                                             : SpokenStanding(player, card_);
 }
 
 void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }

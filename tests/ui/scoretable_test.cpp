@@ -509,7 +509,7 @@ TEST_F(ScoreTable, MenusCarryTheirCaptionsAndAccessKeysWithoutShortcuts)
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Help"}));
     EXPECT_EQ(entries(Find<QMenu>("mnuFile")),
-              (QStringList{"&New Game", "-", "&High Scores", "&Options", "E&xit"}));
+              (QStringList{"&New Game", "&Players...", "-", "&High Scores", "&Options", "E&xit"}));
     EXPECT_EQ(entries(Find<QMenu>("mnuHelp")),
               (QStringList{"&Rules", "&Values", "-", "&About"}));
     EXPECT_TRUE(Action("mnuSeparator").isSeparator());
