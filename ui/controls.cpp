@@ -46,4 +46,14 @@ void SetColors(QWidget& widget, Color background, Color text)
     widget.setAutoFillBackground(true);
 }
 
+void DrawDisabledAsEnabled(QWidget& widget)
+{
+    QPalette colours = widget.palette();
+    for (int role = 0; role < QPalette::NColorRoles; ++role) {
+        const auto r = static_cast<QPalette::ColorRole>(role);
+        colours.setBrush(QPalette::Disabled, r, colours.brush(QPalette::Active, r));
+    }
+    widget.setPalette(colours);
+}
+
 }  // namespace quintok

@@ -28,4 +28,9 @@ void SetBackground(QWidget& widget, Color background);
 // button coloured here is filled like a label, from Window.
 void SetColors(QWidget& widget, Color background, Color text);
 
+// Draws the widget, while disabled, in the colours it has when enabled: for
+// controls that show a play the player watches but does not make, whose
+// toolkit grey would be unreadable on a dark background.
+void DrawDisabledAsEnabled(QWidget& widget);
+
 }  // namespace quintok

@@ -61,6 +61,12 @@ void FrmRoller::PlayByComputer(expert::Level level, std::chrono::milliseconds st
     lblWaiting_->setGeometry(TwipsRect(0, 120, 4452, 852));
     SetColors(*lblWaiting_, state_.Options.MainColor, state_.Options.TextFGColor);
     lblWaiting_->hide();
+    // The controls it plays through stay readable while it plays them; the
+    // hint, which is not the computer's, looks as unavailable as it is.
+    for (QWidget* control : fraRoller_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control != cmdHint_)
+            DrawDisabledAsEnabled(*control);
+    }
 
     computerTimer_ = new QTimer(this);
     computerTimer_->setInterval(step);

@@ -142,9 +142,12 @@ void FrmRoller::GiveHint()
         state_.Game.NoteHint();
         KeepTurn();  // the hint is the game's record's as soon as it is given
     }
+    // A message box is read out as it opens; said again as the roller comes
+    // back, the hint would be heard twice.
     if (state_.Dialogs.ShowMessage)
         state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
-    announcer_->Announce(lines.join(QLatin1Char(' ')));
+    else
+        announcer_->Announce(lines.join(QLatin1Char(' ')));
 }
 
 }  // namespace quintok

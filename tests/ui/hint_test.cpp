@@ -21,6 +21,7 @@
 #include "storage/gameinprogress.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
+#include "ui/accessibility.h"
 #include "ui/categorybox.h"
 #include "ui/experttables.h"
 #include "ui/frmroller.h"
@@ -121,6 +122,20 @@ protected:
     PlayerCard card;
     std::unique_ptr<FrmRoller> roller;
 };
+
+TEST_F(Hints, ShownInAMessageAreNotSaidAgainAsTheRollerComesBack)
+{
+    card = LateCard({Category::Chance}, 1);
+    ProvideTableFor(RollMode::Collective);
+    Open(true);
+    std::vector<QString> said;
+    QObject::connect(roller->findChild<Announcer*>(), &Announcer::Said, roller.get(),
+                     [&said](const QString& message) { said.push_back(message); });
+    PressF1();
+    ASSERT_EQ(messages.size(), 1u);
+    QTest::qWait(50);
+    EXPECT_TRUE(said.empty()) << said.front().toStdString();
+}
 
 // Positions small enough to work out by hand: with CHANCE alone on the
 // last turn, a die rolled once more is worth 3.5 on average.

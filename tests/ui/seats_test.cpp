@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -405,6 +406,36 @@ TEST(ComputerTurn, ClosesTheRollerWithoutScoringWhereTheExpertWouldAndSaysSo)
     ASSERT_FALSE(said.empty());
     EXPECT_EQ(said.back(), QStringLiteral("Computer: closes the Dice Roller without scoring: no open "
                                           "category is worth these dice."));
+}
+
+TEST(ComputerTurn, ItsControlsStayReadableWhileItPlaysAndOnlyTheHintLooksUnavailable)
+{
+    QTemporaryDir folder;
+    testing::ScriptedRandom random;
+    ProgramState state(folder.path() + QLatin1Char('/'), random, Prompts());
+    ExpertTables tables;
+    state.Expert = &tables;
+    ASSERT_TRUE(test::BeginTurnOn(state.Game, 0, CardOpenAt({Category::Chance})));
+    FrmRoller roller(state, nullptr);
+    roller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roller));
+    // Tables that are never ready hold the computer still before its roll.
+    roller.PlayByComputer(expert::Level::Expert, std::chrono::hours(1), nullptr, 1);
+    const auto textOf = [](const QWidget& control, QPalette::ColorGroup group) {
+        return std::array{control.palette().color(group, control.foregroundRole()),
+                          control.palette().color(group, QPalette::ButtonText),
+                          control.palette().color(group, QPalette::Text)};
+    };
+    for (const char* name : {"cmdRollDice", "chkHold(0)", "Combo1", "Command4", "lblWaiting"}) {
+        SCOPED_TRACE(name);
+        const auto* control = roller.findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(control, nullptr);
+        EXPECT_FALSE(control->isEnabled());
+        EXPECT_EQ(textOf(*control, QPalette::Disabled), textOf(*control, QPalette::Active));
+    }
+    const auto* hint = roller.findChild<QWidget*>(QStringLiteral("cmdHint"));
+    EXPECT_FALSE(hint->isEnabled());
+    EXPECT_NE(textOf(*hint, QPalette::Disabled), textOf(*hint, QPalette::Active));
 }
 
 TEST_F(Seats, ThePlayersWindowKeepsItsSeatsForTheNextGameOnly)
