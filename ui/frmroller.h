@@ -196,6 +196,7 @@ private:
     struct Computer;
     std::unique_ptr<Computer> computer_;
     QTimer* computerTimer_ = nullptr;
+    std::chrono::milliseconds computerStep_{0};  // the pace's time a step
     QLabel* lblWaiting_ = nullptr;  // the table's progress while the computer waits
 };
 

@@ -1,5 +1,6 @@
 #include "ui/prompts.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QInputDialog>
@@ -93,6 +94,7 @@ void TellFileProblems(const Prompts& prompts, const std::vector<FileProblem>& pr
 Prompts DialogPrompts()
 {
     Prompts prompts;
+    prompts.ScreenReaderOn = [] { return QAccessible::isActive(); };
     prompts.AskTextDescribed = [](const QString& prompt, const QString& title,
                                   const QString& defaultText, const QString& description) {
         // The prompt texts break their lines with CR LF; a label wants LF.

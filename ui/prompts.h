@@ -40,6 +40,7 @@ struct Prompts {
     std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled
     std::function<void(QDialog&)> RunModal;             // shows a window modally until it closes
+    std::function<bool()> ScreenReaderOn;               // whether a screen reader follows the game
     RetryPrompt AskRetry;  // modal Retry/Cancel box, no icon, for a held lock
 };
 

@@ -37,9 +37,27 @@ struct FrmRoller::Computer {
 
 FrmRoller::~FrmRoller() = default;
 
+namespace {
+
+// About how long a screen reader takes to say a text at its usual rate,
+// some 200 words a minute.
+std::chrono::milliseconds SpeakingTime(const QString& text)
+{
+    return std::chrono::milliseconds(300 * text.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+}
+
+}  // namespace
+
 void FrmRoller::Tell(const QString& said)
 {
-    announcer_->Announce(ComputerPlays() ? tr("Computer: %1").arg(said) : said);
+    const QString text = ComputerPlays() ? tr("Computer: %1").arg(said) : said;
+    announcer_->Announce(text);
+    // Each message replaces the one before it, so a screen reader's player
+    // would lose steps the computer takes faster than they are said: while
+    // one listens, the computer's next step waits for its words.
+    if (ComputerPlays() && computerTimer_ != nullptr && state_.Dialogs.ScreenReaderOn
+        && state_.Dialogs.ScreenReaderOn())
+        computerTimer_->setInterval(std::max(computerStep_, SpeakingTime(text)));
 }
 
 void FrmRoller::PlayByComputer(expert::Level level, std::chrono::milliseconds step,
@@ -68,9 +86,12 @@ void FrmRoller::PlayByComputer(expert::Level level, std::chrono::milliseconds st
             DrawDisabledAsEnabled(*control);
     }
 
+    computerStep_ = step;
     computerTimer_ = new QTimer(this);
+    computerTimer_->setObjectName(QStringLiteral("computerTimer"));
     computerTimer_->setInterval(step);
     connect(computerTimer_, &QTimer::timeout, this, [this] {
+        computerTimer_->setInterval(computerStep_);
         // A window the player opened meanwhile (the options, a message)
         // holds the game still until it closes.
         const QWidget* modal = QApplication::activeModalWidget();

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,6 +367,39 @@ TEST_F(Seats, AComputersTurnCutShortGoesOnFromTheSameDice)
     ASSERT_EQ(state->Game.Log().Turns.size(), 1u);
     EXPECT_EQ(state->Game.Log().Turns[0].Player, 1);
     EXPECT_LE(state->Game.Log().Turns[0].Rolls.size(), 1u);
+}
+
+TEST(ComputerTurn, WaitsForItsWordsWhileAScreenReaderListens)
+{
+    const PlayerCard card = CardOpenAt({Category::Fives, Category::Chance});
+    expert::SolveOptions options;
+    options.Root = expert::PositionOf(card);
+    ExpertTables tables;
+    tables.Provide(expert::Solve(expert::RollMode::Collective, options));
+    expert::SeededRandomSource random(7);
+    QTemporaryDir folder;
+    Prompts prompts;
+    prompts.ScreenReaderOn = [] { return true; };
+    ProgramState state(folder.path() + QLatin1Char('/'), random, prompts);
+    state.Expert = &tables;
+    ASSERT_TRUE(test::BeginTurnOn(state.Game, 0, card));
+    FrmRoller roller(state, nullptr);
+    std::vector<std::pair<QString, qint64>> said;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(roller.findChild<Announcer*>(), &Announcer::Said, &roller,
+                     [&](const QString& message) { said.emplace_back(message, clock.elapsed()); });
+    roller.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&roller));
+    roller.PlayByComputer(expert::Level::Expert, std::chrono::milliseconds(1), &tables, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !roller.isVisible(); }, 20000));
+    ASSERT_GE(said.size(), 2u);
+    // Each step came only once the one before it could be said, some 0.3 s a
+    // word (less the slack a coarse timer may take).
+    for (std::size_t i = 1; i < said.size(); ++i) {
+        const qint64 words = said[i - 1].first.split(QLatin1Char(' '), Qt::SkipEmptyParts).size();
+        EXPECT_GE(said[i].second - said[i - 1].second, 300 * words * 9 / 10) << said[i - 1].first.toStdString();
+    }
 }
 
 TEST(ComputerTurn, ClosesTheRollerWithoutScoringWhereTheExpertWouldAndSaysSo)
