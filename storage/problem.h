@@ -12,6 +12,7 @@ struct FileProblem {
         Read,    // reading a file at start-up or when a view opens
         Save,    // replacing a file
         Folder,  // using the program's folder, or the player's; Path is that folder
+        Record,  // recording a finished game in the history
     };
     // Why it could not be done: a closed list, each with what Detail and
     // Other hold for it.
@@ -53,6 +54,9 @@ struct FileProblem {
         // has none), so the player has no folder of their own; Path is the
         // program's folder, where the files cannot be replaced.
         NoHomeFolder,
+        // The database at Path was damaged (Detail): it is kept as Other and
+        // a new one begun.
+        DamagedKeptAside,
     };
 
     Action What = Action::Save;

@@ -5,6 +5,7 @@
 #include <random>
 
 #include "game/expert/expert.h"
+#include "tests/support/random_match.h"
 
 namespace quintok::expert {
 namespace {
@@ -76,68 +77,6 @@ TEST(Review, LastTurnOnChanceIsWeighedAsWorkedOutByHand)
     EXPECT_EQ(worst->Decision, 2u);
 }
 
-// Plays a game of two players through the match from a card with a few
-// categories open, with every choice random, logging the rolls as the
-// dice roller does.
-struct PlayedGame {
-    GameLog Log;
-    std::array<int, 2> Totals{};
-};
-
-PlayedGame RandomGame(RollMode mode, const PlayerCard& start, std::uint64_t seed)
-{
-    std::mt19937_64 random(seed);
-    const auto die = [&] { return static_cast<std::int16_t>(random() % 6 + 1); };
-    GameState state;
-    state.Players[0] = start;
-    state.Players[1] = start;
-    Match match(2, state);
-    while (!match.IsOver()) {
-        const int p = match.NextPlayer();
-        EXPECT_TRUE(match.BeginTurn(p));
-        DiceValues dice{};
-        std::array<int, 5> left{3, 3, 3, 3, 3};
-        int rolls = 0;
-        do {
-            std::array<bool, 5> rolled{};
-            if (mode == RollMode::Collective) {
-                for (std::size_t i = 0; i < 5; ++i)
-                    rolled[i] = dice[i] == 0 || random() % 2 == 0;
-            } else {
-                std::size_t i = random() % 5;
-                while (left[i] == 0) i = (i + 1) % 5;
-                rolled[i] = true;
-                --left[i];
-            }
-            for (std::size_t i = 0; i < 5; ++i)
-                if (rolled[i]) dice[i] = die();
-            match.NoteRoll(rolled, dice);
-            ++rolls;
-        } while ((mode == RollMode::Collective ? rolls < 3 : rolls < 15)
-                 && random() % 3 != 0);
-        // Individual: a turn may end with dice never rolled; they count 0.
-        const std::vector<Category> offered = OfferedCategories(match.CurrentCard());
-        std::optional<Category> scored;
-        bool bonus = false;
-        if (random() % 8 != 0) {
-            for (int tries = 0; tries < 20 && !scored; ++tries) {
-                const Category c = offered[random() % offered.size()];
-                PlayerCard copy = match.CurrentCard();
-                DiceValues sorted = dice;
-                const SubmitResult result = SubmitToCategory(c, sorted, copy);
-                if (result.Accepted()) {
-                    scored = c;
-                    bonus = result.BonusRoll();
-                }
-            }
-        }
-        const TurnReport report = match.EndTurn(TurnResult{scored, dice, bonus, true});
-        EXPECT_TRUE(report.Played);
-    }
-    return {match.Log(), {CalculateTotals(match.Card(0)).TotalScore,
-                          CalculateTotals(match.Card(1)).TotalScore}};
-}
-
 TEST(Review, FinalScoreIsExpectedStartPlusLuckLessGivenAway)
 {
     PlayerCard start;
@@ -151,14 +90,18 @@ TEST(Review, FinalScoreIsExpectedStartPlusLuckLessGivenAway)
         const Table table = SolveFor(mode, start);
         for (std::uint64_t seed = 1; seed <= 20; ++seed) {
             SCOPED_TRACE(testing::Message() << "mode " << static_cast<int>(mode) << " seed " << seed);
-            const PlayedGame game = RandomGame(mode, start, seed);
-            const GameLog& log = game.Log;
+            GameState state;
+            state.Players[0] = start;
+            state.Players[1] = start;
+            const Match match = test::RandomMatch(2, mode == RollMode::Collective, seed, state);
+            ASSERT_TRUE(match.IsOver());
+            const GameLog& log = match.Log();
             const GameReview review = ReviewGame(table, log);
             ASSERT_EQ(review.Turns.size(), log.Turns.size());
             for (int p = 0; p < 2; ++p) {
                 const PlayerReview& player = review.Players[static_cast<std::size_t>(p)];
                 ASSERT_TRUE(player.Played);
-                EXPECT_EQ(player.Final, game.Totals[static_cast<std::size_t>(p)]);
+                EXPECT_EQ(player.Final, CalculateTotals(match.Card(p)).TotalScore);
                 EXPECT_NEAR(player.ExpectedStart + player.Luck - player.GivenAway, player.Final,
                             1e-6);
                 EXPECT_GE(player.GivenAway, -1e-9);
