@@ -9,6 +9,7 @@
 #include "storage/apppath.h"
 #include "ui/art.h"
 #include "ui/frmmain.h"
+#include "ui/historywindows.h"
 #include "ui/look.h"
 #include "ui/programstate.h"
 #include "ui/prompts.h"
@@ -36,6 +37,9 @@ int main(int argc, char** argv)
                                 random, quintok::DialogPrompts());
     if (folderProblem)
         state.StartupProblems.push_back(*folderProblem);
+    // Loaded only when a game ends or a history window is asked for.
+    quintok::LoadedHistoryWindows history;
+    state.History = &history;
     quintok::EndWithTheSession();
     quintok::FrmMain window(state);
     window.show();

@@ -170,6 +170,48 @@ void AddExpertValues(RecordedGame& game, const expert::GameReview& review)
     }
 }
 
+QByteArray TurnsCsv(const RecordedGame& game)
+{
+    QByteArray csv = "seat,name,turn,rolls,dice,category,points,total,given_away\r\n";
+    const auto quoted = [](const QString& text) {
+        QString inner = text;
+        inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+        return QLatin1Char('"') + inner + QLatin1Char('"');
+    };
+    std::vector<int> turns(game.Seats.size(), 0);
+    for (const RecordedTurn& turn : game.Turns) {
+        const auto seat = static_cast<std::size_t>(turn.Log.Player);
+        if (seat >= game.Seats.size())
+            continue;
+        const TurnResult& result = turn.Log.Result;
+        PlayerCard after = turn.Log.Before;
+        if (result.Scored)
+            CellOf(after, *result.Scored) = std::to_string(turn.Log.Points);
+        bool weighed = turn.Rolls.size() == turn.Log.Rolls.size();
+        double given = 0;
+        const auto add = [&](const DecisionValues& values) {
+            weighed = weighed && values.Best && values.Chosen;
+            if (weighed)
+                given += *values.Best - *values.Chosen;
+        };
+        for (const DecisionValues& values : turn.Rolls)
+            add(values);
+        add(turn.Ending);
+        const std::string_view category =
+            result.Scored ? CategoryNames[static_cast<std::size_t>(*result.Scored)] : std::string_view();
+        QStringList fields;
+        fields << QString::number(seat + 1) << quoted(game.Seats[seat].Name)
+               << QString::number(++turns[seat])
+               << QString::number(turn.Log.Rolls.size()) << DiceText(result.Dice)
+               << QString::fromLatin1(category.data(), static_cast<qsizetype>(category.size()))
+               << QString::number(result.Scored ? turn.Log.Points : 0)
+               << QString::number(CalculateTotals(after).TotalScore)
+               << (weighed ? QString::number(given, 'f', 3) : QString());
+        csv += fields.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    return csv;
+}
+
 QString GameHistory::DefaultPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -217,7 +259,7 @@ bool GameHistory::Open()
     const QString folder = QFileInfo(path_).absolutePath();
     if (!QDir().mkpath(folder)) {
         failed_ = true;
-        Report(FileProblem::Action::Record, FileProblem::Reason::FolderNotMade, {}, folder);
+        Report(FileProblem::Action::Record, FileProblem::Reason::FolderNotMade, qt_error_string(), folder);
         return false;
     }
     for (int attempt = 0; attempt < 2; ++attempt) {

@@ -69,6 +69,13 @@ RecordedGame RecordOf(const Match& match, bool rollCollectively,
 // game's log; nothing when the review does not cover every turn.
 void AddExpertValues(RecordedGame& game, const expert::GameReview& review);
 
+// The game's turns as comma-separated values, one line per turn after a
+// header line: seat, name, the player's turn number, the rolls, the dice
+// submitted, the category (its name on the card, empty when none), the
+// points, the total after the turn, and the expected points the turn's
+// decisions gave away (empty where not weighed).
+QByteArray TurnsCsv(const RecordedGame& game);
+
 // Which games the statistics count.
 struct StatisticsFilter {
     std::optional<bool> RollCollectively;  // none: both roll modes

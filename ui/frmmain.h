@@ -10,6 +10,7 @@
 
 #include "game/match.h"
 #include "game/scoring.h"
+#include "ui/historywindows.h"
 #include "ui/programstate.h"
 #include "ui/scoretablewidgets.h"
 
@@ -102,6 +103,13 @@ private:
     // is when it is not this player's.
     void DescribeRollButton(int index);
     void CreateScoreCard();
+    // The end of a game: recorded in the history, then its review.
+    void FinishGame();
+    // The review of the last game (this run's, or the last recorded).
+    void OpenReview();
+    void OpenStatistics();
+    HistoryLook Look() const;
+    ProblemsTold TellProblems();
     void SayStanding(int index);
 
     ProgramState& state_;
@@ -128,6 +136,8 @@ private:
     // The names typed at the name prompt this game, by player index; the
     // final ranking uses them.
     std::array<QString, MaxPlayers> playerNames_{};
+    // The game that ended last in this run, for its review.
+    std::optional<FinishedGame> lastGame_;
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

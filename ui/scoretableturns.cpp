@@ -1,5 +1,6 @@
 #include "ui/frmmain.h"
 
+#include <QPointer>
 #include <QStringList>
 #include <optional>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "game/card.h"
 #include "game/match.h"
 #include "ui/frmroller.h"
+#include "ui/look.h"
 #include "ui/ruletexts.h"
 #include "ui/speech.h"
 #include "ui/storagewords.h"
@@ -97,13 +99,66 @@ void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
     if (inserted)
         OpenInformation(ShowHighScores);
 
+    if (!report.GameOver)
+        return;
     // The last open card of a game of two or more: the players' places, by
     // the names typed at the name prompt where there are some.
-    if (!report.GameOver || !state_.Dialogs.ShowMessage)
+    if (state_.Dialogs.ShowMessage) {
+        const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
+        if (!ranking.empty())
+            state_.Dialogs.ShowMessage(RankingText(ranking, playerNames_));
+    }
+    FinishGame();
+}
+
+// The game goes into the player's history on a thread of its own, so the
+// windows never wait for the file; its review follows.
+void FrmMain::FinishGame()
+{
+    FinishedGame game;
+    game.Log = state_.Game.Log();
+    game.RollCollectively = state_.Options.RollCollectively;
+    for (int p = 0; p < state_.Game.NumberOfPlayers(); ++p) {
+        game.Cards.push_back(state_.Game.Card(p));
+        game.Names.push_back(tr("Player %1").arg(p + 1));
+    }
+    lastGame_ = game;
+    if (!state_.History)
         return;
-    const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
-    if (!ranking.empty())
-        state_.Dialogs.ShowMessage(RankingText(ranking, playerNames_));
+    state_.History->Record(game, nullptr, TellProblems());
+    OpenReview();
+}
+
+void FrmMain::OpenReview()
+{
+    if (state_.History)
+        state_.History->ShowReview(this, lastGame_, nullptr, Look(), TellProblems());
+}
+
+void FrmMain::OpenStatistics()
+{
+    if (state_.History)
+        state_.History->ShowStatistics(this, Look(), TellProblems());
+}
+
+HistoryLook FrmMain::Look() const
+{
+    HistoryLook look;
+    look.Main = ToQColor(state_.Options.MainColor);
+    look.Text = ToQColor(state_.Options.TextFGColor);
+    for (int c = 0; c < CategoryCount; ++c)
+        look.Categories[static_cast<std::size_t>(c)] = CategoryCaption(static_cast<Category>(c));
+    return look;
+}
+
+// What the history could not do is told once the window is free, and once
+// in the run.
+ProblemsTold FrmMain::TellProblems()
+{
+    return [window = QPointer<FrmMain>(this)](std::vector<FileProblem> problems) {
+        if (window)
+            TellFileProblems(window->state_.Dialogs, problems);
+    };
 }
 
 // "SIXES 18", that the turn was lost, or that it had not begun.

@@ -66,6 +66,11 @@ QString ReasonText(const FileProblem& problem)
         return QCoreApplication::translate(
             "quintok::Texts", "no home folder is known (HOME is not set and the account has "
                               "none), so the top ten and the options cannot be saved");
+    case Reason::DamagedKeptAside:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "it was damaged (%1); it is kept as \"%2\" and a new "
+                                           "history has begun")
+            .arg(problem.Detail, problem.Other);
     case Reason::FolderNameNotEncodable:
         return QCoreApplication::translate("quintok::Texts",
                                            "its name is not valid in this system's encoding, so "
@@ -101,6 +106,16 @@ QString FileProblemText(const FileProblem& problem)
         }
         return QCoreApplication::translate("quintok::Texts",
                                            "Quintok cannot use its program folder \"%1\": %2.")
+            .arg(problem.Path, why);
+    case FileProblem::Action::Record:
+        if (problem.Why == FileProblem::Reason::DamagedKeptAside) {
+            return QCoreApplication::translate("quintok::Texts",
+                                               "Quintok's history of games \"%1\": %2.")
+                .arg(problem.Path, why);
+        }
+        return QCoreApplication::translate("quintok::Texts",
+                                           "Quintok could not record the game in its history "
+                                           "\"%1\": %2. The game itself is not affected.")
             .arg(problem.Path, why);
     case FileProblem::Action::Read:
         break;

@@ -100,7 +100,8 @@ GameReview ReviewGame(const Table& table, const GameLog& log)
     std::array<int, MaxPlayers> turnsPlayed{};
     // Each player's expected final score where their last turn left it.
     std::array<std::optional<double>, MaxPlayers> expected{};
-    for (const TurnLog& played : log.Turns) {
+    for (std::size_t index = 0; index < log.Turns.size(); ++index) {
+        const TurnLog& played = log.Turns[index];
         if (played.Player < 0 || played.Player >= MaxPlayers)
             continue;
         const CardPosition card = PositionOf(played.Before);
@@ -108,6 +109,7 @@ GameReview ReviewGame(const Table& table, const GameLog& log)
             continue;
         const auto p = static_cast<std::size_t>(played.Player);
         TurnReview turn;
+        turn.Index = index;
         turn.Player = played.Player;
         turn.Turn = ++turnsPlayed[p];
         turn.TotalBefore = CalculateTotals(played.Before).TotalScore;
@@ -159,6 +161,23 @@ GameReview ReviewGame(const Table& table, const GameLog& log)
         review.Turns.push_back(std::move(turn));
     }
     return review;
+}
+
+std::array<std::vector<int>, MaxPlayers> RunningTotals(const GameLog& log)
+{
+    std::array<std::vector<int>, MaxPlayers> totals;
+    for (const TurnLog& played : log.Turns) {
+        if (played.Player < 0 || played.Player >= MaxPlayers)
+            continue;
+        std::vector<int>& player = totals[static_cast<std::size_t>(played.Player)];
+        if (player.empty())
+            player.push_back(CalculateTotals(played.Before).TotalScore);
+        PlayerCard after = played.Before;
+        if (played.Result.Scored)
+            CellOf(after, *played.Result.Scored) = std::to_string(played.Points);
+        player.push_back(CalculateTotals(after).TotalScore);
+    }
+    return totals;
 }
 
 std::optional<Mistake> BiggestMistake(const GameReview& review, std::optional<int> player)

@@ -35,6 +35,7 @@ struct DecisionReview {
 };
 
 struct TurnReview {
+    std::size_t Index = 0;       // into the log's turns
     int Player = 0;
     int Turn = 0;                // the player's own turn number, from 1
     int TotalBefore = 0;         // the card's total as the turn began
@@ -62,6 +63,11 @@ struct GameReview {
 // Measures every turn of the log with the table (whose roll mode is the
 // game's). Turns whose card the table was not solved for are left out.
 GameReview ReviewGame(const Table& table, const GameLog& log);
+
+// Each player's total before their first turn in the log and after each of
+// their turns (an extra five of a kind, which costs no turn, counts as one),
+// as the game scored them; needs no table.
+std::array<std::vector<int>, MaxPlayers> RunningTotals(const GameLog& log);
 
 // Where the most points were given away in one decision; none when no
 // decision gave any away (beyond rounding).
