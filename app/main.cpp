@@ -8,6 +8,7 @@
 #include "game/dice.h"
 #include "storage/apppath.h"
 #include "ui/art.h"
+#include "ui/experttables.h"
 #include "ui/frmmain.h"
 #include "ui/historywindows.h"
 #include "ui/look.h"
@@ -41,7 +42,16 @@ int main(int argc, char** argv)
     quintok::LoadedHistoryWindows history;
     state.History = &history;
     quintok::EndWithTheSession();
+    // Made before the window, which may ask for it, and gone after it; it
+    // does nothing until a table is asked for.
+    quintok::ExpertTables expert;
+    state.Expert = &expert;
     quintok::FrmMain window(state);
     window.show();
+    // The table of the roll mode in play is loaded, or computed the first
+    // time, in the background once the window is up, so that start-up never
+    // waits for it.
+    expert.Table(state.Options.RollCollectively ? quintok::expert::RollMode::Collective
+                                                : quintok::expert::RollMode::Individual);
     return QApplication::exec();
 }

@@ -2,7 +2,8 @@
 // Every call the game makes to the operating system beyond what Qt offers:
 // what stands at a path and who owns it, opening a file that must be a
 // regular one, links, the advisory lock and the process behind a lock file,
-// the account's home folder and the session's end. platform_unix.cpp
+// the account's home folder, the session's end and a background thread's
+// priority. platform_unix.cpp
 // implements it for Unix-like systems; a build for another system replaces
 // that one file.
 
@@ -132,6 +133,12 @@ QString AccountHomeFolder();
 // The running program's folder as the system holds it, possibly not valid
 // UTF-8, ending in "/"; empty where the system cannot tell.
 QByteArray ProgramFolderBytes();
+
+// Lowers the calling thread's scheduling priority, and that of the threads
+// it starts from then on, below the program's other work: for long
+// computations in the background. Where the system sets priorities only for
+// a whole process, nothing changes.
+void LowerThisThreadsPriority();
 
 // Lets the session's end (SIGTERM, SIGHUP where the system has them) run
 // handler with the signal's number from the event loop, never from inside

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -11,8 +12,10 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <ctime>
 #include <unistd.h>
 
@@ -324,6 +327,20 @@ QByteArray ProgramFolderBytes()
     }
 #endif
     return QByteArray();
+}
+
+void LowerThisThreadsPriority()
+{
+#ifdef __linux__
+    // Linux keeps a nice value for each thread, which the threads it starts
+    // inherit; other systems keep one for the whole process, window included.
+    constexpr int Lower = 10;
+    const auto thread = static_cast<id_t>(::syscall(SYS_gettid));
+    errno = 0;
+    const int now = ::getpriority(PRIO_PROCESS, thread);
+    if (errno == 0)
+        ::setpriority(PRIO_PROCESS, thread, std::min(now + Lower, 19));
+#endif
 }
 
 void WhenTheSessionEnds(const std::function<void(int signal)>& handler)

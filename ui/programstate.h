@@ -19,6 +19,8 @@ class HistoryWindows;
 
 namespace quintok {
 
+class ExpertTables;
+
 // The view the information window opens in.
 enum InfoModeValue : std::int32_t {
     ShowRules = 0,
@@ -45,6 +47,9 @@ struct ProgramState {
     HistoryWindows* History = nullptr;
     // Problems met before the score table existed, told once it is up.
     std::vector<FileProblem> StartupProblems;
+    // The expert's tables, for hints and computer players; none in a run
+    // (or test) that gives none: then the game plays without them.
+    ExpertTables* Expert = nullptr;
 };
 
 }  // namespace quintok

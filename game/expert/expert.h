@@ -7,6 +7,7 @@
 // and answers every decision of the turn (Advise).
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -90,6 +91,10 @@ struct SolveOptions {
     // Solve only what play from this position can reach; the whole table
     // when none.
     std::optional<CardPosition> Root;
+    // Set (from any thread) to stop the work soon: Solve then returns an
+    // incomplete table at once, without reporting the end, for the caller to
+    // throw away.
+    const std::atomic<bool>* Cancel = nullptr;
 };
 
 Table Solve(RollMode mode, const SolveOptions& options = {});

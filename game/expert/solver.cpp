@@ -71,6 +71,7 @@ public:
                                 ? options_.Threads
                                 : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
         for (std::size_t stage = 2; stage < levels_.size(); ++stage) {
+            if (Cancelled()) return std::move(table_);
             next_.store(0);
             running_ = threads;
             std::vector<std::thread> workers;
@@ -94,14 +95,20 @@ public:
             }
             for (auto& worker : workers) worker.join();
         }
+        if (Cancelled()) return std::move(table_);
         if (options_.OnProgress) options_.OnProgress(1.0);
         return std::move(table_);
     }
 
 private:
+    bool Cancelled() const {
+        return options_.Cancel != nullptr && options_.Cancel->load(std::memory_order_relaxed);
+    }
+
     void Work(const std::vector<Group>& level) {
         Worker worker;
         for (;;) {
+            if (Cancelled()) return;
             const std::size_t g = next_.fetch_add(1);
             if (g >= level.size()) return;
             SolveGroup(level[g], worker);
@@ -121,6 +128,7 @@ private:
         const int chunk = mode_ == RollMode::Collective ? CollectiveChunk : IndividualChunk;
         double* values = table_.values_.data() + layout.Offset(group);
         for (std::size_t first = 0; first < sums.size(); first += static_cast<std::size_t>(chunk)) {
+            if (Cancelled()) return;
             const std::size_t last = std::min(sums.size(), first + static_cast<std::size_t>(chunk));
             std::vector<int> upper(sums.begin() + static_cast<std::ptrdiff_t>(first),
                                    sums.begin() + static_cast<std::ptrdiff_t>(last));
