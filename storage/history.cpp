@@ -320,7 +320,11 @@ bool GameHistory::Connect(QString* damage)
     }
     // Write-ahead logging: readers never wait for a writer, and a copy
     // killed while it writes leaves the file as it was.
+    // A game recorded is never lost to a crash of the game; only the last
+    // games before a power cut may be, which a synchronous write at each
+    // game's end would save at a cost every game pays.
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL"))
+        || !query.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
         || !query.exec(QStringLiteral("PRAGMA foreign_keys=ON")))
         return fail();
     // The tables are made or upgraded in one write transaction, looked at

@@ -109,6 +109,7 @@ private:
     void OpenReview();
     void OpenStatistics();
     HistoryLook Look() const;
+    TableFor Tables() const;
     ProblemsTold TellProblems();
     void SayStanding(int index);
 

@@ -64,8 +64,9 @@ std::vector<FileProblem> HistoryService::Untold(std::vector<FileProblem> problem
     return untold;
 }
 
-void HistoryService::Record(const FinishedGame& game, const expert::Table* table, ProblemsTold told)
+void HistoryService::Record(const FinishedGame& game, const TableFor& tables, ProblemsTold told)
 {
+    const expert::Table* table = tables ? tables(game.RollCollectively) : nullptr;
     // The game and the table are copied: the window thread goes on at once.
     auto record = std::make_shared<RecordedGame>(RecordOf(game));
     auto log = std::make_shared<GameLog>(game.Log);
@@ -86,7 +87,7 @@ void HistoryService::Record(const FinishedGame& game, const expert::Table* table
 }
 
 void HistoryService::ShowReview(QWidget* parent, const std::optional<FinishedGame>& game,
-                                const expert::Table* table, const HistoryLook& look,
+                                const TableFor& tables, const HistoryLook& look,
                                 ProblemsTold told)
 {
     std::optional<FinishedGame> shown = game;
@@ -110,6 +111,7 @@ void HistoryService::ShowReview(QWidget* parent, const std::optional<FinishedGam
         box.exec();
         return;
     }
+    const expert::Table* table = tables ? tables(shown->RollCollectively) : nullptr;
     ReviewWindow window(MakeReviewData(*shown, table), look, parent);
     window.exec();
 }

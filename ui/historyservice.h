@@ -20,9 +20,9 @@ public:
     // Waits for a game still being recorded.
     ~HistoryService() override;
 
-    void Record(const FinishedGame& game, const expert::Table* table, ProblemsTold told) override;
+    void Record(const FinishedGame& game, const TableFor& tables, ProblemsTold told) override;
     void ShowReview(QWidget* parent, const std::optional<FinishedGame>& game,
-                    const expert::Table* table, const HistoryLook& look,
+                    const TableFor& tables, const HistoryLook& look,
                     ProblemsTold told) override;
     void ShowStatistics(QWidget* parent, const HistoryLook& look, ProblemsTold told) override;
 

@@ -34,19 +34,19 @@ HistoryWindows* LoadedHistoryWindows::Loaded()
 
 bool LoadedHistoryWindows::Available() { return Loaded() != nullptr; }
 
-void LoadedHistoryWindows::Record(const FinishedGame& game, const expert::Table* table,
+void LoadedHistoryWindows::Record(const FinishedGame& game, const TableFor& tables,
                                   ProblemsTold told)
 {
     if (HistoryWindows* windows = Loaded())
-        windows->Record(game, table, std::move(told));
+        windows->Record(game, tables, std::move(told));
 }
 
 void LoadedHistoryWindows::ShowReview(QWidget* parent, const std::optional<FinishedGame>& game,
-                                      const expert::Table* table, const HistoryLook& look,
+                                      const TableFor& tables, const HistoryLook& look,
                                       ProblemsTold told)
 {
     if (HistoryWindows* windows = Loaded())
-        windows->ShowReview(parent, game, table, look, std::move(told));
+        windows->ShowReview(parent, game, tables, look, std::move(told));
 }
 
 void LoadedHistoryWindows::ShowStatistics(QWidget* parent, const HistoryLook& look,

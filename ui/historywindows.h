@@ -42,18 +42,22 @@ struct HistoryLook {
 };
 
 using ProblemsTold = std::function<void(std::vector<FileProblem>)>;
+// The expert's table of a roll mode (true: all unheld dice together), or
+// null while it is not at hand.
+using TableFor = std::function<const expert::Table*(bool rollCollectively)>;
 
 class HistoryWindows {
 public:
     virtual ~HistoryWindows() = default;
     // Records the game in the player's history in the background; told is
     // called on the window thread with what went wrong, if anything. The
-    // table, where given, weighs every decision for the record; it is copied.
-    virtual void Record(const FinishedGame& game, const expert::Table* table,
-                        ProblemsTold told) = 0;
-    // The review of a game, modal. With no game, the last one recorded.
+    // game's table, where at hand, weighs every decision for the record; it
+    // is copied.
+    virtual void Record(const FinishedGame& game, const TableFor& tables, ProblemsTold told) = 0;
+    // The review of a game, modal, weighed with its roll mode's table where
+    // at hand. With no game, the last one recorded.
     virtual void ShowReview(QWidget* parent, const std::optional<FinishedGame>& game,
-                            const expert::Table* table, const HistoryLook& look,
+                            const TableFor& tables, const HistoryLook& look,
                             ProblemsTold told) = 0;
     // The statistics of the recorded games, modal.
     virtual void ShowStatistics(QWidget* parent, const HistoryLook& look, ProblemsTold told) = 0;
@@ -67,9 +71,9 @@ public:
     LoadedHistoryWindows();
     ~LoadedHistoryWindows() override;
     bool Available();
-    void Record(const FinishedGame& game, const expert::Table* table, ProblemsTold told) override;
+    void Record(const FinishedGame& game, const TableFor& tables, ProblemsTold told) override;
     void ShowReview(QWidget* parent, const std::optional<FinishedGame>& game,
-                    const expert::Table* table, const HistoryLook& look,
+                    const TableFor& tables, const HistoryLook& look,
                     ProblemsTold told) override;
     void ShowStatistics(QWidget* parent, const HistoryLook& look, ProblemsTold told) override;
 

@@ -7,6 +7,7 @@
 
 #include "game/card.h"
 #include "game/match.h"
+#include "ui/experttables.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
 #include "ui/ruletexts.h"
@@ -125,14 +126,25 @@ void FrmMain::FinishGame()
     lastGame_ = game;
     if (!state_.History)
         return;
-    state_.History->Record(game, nullptr, TellProblems());
+    state_.History->Record(game, Tables(), TellProblems());
     OpenReview();
 }
 
 void FrmMain::OpenReview()
 {
     if (state_.History)
-        state_.History->ShowReview(this, lastGame_, nullptr, Look(), TellProblems());
+        state_.History->ShowReview(this, lastGame_, Tables(), Look(), TellProblems());
+}
+
+// The expert's table of a roll mode where it is ready; asking starts it.
+TableFor FrmMain::Tables() const
+{
+    return [tables = state_.Expert](bool rollCollectively) -> const expert::Table* {
+        if (!tables)
+            return nullptr;
+        return tables->Table(rollCollectively ? expert::RollMode::Collective
+                                              : expert::RollMode::Individual);
+    };
 }
 
 void FrmMain::OpenStatistics()

@@ -256,8 +256,8 @@ TEST(HistoryService, TellsADamagedHistoryOnceAndRecordsEveryGame)
     const Match match = test::RandomMatch(1, true, 5);
     game.Log = match.Log();
     game.Cards = {match.Card(0)};
-    service.Record(game, nullptr, tell);
-    service.Record(game, nullptr, tell);
+    service.Record(game, {}, tell);
+    service.Record(game, {}, tell);
     service.WaitForRecords();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !told.empty(); }, 5000));
     QTest::qWait(50);

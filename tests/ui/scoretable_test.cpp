@@ -36,6 +36,7 @@
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/frmmain.h"
+#include "ui/experttables.h"
 #include "ui/frmroller.h"
 #include "ui/historyservice.h"
 #include "ui/look.h"
@@ -532,12 +533,12 @@ TEST_F(ScoreTable, InformationEntriesOpenTheInformationWindowInTheirView)
 class NotedHistory final : public HistoryWindows {
 public:
     explicit NotedHistory(const QString& path) : service(path) {}
-    void Record(const FinishedGame& game, const expert::Table* table, ProblemsTold told) override
+    void Record(const FinishedGame& game, const TableFor& tables, ProblemsTold told) override
     {
         events.push_back(QStringLiteral("record"));
-        service.Record(game, table, std::move(told));
+        service.Record(game, tables, std::move(told));
     }
-    void ShowReview(QWidget*, const std::optional<FinishedGame>& game, const expert::Table*,
+    void ShowReview(QWidget*, const std::optional<FinishedGame>& game, const TableFor&,
                     const HistoryLook& look, ProblemsTold) override
     {
         events.push_back(QStringLiteral("review"));
@@ -565,6 +566,12 @@ TEST_F(ScoreTable, TheGameIsRecordedWhenItEndsAndItsReviewFollowsTheTopTen)
         card.Chance = "24";
     });
     test::ChangeCard(state->Game, 1, [](PlayerCard& card) { card.TurnsLeft = 2; });
+    // The expert's table from player 2's card on, at hand as the game ends.
+    ExpertTables tables;
+    expert::SolveOptions options;
+    options.Root = expert::PositionOf(state->Game.Card(1));
+    tables.Provide(expert::Solve(expert::RollMode::Collective, options));
+    state->Expert = &tables;
 
     // A turn that does not end the game records nothing.
     random.QueueFaces({6, 6, 6, 3, 3});
@@ -601,6 +608,12 @@ TEST_F(ScoreTable, TheGameIsRecordedWhenItEndsAndItsReviewFollowsTheTopTen)
     ASSERT_EQ(game->Turns.size(), 2u);
     EXPECT_EQ(game->Turns[1].Log, state->Game.Log().Turns[1]);
     EXPECT_EQ(game->Turns[1].Log.Rolls.size(), 1u);
+    // Every decision weighed: the first roll gives nothing away, and
+    // LARGE STRAIGHT on 1 2 3 4 5 is the best there is.
+    ASSERT_EQ(game->Turns[1].Rolls.size(), 1u);
+    ASSERT_TRUE(game->Turns[1].Rolls[0].Best && game->Turns[1].Ending.Best);
+    EXPECT_DOUBLE_EQ(*game->Turns[1].Rolls[0].Best, *game->Turns[1].Rolls[0].Chosen);
+    EXPECT_DOUBLE_EQ(*game->Turns[1].Ending.Best, *game->Turns[1].Ending.Chosen);
     EXPECT_EQ(game->Cards.at(1), state->Game.Card(1));
     EXPECT_EQ(game->Cards.at(0).Chance, "24");
     EXPECT_TRUE(game->RollCollectively);
