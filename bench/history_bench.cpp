@@ -96,6 +96,19 @@ int main(int argc, char** argv)
         times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
         std::printf("open %d: %.1f ms (%zu names)\n", run + 1, times.back(), window.Shown().Players.size());
     }
+    // The queries alone, without the window.
+    std::vector<double> queries;
+    for (int run = 0; run < 9; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        quintok::GameHistory history(path);
+        const quintok::HistoryStatistics statistics = history.Statistics({});
+        queries.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+        if (statistics.Players.empty())
+            return 1;
+    }
+    std::sort(queries.begin(), queries.end());
+    std::printf("statistics queries alone: median %.1f ms\n", queries[queries.size() / 2]);
     std::sort(times.begin(), times.end());
     std::printf("statistics window open: median %.1f ms, slowest %.1f ms, fastest %.1f ms\n",
                 times[times.size() / 2], times.back(), times.front());

@@ -1,10 +1,12 @@
 #include "ui/chartparts.h"
 
 #include <QAbstractAxis>
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QHeaderView>
 #include <QLocale>
+#include <QValueAxis>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -57,6 +59,12 @@ void ChartParts::StyleAxes(QChart* chart, const HistoryLook& look, const QString
         grid.setAlpha(60);
         axis->setGridLineColor(grid);
         axis->setLinePenColor(look.Text);
+        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            // Round steps: 0, 50, 100 rather than 0, 27.5, 55.
+            values->applyNiceNumbers();
+            if (values->labelFormat().isEmpty())
+                values->setLabelFormat(QStringLiteral("%g"));
+        }
     }
 }
 
@@ -68,6 +76,9 @@ QWidget* ChartParts::Pages(const QString& title, QChart* chart, QTableWidget* ta
                          view->fontMetrics().height() * 16);
     view->setAccessibleName(title);
     auto* pages = new QTabWidget;
+    // The tabs and the table keep the desktop's own colours, whose text
+    // reads on their background; the program's colours are the chart's.
+    pages->setPalette(QApplication::palette());
     pages->setAccessibleName(title);
     pages->addTab(view, tr("Chart"));
     pages->addTab(table, tr("Table"));

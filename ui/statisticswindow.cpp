@@ -75,7 +75,9 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, const HistoryLook& look
     players_->setObjectName(QStringLiteral("tblPlayers"));
     players_->setAccessibleName(tr("Players"));
     players_->verticalHeader()->hide();
-    players_->setMinimumHeight(players_->fontMetrics().height() * 7);
+    players_->setMinimumHeight(players_->fontMetrics().height() * 10);
+    players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    players_->horizontalHeader()->setStretchLastSection(true);
 
     histogram_ = new QChart;
     histogramTable_ = ChartParts::NewTable({tr("Games")}, 0, QString(), 0);
@@ -183,7 +185,7 @@ void StatisticsWindow::ShowPlayer()
     for (int r = 0; r < static_cast<int>(player.Histogram.size()); ++r) {
         const auto& [low, games] = player.Histogram[static_cast<std::size_t>(r)];
         const QString bucket = tr("%1 to %2").arg(locale.toString(low), locale.toString(low + HistogramWidth - 1));
-        buckets << bucket;
+        buckets << locale.toString(low);
         *scores << games;
         histogramTable_->setVerticalHeaderItem(r, new QTableWidgetItem(bucket));
         ChartParts::SetCell(histogramTable_, r, 0, games, 0);
@@ -224,6 +226,7 @@ void StatisticsWindow::ShowPlayer()
     categories_->addSeries(means);
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(names);
+    categoryAxis->setLabelsAngle(-45);
     categories_->addAxis(categoryAxis, Qt::AlignBottom);
     means->attachAxis(categoryAxis);
     auto* pointsAxis = new QValueAxis;
