@@ -78,7 +78,12 @@ QWidget* ChartParts::Pages(const QString& title, QChart* chart, QTableWidget* ta
     auto* pages = new QTabWidget;
     // The tabs and the table keep the desktop's own colours, whose text
     // reads on their background; the program's colours are the chart's.
-    pages->setPalette(QApplication::palette());
+    QPalette desktop = pages->palette();
+    const QPalette standard = QApplication::palette();
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::WindowText, QPalette::Button,
+                                           QPalette::ButtonText, QPalette::Base, QPalette::Text})
+        desktop.setColor(role, standard.color(role));
+    pages->setPalette(desktop);
     pages->setAccessibleName(title);
     pages->addTab(view, tr("Chart"));
     pages->addTab(table, tr("Table"));
