@@ -1,12 +1,14 @@
 // The game: one score table window over the state of one run.
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 #include <memory>
 #include <optional>
 
 #include "app/startup.h"
 #include "game/dice.h"
 #include "storage/apppath.h"
+#include "storage/seats.h"
 #include "ui/art.h"
 #include "ui/experttables.h"
 #include "ui/frmmain.h"
@@ -38,6 +40,10 @@ int main(int argc, char** argv)
                                 random, quintok::DialogPrompts());
     if (folderProblem)
         state.StartupProblems.push_back(*folderProblem);
+    // The seats are the account's own, kept in the desktop's configuration.
+    state.SeatStore = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                  QStringLiteral("Quintok"), QStringLiteral("Quintok"));
+    state.Seats = quintok::LoadSeats(*state.SeatStore);
     // Loaded only when a game ends or a history window is asked for.
     quintok::LoadedHistoryWindows history;
     state.History = &history;

@@ -213,12 +213,87 @@
         <translation>Gesamt %1. Spiel beendet.</translation>
     </message>
     <message>
+        <source>&amp;Players...</source>
+        <translation>&amp;Spieler...</translation>
+    </message>
+    <message>
+        <source>%1 plays next.</source>
+        <translation>%1 spielt als Nächstes.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3. Game over.</source>
+        <translation>%1: %2. Gesamt %3. Spiel beendet.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3.</source>
+        <translation>%1: %2. Gesamt %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>&amp;Game Review</source>
         <translation>&amp;Spielrückblick</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <translation>S&amp;tatistik</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmPlayers</name>
+    <message>
+        <source>Quintok! Players</source>
+        <translation>Quintok! Spieler</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Played by</source>
+        <translation>Gespielt von</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Spieler &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Player %1, name</source>
+        <translation>Spieler %1, Name</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters; empty: &quot;Player %2&quot;.</source>
+        <translation>Bis zu %1 Zeichen; leer: „Spieler %2“.</translation>
+    </message>
+    <message>
+        <source>Player %1, played by</source>
+        <translation>Spieler %1, gespielt von</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s &amp;pace</source>
+        <translation>&amp;Tempo des Computers</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Changes apply to the next game. Only the seats of the number of players take part.</source>
+        <translation>Änderungen gelten ab dem nächsten Spiel. Es spielen nur so viele Plätze mit, wie die Spielerzahl angibt.</translation>
     </message>
 </context>
 <context>
@@ -350,6 +425,106 @@
     <message>
         <source>Released die %1, a %2.</source>
         <translation>Würfel %1 freigegeben, eine %2.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s best move for these dice. Key: F1.</source>
+        <translation>Der beste Zug des Experten für diese Würfel. Taste: F1.</translation>
+    </message>
+    <message>
+        <source>The expert is still working out its tables: %1% done. Ask again when they are ready.</source>
+        <translation>Der Experte berechnet noch seine Tabellen: %1 % erledigt. Bitte erneut fragen, wenn sie fertig sind.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice.</source>
+        <translation>Alle fünf Würfel werfen.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>%1 halten.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1.</source>
+        <translation>Würfel %1 werfen.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2.</source>
+        <translation>%1 für %2 eintragen.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2. It costs no turn.</source>
+        <translation>%1 für %2 eintragen. Das kostet keinen Zug.</translation>
+    </message>
+    <message>
+        <source>Close the roller without scoring: no open category is worth these dice.</source>
+        <translation>Das Würfelfenster ohne Eintrag schließen: Keine offene Kategorie ist diese Würfel wert.</translation>
+    </message>
+    <message>
+        <source>just as good.</source>
+        <translation>genauso gut.</translation>
+    </message>
+    <message>
+        <source>%1 points less.</source>
+        <translation>%1 Punkte weniger.</translation>
+    </message>
+    <message>
+        <source>Rolling all five dice: %1</source>
+        <translation>Alle fünf Würfel werfen: %1</translation>
+    </message>
+    <message>
+        <source>Holding %1: %2</source>
+        <translation>%1 halten: %2</translation>
+    </message>
+    <message>
+        <source>Rolling die %1: %2</source>
+        <translation>Würfel %1 werfen: %2</translation>
+    </message>
+    <message>
+        <source>Scoring %1 for %2: %3</source>
+        <translation>%1 für %2 eintragen: %3</translation>
+    </message>
+    <message>
+        <source>Closing the roller without scoring: %1</source>
+        <translation>Das Würfelfenster ohne Eintrag schließen: %1</translation>
+    </message>
+    <message>
+        <source>F1 gives a hint.</source>
+        <translation>F1 gibt einen Tipp.</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for %1</source>
+        <translation>Quintok! – Würfeln für %1</translation>
+    </message>
+    <message>
+        <source>Dice, %1</source>
+        <translation>Würfel, %1</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Computer: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the expert&apos;s tables: %1% done.</source>
+        <translation>Warte auf die Tabellen des Experten: %1 % fertig.</translation>
+    </message>
+    <message>
+        <source>holds nothing.</source>
+        <translation>hält nichts.</translation>
+    </message>
+    <message>
+        <source>holds %1.</source>
+        <translation>hält %1.</translation>
+    </message>
+    <message>
+        <source>closes the Dice Roller without scoring: no open category is worth these dice.</source>
+        <translation>schließt das Würfelfenster ohne Eintrag: Keine offene Kategorie lohnt sich für diese Würfel.</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1384,36 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
             <numerusform>%n Punkt</numerusform>
             <numerusform>%n Punkte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Computer, Expert</source>
+        <translation>Computer, Experte</translation>
+    </message>
+    <message>
+        <source>Computer, Casual</source>
+        <translation>Computer, Gelegenheitsspieler</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation>%1 (Computer)</translation>
+    </message>
+    <message>
+        <source>%1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>%1. %2. Summe oben %3, %4. Summe unten %5. Gesamt %6. %7.</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>Glückwunsch, %1! Deine Punktzahl reicht für die Top 10. Bitte gib deinen Namen ein.<byte value="xd"/>
+(höchstens 15 Zeichen)</translation>
     </message>
     <message>
         <source>it was damaged (%1); it is kept as &quot;%2&quot; and a new history has begun</source>

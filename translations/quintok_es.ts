@@ -213,12 +213,87 @@
         <translation>Total %1. Fin de la partida.</translation>
     </message>
     <message>
+        <source>&amp;Players...</source>
+        <translation>&amp;Jugadores...</translation>
+    </message>
+    <message>
+        <source>%1 plays next.</source>
+        <translation>Después juega %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3. Game over.</source>
+        <translation>%1: %2. Total %3. Fin de la partida.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3.</source>
+        <translation>%1: %2. Total %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
         <source>&amp;Game Review</source>
         <translation>Análisis de la &amp;partida</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <translation>&amp;Estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmPlayers</name>
+    <message>
+        <source>Quintok! Players</source>
+        <translation>Quintok! Jugadores</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Played by</source>
+        <translation>Juega</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Jugador &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Player %1, name</source>
+        <translation>Jugador %1, nombre</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters; empty: &quot;Player %2&quot;.</source>
+        <translation>Hasta %1 caracteres; vacío: «Jugador %2».</translation>
+    </message>
+    <message>
+        <source>Player %1, played by</source>
+        <translation>Jugador %1, juega</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s &amp;pace</source>
+        <translation>&amp;Ritmo del ordenador</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lento</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápido</translation>
+    </message>
+    <message>
+        <source>Changes apply to the next game. Only the seats of the number of players take part.</source>
+        <translation>Los cambios se aplican a la próxima partida. Solo juegan los puestos que indica el número de jugadores.</translation>
     </message>
 </context>
 <context>
@@ -350,6 +425,106 @@
     <message>
         <source>Released die %1, a %2.</source>
         <translation>Dado %1 liberado, un %2.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s best move for these dice. Key: F1.</source>
+        <translation>La mejor jugada del experto para estos dados. Tecla: F1.</translation>
+    </message>
+    <message>
+        <source>The expert is still working out its tables: %1% done. Ask again when they are ready.</source>
+        <translation>El experto aún está calculando sus tablas: %1 % hecho. Vuelve a preguntar cuando estén listas.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice.</source>
+        <translation>Tirar los cinco dados.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>Fijar %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1.</source>
+        <translation>Tirar el dado %1.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2.</source>
+        <translation>Anotar %1 por %2.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2. It costs no turn.</source>
+        <translation>Anotar %1 por %2. No cuesta ningún turno.</translation>
+    </message>
+    <message>
+        <source>Close the roller without scoring: no open category is worth these dice.</source>
+        <translation>Cerrar la tirada sin anotar: ninguna categoría abierta vale estos dados.</translation>
+    </message>
+    <message>
+        <source>just as good.</source>
+        <translation>igual de bueno.</translation>
+    </message>
+    <message>
+        <source>%1 points less.</source>
+        <translation>%1 puntos menos.</translation>
+    </message>
+    <message>
+        <source>Rolling all five dice: %1</source>
+        <translation>Tirar los cinco dados: %1</translation>
+    </message>
+    <message>
+        <source>Holding %1: %2</source>
+        <translation>Fijar %1: %2</translation>
+    </message>
+    <message>
+        <source>Rolling die %1: %2</source>
+        <translation>Tirar el dado %1: %2</translation>
+    </message>
+    <message>
+        <source>Scoring %1 for %2: %3</source>
+        <translation>Anotar %1 por %2: %3</translation>
+    </message>
+    <message>
+        <source>Closing the roller without scoring: %1</source>
+        <translation>Cerrar la tirada sin anotar: %1</translation>
+    </message>
+    <message>
+        <source>F1 gives a hint.</source>
+        <translation>F1 da una pista.</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for %1</source>
+        <translation>Quintok! - Tirada de %1</translation>
+    </message>
+    <message>
+        <source>Dice, %1</source>
+        <translation>Dados, %1</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Ordenador: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the expert&apos;s tables: %1% done.</source>
+        <translation>Esperando las tablas del experto: %1 % hecho.</translation>
+    </message>
+    <message>
+        <source>holds nothing.</source>
+        <translation>no guarda nada.</translation>
+    </message>
+    <message>
+        <source>holds %1.</source>
+        <translation>guarda %1.</translation>
+    </message>
+    <message>
+        <source>closes the Dice Roller without scoring: no open category is worth these dice.</source>
+        <translation>cierra la tirada sin anotar: ninguna categoría abierta vale estos dados.</translation>
     </message>
 </context>
 <context>
@@ -1209,6 +1384,36 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
             <numerusform>%n punto</numerusform>
             <numerusform>%n puntos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Computer, Expert</source>
+        <translation>Ordenador, experto</translation>
+    </message>
+    <message>
+        <source>Computer, Casual</source>
+        <translation>Ordenador, aficionado</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Persona</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation>%1 (ordenador)</translation>
+    </message>
+    <message>
+        <source>%1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>%1. %2. Suma superior %3, %4. Suma inferior %5. Total %6. %7.</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>¡Enhorabuena, %1! Tu puntuación entra en el Top 10. Escribe tu nombre.<byte value="xd"/>
+(15 caracteres como máximo)</translation>
     </message>
     <message>
         <source>it was damaged (%1); it is kept as &quot;%2&quot; and a new history has begun</source>

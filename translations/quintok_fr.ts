@@ -213,12 +213,87 @@
         <translation>Total %1. Partie terminée.</translation>
     </message>
     <message>
+        <source>&amp;Players...</source>
+        <translation>&amp;Joueurs...</translation>
+    </message>
+    <message>
+        <source>%1 plays next.</source>
+        <translation>%1 joue ensuite.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3. Game over.</source>
+        <translation>%1&#xa0;: %2. Total %3. Partie terminée.</translation>
+    </message>
+    <message>
+        <source>%1: %2. Total %3.</source>
+        <translation>%1&#xa0;: %2. Total %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
         <source>&amp;Game Review</source>
         <translation>&amp;Analyse de la partie</translation>
     </message>
     <message>
         <source>&amp;Statistics</source>
         <translation>&amp;Statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::FrmPlayers</name>
+    <message>
+        <source>Quintok! Players</source>
+        <translation>Quintok! Joueurs</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Played by</source>
+        <translation>Joué par</translation>
+    </message>
+    <message>
+        <source>Player &amp;%1</source>
+        <translation>Joueur &amp;%1</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Player %1, name</source>
+        <translation>Joueur %1, nom</translation>
+    </message>
+    <message>
+        <source>Up to %1 characters; empty: &quot;Player %2&quot;.</source>
+        <translation>Jusqu’à %1 caractères&#xa0;; vide&#xa0;: «&#xa0;Joueur %2&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Player %1, played by</source>
+        <translation>Joueur %1, joué par</translation>
+    </message>
+    <message>
+        <source>Computer&apos;s &amp;pace</source>
+        <translation>&amp;Rythme de l’ordinateur</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lent</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rapide</translation>
+    </message>
+    <message>
+        <source>Changes apply to the next game. Only the seats of the number of players take part.</source>
+        <translation>Les changements valent à partir de la prochaine partie. Seules les places du nombre de joueurs prennent part au jeu.</translation>
     </message>
 </context>
 <context>
@@ -350,6 +425,106 @@
     <message>
         <source>Released die %1, a %2.</source>
         <translation>Dé %1 libéré, un %2.</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Indice</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s best move for these dice. Key: F1.</source>
+        <translation>Le meilleur coup de l’expert pour ces dés. Touche&#xa0;: F1.</translation>
+    </message>
+    <message>
+        <source>The expert is still working out its tables: %1% done. Ask again when they are ready.</source>
+        <translation>L’expert calcule encore ses tables&#xa0;: %1&#xa0;% effectués. Redemandez quand elles seront prêtes.</translation>
+    </message>
+    <message>
+        <source>Roll all five dice.</source>
+        <translation>Lancer les cinq dés.</translation>
+    </message>
+    <message>
+        <source>Hold %1.</source>
+        <translation>Garder %1.</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Roll die %1.</source>
+        <translation>Lancer le dé %1.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2.</source>
+        <translation>Inscrire %1 pour %2.</translation>
+    </message>
+    <message>
+        <source>Score %1 for %2. It costs no turn.</source>
+        <translation>Inscrire %1 pour %2. Cela ne coûte aucun tour.</translation>
+    </message>
+    <message>
+        <source>Close the roller without scoring: no open category is worth these dice.</source>
+        <translation>Fermer la fenêtre de lancer sans rien inscrire&#xa0;: aucune catégorie ouverte ne vaut ces dés.</translation>
+    </message>
+    <message>
+        <source>just as good.</source>
+        <translation>tout aussi bien.</translation>
+    </message>
+    <message>
+        <source>%1 points less.</source>
+        <translation>%1 points de moins.</translation>
+    </message>
+    <message>
+        <source>Rolling all five dice: %1</source>
+        <translation>Lancer les cinq dés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Holding %1: %2</source>
+        <translation>Garder %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rolling die %1: %2</source>
+        <translation>Lancer le dé %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Scoring %1 for %2: %3</source>
+        <translation>Inscrire %1 pour %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Closing the roller without scoring: %1</source>
+        <translation>Fermer la fenêtre de lancer sans rien inscrire&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>F1 gives a hint.</source>
+        <translation>F1 donne un indice.</translation>
+    </message>
+    <message>
+        <source>Quintok! - Dice Roller for %1</source>
+        <translation>Quintok! - Lancer de dés de %1</translation>
+    </message>
+    <message>
+        <source>Dice, %1</source>
+        <translation>Dés, %1</translation>
+    </message>
+    <message>
+        <source>Computer: %1</source>
+        <translation>Ordinateur&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Waiting for the expert&apos;s tables: %1% done.</source>
+        <translation>En attente des tables de l’expert&#xa0;: %1&#xa0;% faits.</translation>
+    </message>
+    <message>
+        <source>holds nothing.</source>
+        <translation>ne garde rien.</translation>
+    </message>
+    <message>
+        <source>holds %1.</source>
+        <translation>garde %1.</translation>
+    </message>
+    <message>
+        <source>closes the Dice Roller without scoring: no open category is worth these dice.</source>
+        <translation>ferme le lancer de dés sans marquer&#xa0;: aucune catégorie ouverte ne vaut ces dés.</translation>
     </message>
 </context>
 <context>
@@ -551,7 +726,7 @@
     </message>
     <message>
         <source>The expert&apos;s table for this roll mode is not ready yet, so the points given away and the luck cannot be shown for this game.</source>
-        <translation>La table de l’expert pour ce mode de lancer n’est pas encore prête&#xa0;; les points perdus et la chance ne peuvent donc pas être montrés pour cette partie.</translation>
+        <translation>La table de l’expert pour ce mode de lancer n’est pas encore prête ; les points perdus et la chance ne peuvent donc pas être montrés pour cette partie.</translation>
     </message>
     <message>
         <source>%1 made every decision as the expert would.</source>
@@ -591,7 +766,7 @@
     </message>
     <message>
         <source>%1: %2; %3 was worth %4 points more.</source>
-        <translation>%1&#xa0;: %2&#xa0;; %3 valait %4 points de plus.</translation>
+        <translation>%1 : %2 ; %3 valait %4 points de plus.</translation>
     </message>
     <message>
         <source>%1 gave away %2 points against the best play</source>
@@ -607,7 +782,7 @@
     </message>
     <message>
         <source>Skill: %1. Luck: %2. Expected at the start %3, final score %4.</source>
-        <translation>Habileté&#xa0;: %1. Chance&#xa0;: %2. Attendu au départ&#xa0;: %3, score final&#xa0;: %4.</translation>
+        <translation>Habileté : %1. Chance : %2. Attendu au départ : %3, score final : %4.</translation>
     </message>
     <message>
         <source>Save Charts as Picture</source>
@@ -623,7 +798,7 @@
     </message>
     <message>
         <source>The picture could not be saved in &quot;%1&quot;.</source>
-        <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
+        <translation>L’image n’a pas pu être enregistrée dans « %1 ».</translation>
     </message>
     <message>
         <source>Save Turns as CSV</source>
@@ -639,7 +814,7 @@
     </message>
     <message>
         <source>The turns could not be saved in &quot;%1&quot;.</source>
-        <translation>Les tours n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
+        <translation>Les tours n’ont pas pu être enregistrés dans « %1 ».</translation>
     </message>
 </context>
 <context>
@@ -780,11 +955,11 @@
     </message>
     <message>
         <source>&amp;Roll mode:</source>
-        <translation>Mode de &amp;lancer&#xa0;:</translation>
+        <translation>Mode de &amp;lancer :</translation>
     </message>
     <message>
         <source>&amp;Seats:</source>
-        <translation>&amp;Places&#xa0;:</translation>
+        <translation>&amp;Places :</translation>
     </message>
     <message>
         <source>Name</source>
@@ -840,7 +1015,7 @@
     </message>
     <message>
         <source>&amp;Player shown in the charts:</source>
-        <translation>&amp;Joueur montré dans les graphiques&#xa0;:</translation>
+        <translation>&amp;Joueur montré dans les graphiques :</translation>
     </message>
     <message>
         <source>not weighed</source>
@@ -1211,16 +1386,46 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
         </translation>
     </message>
     <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Computer, Expert</source>
+        <translation>Ordinateur, expert</translation>
+    </message>
+    <message>
+        <source>Computer, Casual</source>
+        <translation>Ordinateur, amateur</translation>
+    </message>
+    <message>
+        <source>Person</source>
+        <translation>Personne</translation>
+    </message>
+    <message>
+        <source>%1 (computer)</source>
+        <translation>%1 (ordinateur)</translation>
+    </message>
+    <message>
+        <source>%1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.</source>
+        <translation>%1. %2. Total haut %3, %4. Total bas %5. Total %6. %7.</translation>
+    </message>
+    <message>
+        <source>Congratulations!  Your score, %1, is high enough to score in the Top 10.  Please enter your name.<byte value="xd"/>
+(15 Characters Maximum)</source>
+        <translation>Félicitations, %1&#xa0;! Votre score entre dans le Top 10. Veuillez saisir votre nom.<byte value="xd"/>
+(15 caractères au plus)</translation>
+    </message>
+    <message>
         <source>it was damaged (%1); it is kept as &quot;%2&quot; and a new history has begun</source>
-        <translation>il était endommagé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;» et un nouvel historique a commencé</translation>
+        <translation>il était endommagé (%1) ; il est conservé sous « %2 » et un nouvel historique a commencé</translation>
     </message>
     <message>
         <source>Quintok&apos;s history of games &quot;%1&quot;: %2.</source>
-        <translation>L’historique des parties de Quintok «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <translation>L’historique des parties de Quintok « %1 » : %2.</translation>
     </message>
     <message>
         <source>Quintok could not record the game in its history &quot;%1&quot;: %2. The game itself is not affected.</source>
-        <translation>Quintok n’a pas pu enregistrer la partie dans son historique «&#xa0;%1&#xa0;»&#xa0;: %2. La partie elle-même n’est pas touchée.</translation>
+        <translation>Quintok n’a pas pu enregistrer la partie dans son historique « %1 » : %2. La partie elle-même n’est pas touchée.</translation>
     </message>
 </context>
 </TS>

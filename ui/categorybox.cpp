@@ -1,8 +1,13 @@
 #include "ui/categorybox.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <algorithm>
 
 #include "ui/translate.h"
 
@@ -32,10 +37,67 @@ qsizetype MatchInName(const QString& typed, const QString& name, bool exactLette
     return -1;
 }
 
+// Where an entry keeps the score shown beside its name; the category
+// itself is its user data.
+constexpr int ScoreRole = Qt::UserRole + 1;
+
+// Draws a list entry with its score, when it has one, at the right.
+class ScoreDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        const QString score = index.data(ScoreRole).toString();
+        if (score.isEmpty()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QStyle* style = item.widget != nullptr ? item.widget->style() : QApplication::style();
+        QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &item, item.widget)
+                         .adjusted(TextMargin, 0, -TextMargin, 0);
+        const QString name = item.text;
+        // The background, the selection and the focus as for any entry.
+        item.text.clear();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const QPalette::ColorGroup group =
+            !(item.state & QStyle::State_Enabled) ? QPalette::Disabled
+            : (item.state & QStyle::State_Active) ? QPalette::Active
+                                                  : QPalette::Inactive;
+        painter->save();
+        painter->setFont(item.font);
+        painter->setPen(item.palette.color(group, item.state & QStyle::State_Selected
+                                                      ? QPalette::HighlightedText
+                                                      : QPalette::Text));
+        painter->drawText(room, Qt::AlignRight | Qt::AlignVCenter, score);
+        room.setRight(room.right() - item.fontMetrics.horizontalAdvance(score) - ScoreGap);
+        painter->drawText(room, Qt::AlignLeft | Qt::AlignVCenter,
+                          item.fontMetrics.elidedText(name, Qt::ElideRight, room.width()));
+        painter->restore();
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        const QString score = index.data(ScoreRole).toString();
+        if (!score.isEmpty())
+            size.rwidth() += ScoreGap + option.fontMetrics.horizontalAdvance(score);
+        return size;
+    }
+
+private:
+    static constexpr int TextMargin = 2;
+    static constexpr int ScoreGap = 12;
+};
+
 }  // namespace
 
 CategoryBox::CategoryBox(QWidget* parent) : QComboBox(parent)
 {
+    setItemDelegate(new ScoreDelegate(this));
     setEditable(true);
     // What is typed is completed from the open categories as it is typed;
     // Enter adds nothing to the list.
@@ -134,6 +196,24 @@ QString CategoryBox::TakeBackLetter()
     typed_ = kept_ = left;
     return left;
 }
+
+void CategoryBox::ShowScores(const std::vector<CategoryScore>& scores)
+{
+    for (int i = 0; i < count(); ++i) {
+        const auto category = static_cast<Category>(itemData(i).toInt());
+        const auto found = std::find_if(scores.begin(), scores.end(),
+                                        [category](const CategoryScore& entry) {
+                                            return entry.Which == category;
+                                        });
+        const QString score = found != scores.end() ? QString::number(found->Score) : QString();
+        setItemData(i, score.isEmpty() ? QVariant() : QVariant(score), ScoreRole);
+        // A screen reader reads the entry with its score, as the list shows it.
+        const QString read = itemText(i) + QStringLiteral(", ") + score;
+        setItemData(i, score.isEmpty() ? QVariant() : QVariant(read), Qt::AccessibleTextRole);
+    }
+}
+
+QString CategoryBox::ScoreShown(int item) const { return itemData(item, ScoreRole).toString(); }
 
 // Notes whether the key about to change the text deletes, which completes
 // nothing.

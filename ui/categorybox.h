@@ -4,6 +4,9 @@
 
 #include <QComboBox>
 #include <QString>
+#include <vector>
+
+#include "game/scoring.h"
 
 namespace quintok {
 
@@ -18,6 +21,13 @@ public:
     // The letters typed, less the last, as the box's text; a deletion
     // completes nothing.
     QString TakeBackLetter();
+
+    // Shows beside each entry of the list what the dice would score in its
+    // category ("FULL HOUSE   25"); none shows no scores. The entries'
+    // texts, which are completed and submitted, stay the names alone.
+    void ShowScores(const std::vector<CategoryScore>& scores);
+    // The score shown beside an entry, empty when none is.
+    QString ScoreShown(int item) const;
 
 signals:
     // The entry item is offered anew, or for the first letter typed.

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "ui/art.h"
+#include "ui/frmplayers.h"
 #include "ui/infowindow.h"
 #include "ui/look.h"
 #include "ui/storagewords.h"
@@ -39,7 +40,11 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     for (FileProblem& problem : state_.HighScores.TakeProblems())
         startupProblems_.push_back(std::move(problem));
     InitializeGame();
-    FollowScreenScale(*this, [this] { FitWindowToTable(); });
+    FollowScreenScale(*this, [this] {
+        FitWindowToTable();
+        // Names are cut to fit at the new scale's font.
+        ShowSeatNames();
+    });
 }
 
 void FrmMain::PlaceOnScreen()
@@ -81,6 +86,7 @@ void FrmMain::CreateMenus()
         // The first player's turn comes first.
         columns_.at(0).cmdRoller->setFocus(Qt::OtherFocusReason);
     });
+    addAction(file, "mnuPlayers", tr("&Players..."), [this] { OpenPlayers(); });
     addSeparator(file, "mnuSeparator");
     addAction(file, "mnuBestScores", tr("&High Scores"),
               [this] { OpenInformation(ShowHighScores); });
@@ -131,6 +137,13 @@ void FrmMain::OpenInformation(InfoModeValue mode)
 {
     state_.InfoMode = mode;
     OpenInfoWindow(state_, this);
+    RestoreFocus();
+}
+
+void FrmMain::OpenPlayers()
+{
+    FrmPlayers players(state_, this);
+    state_.Dialogs.RunModal(players);
     RestoreFocus();
 }
 

@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QMainWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 #include <optional>
@@ -20,6 +21,7 @@ class QLabel;
 namespace quintok {
 
 class Announcer;
+class FrmRoller;
 class ScoreCard;
 
 // The keys of the score table beyond Tab and Space: Up on a roll button
@@ -44,8 +46,12 @@ public:
     void MoveControls();
     // Writes card index and its totals into that player's column.
     void UpdateMainForm(int index);
-    // Starts a new game and shows the fresh columns of the active players.
+    // Starts a new game with the seats last chosen and shows the fresh
+    // columns of the active players.
     void InitializeGame();
+    // Writes the seats' names into the column heads and roll buttons, and
+    // marks the columns the computer plays.
+    void ShowSeatNames();
 
     // Where the focus goes back to after a window, menu or message: the roll
     // button of the player whose turn is next.
@@ -91,7 +97,21 @@ private:
     void PlaceOnScreen();
     void KeepTitleBarOnScreen();
     void RollerClicked(int index);
+    // The end of every turn, a person's or the computer's: the game scores
+    // and charges it, the table shows it, and the next player is called.
+    void TurnEnded(const TurnResult& turn);
+    // The computer plays player index's turn in a roller of its own, which
+    // leaves the menus working; the roll buttons take no input meanwhile.
+    void StartComputerTurn(int index);
+    void ComputerTurnEnded();
+    // Ends a computer's turn in progress with nothing played, as a new game
+    // drops it.
+    void DropComputerTurn();
+    // Starts the computer's turn of player index after a moment, unless
+    // the game has changed meanwhile.
+    void CallComputer(int index);
     void OpenInformation(InfoModeValue mode);
+    void OpenPlayers();
     void TellStartupProblems();
     // After a card's last turn: the top-ten check with the total the game
     // reports, and the players' places once the whole game is over.
@@ -137,6 +157,11 @@ private:
     // The names typed at the name prompt this game, by player index; the
     // final ranking uses them.
     std::array<QString, MaxPlayers> playerNames_{};
+    // The roller the computer plays in, while it plays.
+    QPointer<FrmRoller> computerRoller_;
+    // Counts the games begun, so that a computer called in one game never
+    // plays in the next.
+    int gameNumber_ = 0;
     // The game that ended last in this run, for its review.
     std::optional<FinishedGame> lastGame_;
 

@@ -22,6 +22,7 @@
 #include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/ruletexts.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
@@ -143,6 +144,14 @@ void FrmRoller::CreateControls()
         cmdRoll_[i] = roll;
     }
 
+    // The expert's hint, in the room right of "Submit to Category"; only
+    // in a game that has the expert.
+    cmdHint_ = MakeButton(fraRoller_, QStringLiteral("cmdHint"), tr("Hint"),
+                          TwipsRect(6852, 1080, 480, 372));
+    cmdHint_->setAccessibleDescription(tr("The expert's best move for these dice. Key: F1."));
+    cmdHint_->setVisible(state_.Expert != nullptr);
+    connect(cmdHint_, &QPushButton::clicked, this, &FrmRoller::GiveHint);
+
     ChainFocus();
 
     announcer_ = new Announcer(this);
@@ -154,10 +163,15 @@ void FrmRoller::CreateControls()
     auto* best = new QShortcut(QKeySequence(BestKey), this);
     best->setAutoRepeat(false);
     connect(best, &QShortcut::activated, this, &FrmRoller::SayBestScores);
+    if (state_.Expert != nullptr) {
+        auto* hint = new QShortcut(QKeySequence(HintKey), this);
+        hint->setAutoRepeat(false);
+        connect(hint, &QShortcut::activated, this, &FrmRoller::GiveHint);
+    }
 }
 
 // The keyboard focus order: hold boxes, the collective roll button, the
-// category box, the submit button, then the per-die roll buttons.
+// category box, the submit button, the per-die roll buttons, then the hint.
 void FrmRoller::ChainFocus()
 {
     QWidget* previous = chkHold_[0];
@@ -172,10 +186,11 @@ void FrmRoller::ChainFocus()
     chain(command4_);
     for (QPushButton* roll : cmdRoll_)
         chain(roll);
+    chain(cmdHint_);
     // Down and Up offer the categories from the controls under the dice too.
     for (QWidget* control : std::initializer_list<QWidget*>{
              chkHold_[0], chkHold_[1], chkHold_[2], chkHold_[3], chkHold_[4], cmdRollDice_,
-             command4_, cmdRoll_[0], cmdRoll_[1], cmdRoll_[2], cmdRoll_[3], cmdRoll_[4]})
+             command4_, cmdRoll_[0], cmdRoll_[1], cmdRoll_[2], cmdRoll_[3], cmdRoll_[4], cmdHint_})
         control->installEventFilter(this);
 }
 
@@ -203,11 +218,18 @@ void FrmRoller::FormButtonVisibility()
     }
     cmdRollDice_->setText(RollDiceCaption(roller_));
     cmdRollDice_->setVisible(collective && roller_.RollDiceShown());
-    setWindowTitle(tr("Quintok! - Dice Roller for Player %1")
-                       .arg(state_.Game.CurrentPlayer() + 1));
     // Said each turn as the window opens: the player, without the program's
     // name and the window's kind, which the screen reader adds.
-    setAccessibleName(tr("Dice, Player %1").arg(state_.Game.CurrentPlayer() + 1));
+    const int player = state_.Game.CurrentPlayer();
+    if (HasName(state_.GameSeats, player)) {
+        setWindowTitle(tr("Quintok! - Dice Roller for %1").arg(PlayerName(state_.GameSeats, player)));
+        setAccessibleName(tr("Dice, %1").arg(MarkedName(state_.GameSeats, player)));
+    } else {
+        setWindowTitle(tr("Quintok! - Dice Roller for Player %1").arg(player + 1));
+        setAccessibleName(IsComputer(state_.GameSeats, player)
+                              ? tr("Dice, %1").arg(MarkedName(state_.GameSeats, player))
+                              : tr("Dice, Player %1").arg(player + 1));
+    }
     NameRollControls();
 }
 
@@ -234,6 +256,14 @@ void FrmRoller::DrawDieAt(int index)
 {
     DrawDie(roller_.Dice[index], *picDice_[index], state_.Options.DiceColor,
             state_.Options.TextFGColor);
+}
+
+// What the dice would score in each open category, for the list, F3 and
+// the offered entries said.
+void FrmRoller::ScoreDice()
+{
+    scores_ = AnyDieRolled() ? OpenScores(roller_.Dice, card_) : std::vector<CategoryScore>();
+    combo1_->ShowScores(scores_);
 }
 
 // Brings every picture in line with the dice: rolled dice show their faces,
@@ -275,9 +305,10 @@ void FrmRoller::RollDiceClicked()
     ClearDicePics();
     for (int i = 0; i < 5; ++i)
         DrawDieAt(i);
+    ScoreDice();
 
     NameRollControls();
-    announcer_->Announce(
+    Tell(
         tr("Dice: %1. %2.")
             .arg(SpokenDice(),
                  roller_.RollsLeft == 0
@@ -298,10 +329,11 @@ void FrmRoller::RollClicked(int index)
     DrawDieAt(index);
     if (!roller_.RollButtonShown(index + 1))
         cmdRoll_[index]->hide();
+    ScoreDice();
 
     NameRollControls();
     const int left = roller_.DieRollsLeft[index];
-    announcer_->Announce(
+    Tell(
         tr("Die %1 rolled %2, %3. Dice: %4.")
             .arg(index + 1)
             .arg(roller_.Dice[index])
@@ -392,6 +424,13 @@ TurnResult FrmRoller::Result() const
 
 void FrmRoller::closeEvent(QCloseEvent* event)
 {
+    // The computer's turn is finished at once rather than lost; while it
+    // waits for its table no die is rolled and the turn is kept.
+    if (ComputerPlays() && isVisible()) {
+        FinishNow();
+        QDialog::closeEvent(event);
+        return;
+    }
     // Closing costs the turn once a die is rolled; the player is asked first
     // and told how the turn can end instead. No keeps the window open. A
     // window already closed, or one whose turn has not begun, asks nothing.

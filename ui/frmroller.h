@@ -4,15 +4,22 @@
 #include <QDialog>
 #include <QStringList>
 #include <array>
+#include <chrono>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "game/dice.h"
+#include "game/expert/expert.h"
+#include "game/expert/level.h"
 #include "game/match.h"
 #include "ui/programstate.h"
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
+class QTimer;
 
 class QWidget;
 
@@ -44,6 +51,8 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames);
 inline constexpr int StandingKey = Qt::Key_F2;
 // Lists the open categories with what the dice would score in each, best first.
 inline constexpr int BestKey = Qt::Key_F3;
+// Asks the expert for a hint, as the Hint button does.
+inline constexpr int HintKey = Qt::Key_F1;
 // The keys as the roll buttons' descriptions tell them, by roll mode.
 extern const QString CollectiveKeysHelp;
 extern const QString IndividualKeysHelp;
@@ -52,6 +61,7 @@ inline constexpr int RollKey = Qt::Key_R;
 class Announcer;
 class CategoryBox;
 class DiePicture;
+class ExpertTables;
 
 // Opened by the score table for the game's current player once BeginTurn has
 // begun that player's turn. Rolls, holds and submits on a copy of the turn's
@@ -62,6 +72,7 @@ class FrmRoller : public QDialog {
     Q_OBJECT
 public:
     FrmRoller(ProgramState& state, QWidget* owner);
+    ~FrmRoller() override;
 
     // The dice, hold flags and counters of this turn.
     const DiceRoller& Roller() const { return roller_; }
@@ -79,9 +90,29 @@ public:
     // rolled yet.
     QString BestScores() const;
 
+    // What a hint says now, one sentence a line: the expert's best move
+    // for these dice ("Hold 3, 3 and 4.") and how far the next two fall
+    // short ("Holding 3 and 4: 0.8 points less."); while the expert's table
+    // for this roll mode is not ready, how far its computation has come,
+    // and that computation is started. Empty in a game without the expert.
+    QStringList Hint();
+
     // The window tells screen readers its keys as it opens: the first
     // opening of a game does.
     void TellKeysOnOpening();
+
+    // Hands the turn to the computer: it plays it in this window by itself,
+    // one step (a roll, a hold, the category chosen) every step, with the
+    // choices of the expert's table at the level. Without the table it
+    // waits, showing and saying how far its computation has come. The
+    // controls take no input meanwhile; Space, Esc and the close box finish
+    // the turn at once.
+    void PlayByComputer(expert::Level level, std::chrono::milliseconds step, ExpertTables* tables,
+                        std::uint64_t seed);
+    bool ComputerPlays() const { return computer_ != nullptr; }
+    // Plays the rest of the computer's turn at once; nothing while the table
+    // is not ready.
+    void FinishNow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,6 +130,7 @@ private:
     void ShowDice();
     void ShowHoldsAndRolls();
     void DrawDieAt(int index);
+    void ScoreDice();
 
     void RollDiceClicked();
     void RollClicked(int index);
@@ -111,12 +143,21 @@ private:
     void OfferNext(bool down);
     void SayStanding();
     void SayBestScores();
+    void GiveHint();
+    QString HintMove(const expert::Choice& choice) const;
+    QString HintAlternative(const expert::Choice& choice, double less) const;
     void SayRefusal(const SubmitResult& result, const QString& typed, bool sorted);
     QWidget* RollFocus() const;
     std::optional<Category> TypedCategory() const;
     void NameRollControls();
+    QString KeysHelp(bool collective) const;
     QString SpokenDice() const;
     QString SpokenScore(int item) const;
+    // Says what a roll did, as the computer's when it plays.
+    void Tell(const QString& said);
+    // One step of the computer's turn; false when it waits for its table.
+    bool ComputerStep();
+    void ComputerWaits();
 
 
     ProgramState& state_;
@@ -124,6 +165,9 @@ private:
     PlayerCard card_;
     bool typingOn_ = false;  // the last quick key typed a letter of the category
     std::optional<Category> scored_;
+    // The open categories with what the dice would score in each, best
+    // first, worked out once a roll; empty before the first.
+    std::vector<CategoryScore> scores_;
 
     QWidget* fraRoller_ = nullptr;
     std::array<DiePicture*, 5> picDice_{};
@@ -132,7 +176,16 @@ private:
     QPushButton* cmdRollDice_ = nullptr;
     CategoryBox* combo1_ = nullptr;
     QPushButton* command4_ = nullptr;
+    QPushButton* cmdHint_ = nullptr;  // shown in a game with the expert
+    // The expert's plan of this turn, made at its first hint.
+    std::unique_ptr<expert::TurnPlan> plan_;
     Announcer* announcer_ = nullptr;  // tells screen readers each roll
+
+    // The computer's turn, when it plays this one.
+    struct Computer;
+    std::unique_ptr<Computer> computer_;
+    QTimer* computerTimer_ = nullptr;
+    QLabel* lblWaiting_ = nullptr;  // the table's progress while the computer waits
 };
 
 }  // namespace quintok

@@ -10,6 +10,23 @@
 
 namespace quintok {
 
+namespace {
+
+SeatKind KindOf(const FinishedGame& game, std::size_t p)
+{
+    switch (p < game.Players.size() ? game.Players[p] : SeatPlayer::Person) {
+    case SeatPlayer::ComputerExpert:
+        return SeatKind::Expert;
+    case SeatPlayer::ComputerCasual:
+        return SeatKind::Casual;
+    case SeatPlayer::Person:
+        break;
+    }
+    return SeatKind::Person;
+}
+
+}  // namespace
+
 RecordedGame RecordOf(const FinishedGame& game)
 {
     RecordedGame record;
@@ -20,7 +37,7 @@ RecordedGame RecordOf(const FinishedGame& game)
         QString name = p < game.Names.size() ? game.Names[p] : QString();
         if (name.isEmpty())
             name = QStringLiteral("Player %1").arg(p + 1);
-        record.Seats.push_back({name, SeatKind::Person});
+        record.Seats.push_back({name, KindOf(game, p)});
     }
     for (const TurnLog& turn : game.Log.Turns)
         record.Turns.push_back(RecordedTurn{turn, {}, {}});
@@ -32,8 +49,15 @@ FinishedGame FinishedOf(const RecordedGame& game)
     FinishedGame finished;
     finished.RollCollectively = game.RollCollectively;
     finished.Cards = game.Cards;
-    for (const SeatRecord& seat : game.Seats)
-        finished.Names.push_back(seat.Name);
+    for (std::size_t p = 0; p < game.Seats.size(); ++p) {
+        const SeatRecord& seat = game.Seats[p];
+        // "Player 2" as recorded is the seat called by its number.
+        finished.Names.push_back(seat.Name == QStringLiteral("Player %1").arg(p + 1) ? QString()
+                                                                                    : seat.Name);
+        finished.Players.push_back(seat.Kind == SeatKind::Expert   ? SeatPlayer::ComputerExpert
+                                   : seat.Kind == SeatKind::Casual ? SeatPlayer::ComputerCasual
+                                                                   : SeatPlayer::Person);
+    }
     for (const RecordedTurn& turn : game.Turns)
         finished.Log.Turns.push_back(turn.Log);
     return finished;

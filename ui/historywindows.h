@@ -16,6 +16,7 @@
 #include "game/match.h"
 #include "game/scoring.h"
 #include "storage/problem.h"
+#include "storage/seats.h"
 
 class QWidget;
 
@@ -29,7 +30,10 @@ class Table;
 struct FinishedGame {
     GameLog Log;
     std::vector<PlayerCard> Cards;  // one per player, in column order
-    std::vector<QString> Names;     // the seats' names, in column order
+    // The seats' names, in column order; empty for a seat called by its
+    // number.
+    std::vector<QString> Names;
+    std::vector<SeatPlayer> Players;  // who played each seat
     bool RollCollectively = true;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // The program-wide objects of one run, owned by main and handed to the windows.
 
+#include <QSettings>
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "game/dice.h"
 #include "game/match.h"
 #include "storage/highscores.h"
+#include "storage/seats.h"
 #include "storage/settings.h"
 #include "ui/prompts.h"
 
@@ -47,6 +50,13 @@ struct ProgramState {
     HistoryWindows* History = nullptr;
     // Problems met before the score table existed, told once it is up.
     std::vector<FileProblem> StartupProblems;
+    // The seats as the Players window left them, which the next new game
+    // takes up, and those of the game in play.
+    SeatSetup Seats;
+    SeatSetup GameSeats;
+    // Where the Players window keeps the seats: the account's configuration.
+    // None keeps them for this run only.
+    std::unique_ptr<QSettings> SeatStore;
     // The expert's tables, for hints and computer players; none in a run
     // (or test) that gives none: then the game plays without them.
     ExpertTables* Expert = nullptr;

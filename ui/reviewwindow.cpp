@@ -1,6 +1,7 @@
 #include "ui/reviewwindow.h"
 
 #include "ui/chartparts.h"
+#include "ui/historyservice.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -31,14 +32,10 @@ namespace quintok {
 ReviewData MakeReviewData(const FinishedGame& game, const expert::Table* table)
 {
     ReviewData data;
-    data.Game.RollCollectively = game.RollCollectively;
-    data.Game.Cards = game.Cards;
-    for (std::size_t p = 0; p < game.Cards.size(); ++p) {
-        const QString name = p < game.Names.size() ? game.Names[p] : QString();
-        data.Game.Seats.push_back({name, SeatKind::Person});
-    }
-    for (const TurnLog& turn : game.Log.Turns)
-        data.Game.Turns.push_back(RecordedTurn{turn, {}, {}});
+    data.Game = RecordOf(game);
+    // A seat called by its number is named in the language shown.
+    for (std::size_t p = 0; p < data.Game.Seats.size(); ++p)
+        data.Game.Seats[p].Name = p < game.Names.size() ? game.Names[p] : QString();
     data.Totals = expert::RunningTotals(game.Log);
     if (table) {
         data.Expert = expert::ReviewGame(*table, game.Log);

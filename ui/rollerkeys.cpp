@@ -25,11 +25,16 @@ const QString IndividualKeysHelp = QStringLiteral(QT_TRANSLATE_NOOP(
     "(K: 3 OF A KIND, then Down: the next), F2 says where you stand, F3 lists the best "
     "categories for the dice."));
 
-void FrmRoller::TellKeysOnOpening()
+// The keys of a roll mode; in a game with the expert, F1 too.
+QString FrmRoller::KeysHelp(bool collective) const
 {
-    setAccessibleDescription(Translated(roller_.HoldShown() ? CollectiveKeysHelp
-                                                            : IndividualKeysHelp));
+    const QString keys = Translated(collective ? CollectiveKeysHelp : IndividualKeysHelp);
+    if (state_.Expert == nullptr)
+        return keys;
+    return keys + QLatin1Char(' ') + tr("F1 gives a hint.");
 }
+
+void FrmRoller::TellKeysOnOpening() { setAccessibleDescription(KeysHelp(roller_.HoldShown())); }
 
 // Down and Up from the controls under the dice.
 bool FrmRoller::eventFilter(QObject* watched, QEvent* event)
@@ -80,6 +85,14 @@ QWidget* FrmRoller::RollFocus() const
 // category box's text keeps every key typed into it.
 void FrmRoller::keyPressEvent(QKeyEvent* event)
 {
+    // The computer's turn takes only the keys that finish it.
+    if (ComputerPlays()) {
+        const bool cancel = TakeCancelKey(event);
+        if ((cancel || event->key() == Qt::Key_Space) && !event->isAutoRepeat())
+            FinishNow();
+        event->accept();
+        return;
+    }
     if (TakeCancelKey(event)) {
         if (!AnyDieRolled())
             close();

@@ -9,6 +9,7 @@
 #include "ui/accessibility.h"
 #include "ui/categorybox.h"
 #include "ui/ruletexts.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
@@ -28,9 +29,9 @@ void FrmRoller::NameRollControls()
             tr("Roll die %1, %2")
                 .arg(i + 1)
                 .arg(RollsLeftText(roller_.DieRollsLeft[i])));
-        cmdRoll_[i]->setAccessibleDescription(Translated(IndividualKeysHelp));
+        cmdRoll_[i]->setAccessibleDescription(KeysHelp(false));
     }
-    cmdRollDice_->setAccessibleDescription(Translated(CollectiveKeysHelp));
+    cmdRollDice_->setAccessibleDescription(KeysHelp(true));
 }
 
 // The five faces in words, die 1 first, the held ones said so: "6 held, 2,
@@ -64,7 +65,7 @@ QString FrmRoller::SpokenScore(int item) const
 {
     const QString name = combo1_->itemText(item);
     const auto category = static_cast<Category>(combo1_->itemData(item).toInt());
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_)) {
+    for (const CategoryScore& score : scores_) {
         if (score.Which == category)
             return tr("%1, %2").arg(name).arg(score.Score);
     }
@@ -76,7 +77,7 @@ QString FrmRoller::BestScores() const
     if (!AnyDieRolled())
         return tr("No dice rolled yet.");
     QStringList scores;
-    for (const CategoryScore& score : OpenScores(roller_.Dice, card_))
+    for (const CategoryScore& score : scores_)
         scores << QStringLiteral("%1 %2").arg(CategoryCaption(score.Which)).arg(score.Score);
     return scores.join(QStringLiteral(", ")) + QLatin1Char('.');
 }
@@ -107,7 +108,9 @@ void FrmRoller::SayRefusal(const SubmitResult& result, const QString& typed, boo
 
 QString FrmRoller::Standing() const
 {
-    return SpokenStanding(state_.Game.CurrentPlayer(), card_);
+    const int player = state_.Game.CurrentPlayer();
+    return HasName(state_.GameSeats, player) ? SpokenStanding(PlayerName(state_.GameSeats, player), card_)
+                                             : SpokenStanding(player, card_);
 }
 
 void FrmRoller::SayStanding() { announcer_->Announce(Standing()); }

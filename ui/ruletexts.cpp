@@ -39,9 +39,7 @@ QString RankingLine(const RankedPlayer& ranked, const QString& name)
 {
     if (!name.isEmpty())
         return Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1. %2 \u2014 %3"))
-            .arg(ranked.Place)
-            .arg(name)
-            .arg(ranked.Total);
+            .arg(QString::number(ranked.Place), name, QString::number(ranked.Total));
     return Translated(QT_TRANSLATE_NOOP("quintok::Texts", "%1. Player %2 \u2014 %3"))
         .arg(ranked.Place)
         .arg(ranked.Player + 1)

@@ -232,7 +232,12 @@ QString ScoreCard::SpokenCell(int row, int column) const
 
 QString ScoreCard::RowHeader(int row) const { return rows_.at(row).Caption->text(); }
 
-QString ScoreCard::ColumnHeader(int column) const { return headers_.at(column)->text(); }
+// A name cut short to fit its head is read whole.
+QString ScoreCard::ColumnHeader(int column) const
+{
+    const QLabel* header = headers_.at(column);
+    return header->accessibleName().isEmpty() ? header->text() : header->accessibleName();
+}
 
 QRect ScoreCard::CellRect(int row, int column) const
 {

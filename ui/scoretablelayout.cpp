@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <span>
 
@@ -14,6 +15,7 @@
 #include "ui/look.h"
 #include "ui/scorecard.h"
 #include "ui/scoretableplaces.h"
+#include "ui/seatwords.h"
 
 namespace quintok {
 
@@ -159,6 +161,43 @@ void FrmMain::CreateColumn(int k)
     column.lblPlayerTotal->hide();
 }
 
+void FrmMain::ShowSeatNames()
+{
+    const SeatSetup& seats = state_.GameSeats;
+    for (int k = 0; k < MaxPlayers; ++k) {
+        Column& column = columns_[k];
+        const bool named = HasName(seats, k);
+        const bool computer = IsComputer(seats, k);
+        const QString full = named ? PlayerName(seats, k) : tr("Player %1").arg(k + 1);
+        // A name is drawn to fit its place, cut short with an ellipsis; the
+        // tooltip and screen readers have it whole. A computer's column
+        // heads and total are set in italics.
+        const auto mark = [computer](QWidget* widget) {
+            if (widget->font().italic() == computer)
+                return;
+            QFont font = widget->font();
+            font.setItalic(computer);
+            widget->setFont(font);
+        };
+        for (QLabel* header : {column.lblPlayerUpper, column.lblPlayerLower}) {
+            mark(header);
+            header->setText(named ? header->fontMetrics().elidedText(full, Qt::ElideRight,
+                                                                     header->width())
+                                  : full);
+            header->setToolTip(named || computer ? MarkedName(seats, k) : QString());
+            header->setAccessibleName(named || computer ? MarkedName(seats, k) : QString());
+        }
+        mark(column.lblTotal);
+        PictureButton* button = column.cmdRoller;
+        const int room = button->width() - 2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+        button->setText(tr("%1 Roll").arg(
+            named ? button->fontMetrics().elidedText(full, Qt::ElideRight, room) : full));
+        button->setToolTip(named || computer ? tr("%1 Roll").arg(MarkedName(seats, k)) : QString());
+        button->setAccessibleName(named || computer ? tr("%1 Roll").arg(MarkedName(seats, k))
+                                                    : QString());
+    }
+}
+
 void FrmMain::Place(QWidget* widget, const Twips& place) const
 {
     widget->setGeometry(TwipsRect(place.Left, place.Top, place.Width, place.Height));
@@ -262,7 +301,9 @@ void FrmMain::UpdateMainForm(int index)
 
     // Each text goes out with a spoken name: player, row and value, or
     // "open" for a category not scored yet.
-    const QString player = tr("Player %1").arg(index + 1);
+    const QString player = HasName(state_.GameSeats, index) || IsComputer(state_.GameSeats, index)
+                               ? MarkedName(state_.GameSeats, index)
+                               : tr("Player %1").arg(index + 1);
     const auto write = [&player](QLabel* label, const QString& row, const QString& text,
                                  bool open = false) {
         label->setText(text);

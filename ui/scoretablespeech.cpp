@@ -11,6 +11,7 @@
 #include "ui/frmroller.h"
 #include "ui/scorecard.h"
 #include "ui/scoretableplaces.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/translate.h"
 
@@ -82,7 +83,9 @@ void FrmMain::CreateScoreCard()
 
 void FrmMain::SayStanding(int index)
 {
-    announcer_->Announce(SpokenStanding(index, state_.Game.Card(index)));
+    announcer_->Announce(HasName(state_.GameSeats, index)
+                             ? SpokenStanding(PlayerName(state_.GameSeats, index), state_.Game.Card(index))
+                             : SpokenStanding(index, state_.Game.Card(index)));
 }
 
 // Up on a roll button enters the card at the foot of that player's column.
@@ -124,7 +127,9 @@ void FrmMain::DescribeRollButton(int index)
     const int next = state_.Game.NextPlayer();
     if (state_.Game.NumberOfPlayers() > 1 && index != next && card.TurnsLeft > 0 &&
         state_.Game.Card(next).TurnsLeft > 0)
-        description += QLatin1Char(' ') + tr("Player %1 plays next.").arg(next + 1);
+        description += QLatin1Char(' ') + (HasName(state_.GameSeats, next)
+                                               ? tr("%1 plays next.").arg(PlayerName(state_.GameSeats, next))
+                                               : tr("Player %1 plays next.").arg(next + 1));
     if (!tableKeysTold_)
         description += QLatin1Char(' ') + Translated(TableKeysHelp);
     column.cmdRoller->setAccessibleDescription(description);

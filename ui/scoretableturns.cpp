@@ -1,7 +1,10 @@
 #include "ui/frmmain.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QStringList>
+#include <QTimer>
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "ui/frmroller.h"
 #include "ui/look.h"
 #include "ui/ruletexts.h"
+#include "ui/seatwords.h"
 #include "ui/speech.h"
 #include "ui/storagewords.h"
 #include "ui/translate.h"
@@ -25,14 +29,27 @@ void FrmMain::InitializeGame()
     quietButton_ = -1;
     playerNames_ = {};
     setAccessibleName(QString());
+    // A computer's turn in progress counts for nothing, as any turn does.
+    DropComputerTurn();
+    ++gameNumber_;
+    state_.GameSeats = state_.Seats;
+    ShowSeatNames();
     state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
+    if (IsComputer(state_.GameSeats, 0))
+        CallComputer(0);
 }
 
 void FrmMain::RollerClicked(int index)
 {
+    if (computerRoller_)
+        return;
+    if (IsComputer(state_.GameSeats, index)) {
+        StartComputerTurn(index);
+        return;
+    }
     if (!state_.Game.BeginTurn(index))
         return;
     TurnResult turn;
@@ -44,6 +61,86 @@ void FrmMain::RollerClicked(int index)
         state_.Dialogs.RunModal(roller);
         turn = roller.Result();
     }
+    TurnEnded(turn);
+}
+
+namespace {
+
+std::chrono::milliseconds StepOf(ComputerPace pace)
+{
+    switch (pace) {
+    case ComputerPace::Slow:
+        return std::chrono::milliseconds(1400);
+    case ComputerPace::Fast:
+        return std::chrono::milliseconds(250);
+    case ComputerPace::Normal:
+        break;
+    }
+    return std::chrono::milliseconds(700);
+}
+
+}  // namespace
+
+void FrmMain::StartComputerTurn(int index)
+{
+    if (computerRoller_ || !state_.Game.BeginTurn(index))
+        return;
+    auto* roller = new FrmRoller(state_, this);
+    computerRoller_ = roller;
+    // Not modal: New Game, Exit and the other menus still work.
+    roller->setModal(false);
+    connect(roller, &QDialog::finished, this, &FrmMain::ComputerTurnEnded);
+    fraRollButtons_->setEnabled(false);
+    roller->show();
+    roller->activateWindow();
+    const Seat& seat = state_.GameSeats.Seats.at(static_cast<std::size_t>(index));
+    // The computer's own choices draw from the game's dice source.
+    const auto seed = static_cast<std::uint64_t>(state_.Random.Next() * 0x1.0p53);
+    roller->PlayByComputer(seat.Player == SeatPlayer::ComputerCasual ? expert::Level::Casual
+                                                                     : expert::Level::Expert,
+                           StepOf(state_.GameSeats.Pace), state_.Expert, seed);
+}
+
+void FrmMain::ComputerTurnEnded()
+{
+    FrmRoller* roller = computerRoller_.data();
+    if (roller == nullptr)
+        return;
+    const TurnResult turn = roller->Result();
+    computerRoller_ = nullptr;
+    roller->deleteLater();
+    fraRollButtons_->setEnabled(true);
+    TurnEnded(turn);
+}
+
+void FrmMain::DropComputerTurn()
+{
+    if (FrmRoller* roller = computerRoller_.data()) {
+        computerRoller_ = nullptr;
+        disconnect(roller, nullptr, this, nullptr);
+        roller->hide();
+        roller->deleteLater();
+        fraRollButtons_->setEnabled(true);
+    }
+}
+
+void FrmMain::CallComputer(int index)
+{
+    const int game = gameNumber_;
+    QTimer::singleShot(StepOf(state_.GameSeats.Pace), this, [this, index, game] {
+        if (game != gameNumber_ || computerRoller_ || state_.Game.TurnInProgress() ||
+            state_.Game.NextPlayer() != index)
+            return;
+        // A window the player opened meanwhile is closed first.
+        if (QApplication::activeModalWidget() != nullptr)
+            CallComputer(index);
+        else
+            StartComputerTurn(index);
+    });
+}
+
+void FrmMain::TurnEnded(const TurnResult& turn)
+{
     // However the roller closed, the game charges the turn once, unless it
     // ended with a bonus roll or before any die was rolled, and puts it into
     // the player's card.
@@ -68,6 +165,10 @@ void FrmMain::RollerClicked(int index)
         activateWindow();
     if (report.Next)
         columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
+    // A computer plays next by itself, once a turn has been played: one
+    // closed before its first roll leaves it to the roll button.
+    if (report.Next && turn.DiceRolled && IsComputer(state_.GameSeats, *report.Next))
+        CallComputer(*report.Next);
 }
 
 void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
@@ -76,23 +177,37 @@ void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
     // turn's result is then its description, heard as it opens and before
     // its prompt, rather than only as the score table becomes active again.
     const NamePrompt askName = [&](int playerIndex) {
-        const QString prompt = NamePromptText(playerIndex);
-        const QString result = report.GameOver ? tr("Player %1: %2. Total %3. Game over.")
-                                               : tr("Player %1: %2. Total %3.");
+        const SeatSetup& seats = state_.GameSeats;
+        const bool named = HasName(seats, playerIndex);
+        // A seat's name is the name the prompt offers.
+        const QString prompt = named ? NamePromptText(PlayerName(seats, playerIndex))
+                                     : NamePromptText(playerIndex);
+        const QString offered = named ? PlayerName(seats, playerIndex) : NamePromptDefault;
+        // The name goes in with the other texts at once: a "%2" typed in a
+        // name stays as typed.
+        const QString result =
+            named ? (report.GameOver ? tr("%1: %2. Total %3. Game over.") : tr("%1: %2. Total %3."))
+                        .arg(PlayerName(seats, playerIndex), ResultText(report, turn),
+                             QString::number(report.Totals.TotalScore))
+                  : (report.GameOver ? tr("Player %1: %2. Total %3. Game over.")
+                                     : tr("Player %1: %2. Total %3."))
+                        .arg(report.Player + 1)
+                        .arg(ResultText(report, turn))
+                        .arg(report.Totals.TotalScore);
         const QString name =
             state_.Dialogs.AskTextDescribed
-                ? state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), NamePromptDefault,
-                                                  result.arg(report.Player + 1)
-                                                      .arg(ResultText(report, turn))
-                                                      .arg(report.Totals.TotalScore))
+                ? state_.Dialogs.AskTextDescribed(prompt, NamePromptTitle(), offered, result)
             : state_.Dialogs.AskText
-                ? state_.Dialogs.AskText(prompt, NamePromptTitle(), NamePromptDefault)
+                ? state_.Dialogs.AskText(prompt, NamePromptTitle(), offered)
                 : QString();
         playerNames_.at(report.Player) = name.trimmed();
         return name;
     };
-    const bool inserted = state_.HighScores.RecordHighScore(
-        report.Player, report.Totals.TotalScore, askName, state_.Dialogs.AskRetry);
+    // The top ten is the people's: a computer's total never enters it.
+    const bool inserted =
+        !IsComputer(state_.GameSeats, report.Player) &&
+        state_.HighScores.RecordHighScore(report.Player, report.Totals.TotalScore, askName,
+                                          state_.Dialogs.AskRetry);
     // Said again as the table becomes active after the prompt and the top
     // ten, in place of the title.
     AnnounceTurn(report, turn);
@@ -103,11 +218,19 @@ void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
     if (!report.GameOver)
         return;
     // The last open card of a game of two or more: the players' places, by
-    // the names typed at the name prompt where there are some.
+    // the names typed at the name prompt where there are some, otherwise by
+    // the seats' names; a computer's marked as such.
     if (state_.Dialogs.ShowMessage) {
         const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
+        std::array<QString, MaxPlayers> names = playerNames_;
+        for (int k = 0; k < MaxPlayers; ++k) {
+            if (IsComputer(state_.GameSeats, k))
+                names[k] = MarkedName(state_.GameSeats, k);
+            else if (names[k].isEmpty() && HasName(state_.GameSeats, k))
+                names[k] = PlayerName(state_.GameSeats, k);
+        }
         if (!ranking.empty())
-            state_.Dialogs.ShowMessage(RankingText(ranking, playerNames_));
+            state_.Dialogs.ShowMessage(RankingText(ranking, names));
     }
     FinishGame();
 }
@@ -121,7 +244,11 @@ void FrmMain::FinishGame()
     game.RollCollectively = state_.Options.RollCollectively;
     for (int p = 0; p < state_.Game.NumberOfPlayers(); ++p) {
         game.Cards.push_back(state_.Game.Card(p));
-        game.Names.push_back(tr("Player %1").arg(p + 1));
+        // A seat without a name is recorded as "Player N" and shown in the
+        // review in the language shown.
+        game.Names.push_back(HasName(state_.GameSeats, p) ? state_.GameSeats.Seats.at(p).Name
+                                                          : QString());
+        game.Players.push_back(state_.GameSeats.Seats.at(p).Player);
     }
     lastGame_ = game;
     if (!state_.History)
@@ -192,7 +319,9 @@ void FrmMain::AnnounceTurn(const TurnReport& report, const TurnResult& turn)
     QStringList said;
     said << ResultText(report, turn) + QLatin1Char('.');
     if (state_.Game.NumberOfPlayers() > 1)
-        said.front() = tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
+        said.front() = HasName(state_.GameSeats, report.Player)
+                           ? tr("%1: %2").arg(PlayerName(state_.GameSeats, report.Player), said.front())
+                           : tr("Player %1: %2").arg(report.Player + 1).arg(said.front());
     if (report.UpperBonusWon)
         said << tr("Upper bonus: %1.").arg(UpperBonus);
     if (report.GameOver)

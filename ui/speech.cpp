@@ -10,7 +10,10 @@
 
 namespace quintok {
 
-QString SpokenStanding(int playerIndex, const PlayerCard& card)
+namespace {
+
+// Where a card stands, in the words of said, whose %1 is the player.
+QString StandingOf(const QString& said, const QString& player, const PlayerCard& card)
 {
     QStringList open;
     for (int c = 0; c < CategoryCount; ++c) {
@@ -19,21 +22,36 @@ QString SpokenStanding(int playerIndex, const PlayerCard& card)
     }
     const CardTotals totals = CalculateTotals(card);
     const std::int32_t shortfall = UpperBonusShortfall(card);
-    return Translated(QT_TRANSLATE_NOOP("quintok::Texts",
-                                "Player %1. %2. Upper subtotal %3, %4. Lower subtotal %5. "
-                                "Total %6. %7."))
-        .arg(playerIndex + 1)
-        .arg(open.isEmpty() ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "No category open"))
-                            : Translated(QT_TRANSLATE_NOOP("quintok::Texts", "Open: "))
-                                  + open.join(QStringLiteral(", ")))
-        .arg(totals.UpperSubtotal)
-        .arg(shortfall == 0
-                 ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "bonus won"))
-                 : Translated(QT_TRANSLATE_N_NOOP("quintok::Texts", "%n short of the bonus"),
-                              shortfall))
-        .arg(totals.LowerSubtotal)
-        .arg(totals.TotalScore)
-        .arg(TurnsLeftText(card.TurnsLeft));
+    // All at once, so that a "%2" in a name stays as typed.
+    return said.arg(
+        player,
+        open.isEmpty() ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "No category open"))
+                       : Translated(QT_TRANSLATE_NOOP("quintok::Texts", "Open: "))
+                             + open.join(QStringLiteral(", ")),
+        QString::number(totals.UpperSubtotal),
+        shortfall == 0 ? Translated(QT_TRANSLATE_NOOP("quintok::Texts", "bonus won"))
+                       : Translated(QT_TRANSLATE_N_NOOP("quintok::Texts", "%n short of the bonus"),
+                                    shortfall),
+        QString::number(totals.LowerSubtotal), QString::number(totals.TotalScore),
+        TurnsLeftText(card.TurnsLeft));
+}
+
+}  // namespace
+
+QString SpokenStanding(int playerIndex, const PlayerCard& card)
+{
+    return StandingOf(Translated(QT_TRANSLATE_NOOP("quintok::Texts",
+                                                   "Player %1. %2. Upper subtotal %3, %4. Lower "
+                                                   "subtotal %5. Total %6. %7.")),
+                      QString::number(playerIndex + 1), card);
+}
+
+QString SpokenStanding(const QString& playerName, const PlayerCard& card)
+{
+    return StandingOf(Translated(QT_TRANSLATE_NOOP(
+                          "quintok::Texts",
+                          "%1. %2. Upper subtotal %3, %4. Lower subtotal %5. Total %6. %7.")),
+                      playerName, card);
 }
 
 namespace {

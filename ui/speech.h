@@ -13,6 +13,8 @@ namespace quintok {
 // CHANCE. Upper subtotal 12, 51 short of the bonus. Lower subtotal 30.
 // Total 42. 2 turns left."
 QString SpokenStanding(int playerIndex, const PlayerCard& card);
+// The same for a player whose seat has a name: "Robin. Open: ...".
+QString SpokenStanding(const QString& playerName, const PlayerCard& card);
 
 // The nearest of a few common colour names ("dark cyan", "white"), for a
 // colour that a screen reader cannot show.

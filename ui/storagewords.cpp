@@ -144,6 +144,15 @@ QString NamePromptText(int playerIndex)
         .arg(playerIndex + 1);
 }
 
+QString NamePromptText(const QString& playerName)
+{
+    return QCoreApplication::translate("quintok::Texts",
+                                       "Congratulations!  Your score, %1, is high enough to score "
+                                       "in the Top 10.  Please enter your name.\r\n(15 Characters "
+                                       "Maximum)")
+        .arg(playerName);
+}
+
 QString NamePromptTitle() { return QCoreApplication::translate("quintok::Texts", "High Score"); }
 
 QString ClearScoresQuestion()

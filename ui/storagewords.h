@@ -19,6 +19,8 @@ QString LockRetryQuestion(const FileProblem& held);
 // ten: its text, with a CR LF before its last line, its title and the name
 // it starts with.
 QString NamePromptText(int playerIndex);
+// The same for a player whose seat has a name: "Your score, Robin, ...".
+QString NamePromptText(const QString& playerName);
 QString NamePromptTitle();
 inline const QString NamePromptDefault = QStringLiteral("-");
 

@@ -9,6 +9,11 @@
 namespace quintok::expert {
 
 GameRecord PlayGame(const Table& table, RandomSource& random) {
+    Chooser expert(Level::Expert, table.Mode(), 0);
+    return PlayGame(table, random, expert);
+}
+
+GameRecord PlayGame(const Table& table, RandomSource& random, Chooser& chooser) {
     const bool collective = table.Mode() == RollMode::Collective;
     GameRecord record;
     Match match;
@@ -26,10 +31,10 @@ GameRecord PlayGame(const Table& table, RandomSource& random) {
         for (bool playing = true; playing;) {
             const Advice advice = plan.Advise(TurnPosition{card, roller.Dice, roller.RollsLeft, roller.DieRollsLeft});
             if (advice.Choices.empty()) throw std::logic_error("no choice in a turn");
-            const Choice& best = advice.Choices.front();
-            switch (best.What) {
+            const Choice& taken = advice.Choices[chooser.Choose(advice)];
+            switch (taken.What) {
                 case Action::Hold: {
-                    std::vector<int> keep = best.Held;
+                    std::vector<int> keep = taken.Held;
                     for (int k = 1; k <= 5; ++k) {
                         const auto value = roller.Dice[static_cast<std::size_t>(k - 1)];
                         const auto it = std::find(keep.begin(), keep.end(), value);
@@ -40,12 +45,12 @@ GameRecord PlayGame(const Table& table, RandomSource& random) {
                     break;
                 }
                 case Action::Roll:
-                    roller.RollDie(best.Die);
+                    roller.RollDie(taken.Die);
                     break;
                 case Action::Score:
                 case Action::Bonus: {
-                    const SubmitResult result = roller.Submit(best.Scored, copy);
-                    if (!result.Accepted()) throw std::logic_error("the rules refused the expert's choice");
+                    const SubmitResult result = roller.Submit(taken.Scored, copy);
+                    if (!result.Accepted()) throw std::logic_error("the rules refused the choice");
                     scored = result.Scored();
                     playing = false;
                     break;
@@ -66,13 +71,16 @@ GameRecord PlayGame(const Table& table, RandomSource& random) {
     return record;
 }
 
-PlaySummary PlayGames(const Table& table, int games, std::uint64_t seed) {
+PlaySummary PlayGames(const Table& table, int games, std::uint64_t seed, Level level) {
     SeededRandomSource random(seed);
+    // The choices draw from a stream of their own, so that the dice of a
+    // seed are the same at every level.
+    Chooser chooser(level, table.Mode(), seed ^ 0x9E3779B97F4A7C15ull);
     PlaySummary summary;
     summary.Games = games;
     double sum = 0, squares = 0;
     for (int g = 0; g < games; ++g) {
-        const GameRecord record = PlayGame(table, random);
+        const GameRecord record = PlayGame(table, random, chooser);
         sum += record.Total;
         squares += static_cast<double>(record.Total) * record.Total;
         summary.Closes += record.Closes;

@@ -6,6 +6,7 @@
 
 #include "game/dice.h"
 #include "game/expert/expert.h"
+#include "game/expert/level.h"
 
 namespace quintok::expert {
 
@@ -31,6 +32,8 @@ struct GameRecord {
 // One game of one card through the game's own match, dice roller and
 // scoring, every decision the table's best.
 GameRecord PlayGame(const Table& table, RandomSource& random);
+// The same with every decision the chooser's.
+GameRecord PlayGame(const Table& table, RandomSource& random, Chooser& chooser);
 
 struct PlaySummary {
     int Games = 0;
@@ -38,6 +41,8 @@ struct PlaySummary {
     double Closes = 0, Bonuses = 0, UpperBonuses = 0;  // per game
 };
 
-PlaySummary PlayGames(const Table& table, int games, std::uint64_t seed);
+// Games played at a level; the dice and a casual player's choices are
+// drawn from the seed alone.
+PlaySummary PlayGames(const Table& table, int games, std::uint64_t seed, Level level = Level::Expert);
 
 }  // namespace quintok::expert

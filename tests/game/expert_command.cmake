@@ -28,6 +28,8 @@ set(cases
   "play|--games|0|--seed|1"
   "play|--games|10"
   "play|--games|10|--seed|minus"
+  "play|--games|10|--seed|1|--level|genius"
+  "advise|--mode|collective|--level|casual|--open|CHANCE|--turns|1|--upper|0|--quintok|scratched|--dice|1,2,3,4,5|--rolls-left|0"
   "juggle"
   ""
 )

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/expert/level.h"
 #include "game/expert/selfplay.h"
 
 namespace quintok::expert {
@@ -259,6 +260,55 @@ TEST(Expert, SelfPlayThroughTheRulesAveragesTheTablesStartValue) {
     EXPECT_GT(summary.StandardDeviation, 0);
     EXPECT_NEAR(summary.Mean, expected, 4 * summary.StandardDeviation / std::sqrt(Games));
     EXPECT_GT(summary.Closes, 0);
+}
+
+TEST(Expert, CasualPlayerScoresAFriendlyMeanDrawnFromItsSeedAlone) {
+    // The casual level's mean lies between 200 and 215: the whole interval
+    // of four standard errors about the measured mean does.
+    const Table& table = WholeCollectiveTable();
+    constexpr int Games = 3000;
+    const PlaySummary casual = PlayGames(table, Games, 20261213, Level::Casual);
+    const double error = 4 * casual.StandardDeviation / std::sqrt(Games);
+    EXPECT_GT(casual.Mean - error, 200.0);
+    EXPECT_LT(casual.Mean + error, 215.0);
+    // The same seed plays the same games; another seed others.
+    const PlaySummary again = PlayGames(table, 100, 7, Level::Casual);
+    EXPECT_EQ(again.Mean, PlayGames(table, 100, 7, Level::Casual).Mean);
+    EXPECT_NE(again.Mean, PlayGames(table, 100, 8, Level::Casual).Mean);
+}
+
+TEST(Expert, ChoosersTakeTheBestOrDrawAmongTheCloseOnes) {
+    Advice advice;
+    const auto add = [&](Action what, double value, std::vector<int> held = {}) {
+        Choice choice;
+        choice.What = what;
+        choice.Value = value;
+        choice.Held = std::move(held);
+        advice.Choices.push_back(choice);
+    };
+    add(Action::Score, 100.0);
+    add(Action::Hold, 99.5, {1, 2, 3, 4, 5});  // rolls nothing: never taken
+    add(Action::Hold, 99.0, {6});
+    add(Action::Close, 99.8);  // gives up the turn: never taken unless best
+    add(Action::Score, 60.0);
+    Chooser expert(Level::Expert, RollMode::Collective, 1);
+    Chooser casual(Level::Casual, RollMode::Collective, 1);
+    std::array<int, 5> taken{};
+    for (int i = 0; i < 4000; ++i) {
+        EXPECT_EQ(expert.Choose(advice), 0u);
+        ++taken.at(casual.Choose(advice));
+    }
+    // Weights 1 and exp(-1 / T) share nearly all draws; 40 points worse is
+    // all but never taken.
+    const double weight = std::exp(-1.0 / Chooser::CasualTemperature(RollMode::Collective));
+    EXPECT_NEAR(taken[2] / 4000.0, weight / (1 + weight), 0.03);
+    EXPECT_EQ(taken[1], 0);
+    EXPECT_EQ(taken[3], 0);
+    EXPECT_LE(taken[4], 1);
+    // Closing, where it is the best choice, is taken.
+    Advice closing;
+    closing.Choices = {advice.Choices[3], advice.Choices[4]};
+    EXPECT_EQ(casual.Choose(closing), 0u);
 }
 
 TEST(Expert, SolvingReportsItsProgressRisingToTheEnd) {

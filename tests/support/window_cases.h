@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/frmmain.h"
+#include "ui/experttables.h"
 #include "ui/frmroller.h"
 #include "ui/infowindow.h"
 
@@ -34,8 +35,12 @@ inline std::unique_ptr<QWidget> Table(ProgramState& state)
     return std::make_unique<FrmMain>(state);
 }
 
+// The roller as the game opens it, with the expert's tables at hand (none
+// is asked for here, so none is read or computed).
 inline std::unique_ptr<QWidget> Roller(ProgramState& state)
 {
+    static ExpertTables expert;
+    state.Expert = &expert;
     return std::make_unique<FrmRoller>(state, nullptr);
 }
 

@@ -37,7 +37,8 @@ protected:
 
 TEST_F(ExpertTablesTest, ATableHandedInIsReadyAtOnceAndNothingIsComputed)
 {
-    const CardPosition root{1u << static_cast<int>(Category::Chance), QuintokCell::Scratched, 1, 63};
+    const CardPosition root{1u << static_cast<int>(Category::Chance), QuintokCell::Scratched, 1,
+                            63};
     expert::SolveOptions options;
     options.Root = root;
     ExpertTables tables;

@@ -256,6 +256,7 @@ TEST(HistoryService, TellsADamagedHistoryOnceAndRecordsEveryGame)
     const Match match = test::RandomMatch(1, true, 5);
     game.Log = match.Log();
     game.Cards = {match.Card(0)};
+    game.Players = {SeatPlayer::ComputerCasual};
     service.Record(game, {}, tell);
     service.Record(game, {}, tell);
     service.WaitForRecords();
@@ -264,7 +265,10 @@ TEST(HistoryService, TellsADamagedHistoryOnceAndRecordsEveryGame)
     ASSERT_EQ(told.size(), 1u);
     ASSERT_EQ(told[0].size(), 1u);
     EXPECT_EQ(told[0][0].Why, FileProblem::Reason::DamagedKeptAside);
-    EXPECT_EQ(GameHistory(path).GameCount(), 2);
+    GameHistory history(path);
+    EXPECT_EQ(history.GameCount(), 2);
+    EXPECT_EQ(history.Game(*history.LastGame())->Seats,
+              (std::vector<SeatRecord>{{"Player 1", SeatKind::Casual}}));
 }
 
 }  // namespace

@@ -498,7 +498,7 @@ TEST_F(ScoreTable, MenusCarryTheirCaptionsAndAccessKeysWithoutShortcuts)
         bar << action->text();
     EXPECT_EQ(bar, (QStringList{"&File", "&Help"}));
     EXPECT_EQ(entries(Find<QMenu>("mnuFile")),
-              (QStringList{"&New Game", "-", "&High Scores", "&Options", "E&xit"}));
+              (QStringList{"&New Game", "&Players...", "-", "&High Scores", "&Options", "E&xit"}));
     EXPECT_EQ(entries(Find<QMenu>("mnuHelp")),
               (QStringList{"&Rules", "&Values", "&Game Review", "&Statistics", "-", "&About"}));
     EXPECT_TRUE(Action("mnuSeparator").isSeparator());
@@ -566,6 +566,8 @@ TEST_F(ScoreTable, TheGameIsRecordedWhenItEndsAndItsReviewFollowsTheTopTen)
         card.Chance = "24";
     });
     test::ChangeCard(state->Game, 1, [](PlayerCard& card) { card.TurnsLeft = 2; });
+    // The second seat has a name; the first is called by its number.
+    state->GameSeats.Seats[1].Name = QStringLiteral("Bo");
     // The expert's table from player 2's card on, at hand as the game ends.
     ExpertTables tables;
     expert::SolveOptions options;
@@ -595,7 +597,7 @@ TEST_F(ScoreTable, TheGameIsRecordedWhenItEndsAndItsReviewFollowsTheTopTen)
     ASSERT_TRUE(history.reviewed.at(0));
     const FinishedGame reviewed = *history.reviewed[0];
     EXPECT_EQ(reviewed.Log, state->Game.Log());
-    EXPECT_EQ(reviewed.Names, (std::vector<QString>{"Player 1", "Player 2"}));
+    EXPECT_EQ(reviewed.Names, (std::vector<QString>{"", "Bo"}));
     EXPECT_EQ(history.looks.at(0).Main, ToQColor(0x112233));
     EXPECT_EQ(history.looks.at(0).Categories[static_cast<std::size_t>(Category::Chance)],
               QStringLiteral("CHANCE"));
@@ -617,6 +619,8 @@ TEST_F(ScoreTable, TheGameIsRecordedWhenItEndsAndItsReviewFollowsTheTopTen)
     EXPECT_EQ(game->Cards.at(1), state->Game.Card(1));
     EXPECT_EQ(game->Cards.at(0).Chance, "24");
     EXPECT_TRUE(game->RollCollectively);
+    EXPECT_EQ(game->Seats, (std::vector<SeatRecord>{{"Player 1", SeatKind::Person},
+                                                    {"Bo", SeatKind::Person}}));
 
     // Help, Game Review shows the same game again; Statistics opens.
     Action("mnuGameReview").trigger();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "game/expert/expert.h"
+#include "game/expert/level.h"
 #include "game/expert/selfplay.h"
 #include "storage/expertcache.h"
 
@@ -86,6 +87,14 @@ RollMode ParseMode(const QCommandLineParser& parser, bool required) {
     if (mode == QLatin1String("collective")) return RollMode::Collective;
     if (mode == QLatin1String("individual")) return RollMode::Individual;
     Fail("--mode must be collective or individual, not \"" + mode.toStdString() + "\"");
+}
+
+Level ParseLevel(const QCommandLineParser& parser) {
+    if (!parser.isSet(QStringLiteral("level"))) return Level::Expert;
+    const QString level = parser.value(QStringLiteral("level"));
+    if (level == QLatin1String("expert")) return Level::Expert;
+    if (level == QLatin1String("casual")) return Level::Casual;
+    Fail("--level must be expert or casual, not \"" + level.toStdString() + "\"");
 }
 
 QString Required(const QCommandLineParser& parser, const char* option) {
@@ -215,7 +224,7 @@ int Run(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     for (const char* name : {"mode", "open", "turns", "upper", "quintok", "dice", "rolls-left", "die-rolls-left",
-                             "games", "seed"})
+                             "games", "seed", "level"})
         parser.addOption(QCommandLineOption(QLatin1String(name), QString(), QStringLiteral("value")));
     parser.addOption(QCommandLineOption(QStringLiteral("no-cache")));
     parser.addOption(QCommandLineOption(QStringLiteral("help")));
@@ -261,14 +270,16 @@ int Run(const QStringList& arguments) {
         return 0;
     }
     if (command == QLatin1String("play")) {
-        only({"mode", "games", "seed"});
+        only({"mode", "games", "seed", "level"});
         const RollMode mode = ParseMode(parser, false);
+        const Level level = ParseLevel(parser);
         const int games = ParseNumber(Required(parser, "games"), "games", 1, 100000000);
         bool ok = false;
         const qulonglong seed = Required(parser, "seed").toULongLong(&ok);
         if (!ok) Fail("--seed must be a whole number from 0 up");
         const Table table = TableFor(mode, cache);
-        const PlaySummary summary = PlayGames(table, games, seed);
+        const PlaySummary summary = PlayGames(table, games, seed, level);
+        std::printf("level %s\n", level == Level::Expert ? "expert" : "casual");
         std::printf("games %d\n", summary.Games);
         std::printf("mean %.6f\n", summary.Mean);
         std::printf("standard deviation %.6f\n", summary.StandardDeviation);
