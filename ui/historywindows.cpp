@@ -22,9 +22,11 @@ HistoryWindows* LoadedHistoryWindows::Loaded()
 {
     if (!module_->tried) {
         module_->tried = true;
-        // Beside the program, in the build folder and in every install.
-        module_->library.setFileName(
-            QDir(QCoreApplication::applicationDirPath()).filePath(QLatin1String(HistoryModuleName)));
+        // In the modules folder beside the program, in the build folder and
+        // in every install.
+        module_->library.setFileName(QDir(QCoreApplication::applicationDirPath())
+                                         .filePath(QStringLiteral("modules/%1")
+                                                       .arg(QLatin1String(HistoryModuleName))));
         using Make = HistoryWindows* (*)();
         if (const auto make = reinterpret_cast<Make>(module_->library.resolve(HistoryModuleEntry)))
             module_->windows.reset(make());

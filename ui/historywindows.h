@@ -87,7 +87,8 @@ private:
     std::unique_ptr<Module> module_;
 };
 
-// The name the history's part of the program goes by, beside the program.
+// The name the history's part of the program goes by, in the modules folder
+// beside the program.
 inline constexpr const char* HistoryModuleName = "quintok-history";
 // The function it makes its windows with.
 inline constexpr const char* HistoryModuleEntry = "quintok_history_windows";

@@ -85,7 +85,7 @@ void ExpectInstalledTree(const QString& root)
 
     // The history's part of the program beside it, where the game looks for
     // it, and loadable.
-    QLibrary history(root + QStringLiteral("/lib/quintok/") + QLatin1String(HistoryModuleName));
+    QLibrary history(root + QStringLiteral("/lib/quintok/modules/") + QLatin1String(HistoryModuleName));
     EXPECT_TRUE(history.resolve(HistoryModuleEntry)) << history.errorString().toStdString();
 
     EXPECT_TRUE(QFileInfo(MenuEntry(root)).isFile()) << "the menu entry";

@@ -86,7 +86,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsGamesLinkMenuEntryIconsMetainfoManualPag
         {QStringLiteral("./usr/games/quintok"), link, QStringLiteral("../lib/quintok/quintok")},
         {QStringLiteral("./usr/lib/quintok/quintok-expert"), program, {}},
         {QStringLiteral("./usr/games/quintok-expert"), link, QStringLiteral("../lib/quintok/quintok-expert")},
-        {QStringLiteral("./usr/lib/quintok/quintok-history.so"), data, {}},
+        {QStringLiteral("./usr/lib/quintok/modules/quintok-history.so"), data, {}},
         {QStringLiteral("./usr/share/applications/%1.desktop").arg(Id), data, {}},
         {QStringLiteral("./usr/share/icons/hicolor/48x48/apps/%1.png").arg(Id), data, {}},
         {QStringLiteral("./usr/share/icons/hicolor/256x256/apps/%1.png").arg(Id), data, {}},
