@@ -38,6 +38,13 @@ double ProcessorSeconds() {
            static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
+// This thread's processor time, to the nanosecond.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 long PeakResidentKilobytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -62,7 +69,7 @@ int TimePlay(RollMode mode, int games) {
     // Advice: a turn solved for its card, then asked at the moment of its
     // first decision after the first roll, as a window would ask.
     SeededRandomSource random(1);
-    std::vector<double> advice;
+    std::vector<double> advice, adviceProcessor;
     for (int i = 0; i < 200; ++i) {
         GameState game;
         game.InitializeGame(1);
@@ -74,20 +81,28 @@ int TimePlay(RollMode mode, int games) {
         else
             roller.RollDie(1 + i % 5);
         const auto start = Clock::now();
+        const double processor = ThreadSeconds();
         const CardPosition card = PositionOf(game.CurrentCard);
         const Advice a = TurnPlan(table, card).Advise({card, roller.Dice, roller.RollsLeft, roller.DieRollsLeft});
+        adviceProcessor.push_back(ThreadSeconds() - processor);
         advice.push_back(Seconds(Clock::now() - start));
         if (a.Choices.empty()) return 1;
     }
     std::sort(advice.begin(), advice.end());
+    std::sort(adviceProcessor.begin(), adviceProcessor.end());
     const auto start = Clock::now();
+    const double processor = ThreadSeconds();
     const PlaySummary summary = PlayGames(table, games, 2026);
+    const double gamesProcessor = ThreadSeconds() - processor;
     const double wall = Seconds(Clock::now() - start);
-    std::printf("advice: median %.3f ms, 90th percentile %.3f ms (turn solved and asked, 200 times)\n",
-                advice[advice.size() / 2] * 1e3, advice[advice.size() * 9 / 10] * 1e3);
-    std::printf("game: %.3f ms each over %d games; mean %.3f, sd %.3f, closes %.3f, bonuses %.3f, upper bonuses %.3f\n",
-                wall / games * 1e3, games, summary.Mean, summary.StandardDeviation, summary.Closes,
-                summary.Bonuses, summary.UpperBonuses);
+    std::printf("advice: median %.3f ms, 90th percentile %.3f ms; processor median %.3f ms, 90th percentile %.3f ms"
+                " (turn solved and asked, 200 times)\n",
+                advice[advice.size() / 2] * 1e3, advice[advice.size() * 9 / 10] * 1e3,
+                adviceProcessor[adviceProcessor.size() / 2] * 1e3, adviceProcessor[adviceProcessor.size() * 9 / 10] * 1e3);
+    std::printf("game: %.3f ms wall, %.3f ms processor each over %d games; mean %.3f, sd %.3f, closes %.3f, bonuses"
+                " %.3f, upper bonuses %.3f\n",
+                wall / games * 1e3, gamesProcessor / games * 1e3, games, summary.Mean, summary.StandardDeviation,
+                summary.Closes, summary.Bonuses, summary.UpperBonuses);
     return 0;
 }
 

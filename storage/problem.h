@@ -13,6 +13,9 @@ struct FileProblem {
         Save,    // replacing a file
         Folder,  // using the program's folder, or the player's; Path is that folder
         Record,  // recording a finished game in the history
+        // keeping the game in progress in its file, Path: a save or a removal
+        // that failed, or a file this copy must leave alone
+        KeepGame,
     };
     // Why it could not be done: a closed list, each with what Detail and
     // Other hold for it.
@@ -54,9 +57,15 @@ struct FileProblem {
         // has none), so the player has no folder of their own; Path is the
         // program's folder, where the files cannot be replaced.
         NoHomeFolder,
-        // The database at Path was damaged (Detail): it is kept as Other and
-        // a new one begun.
+        // The file did not load whole, or (the history's database) was
+        // damaged (Detail): its bytes are kept as Other, the file is gone and
+        // a new one is begun.
         DamagedKeptAside,
+        // Another running copy of the game keeps its own game in the file;
+        // its lock file is Other.
+        PlayedByAnotherCopy,
+        // The file belongs to another account and is left as it is.
+        OwnedByAnotherAccount,
     };
 
     Action What = Action::Save;

@@ -427,6 +427,10 @@
         <translation>Dé %1 libéré, un %2.</translation>
     </message>
     <message>
+        <source>Dice: %1.</source>
+        <translation>Dés&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
@@ -726,7 +730,7 @@
     </message>
     <message>
         <source>The expert&apos;s table for this roll mode is not ready yet, so the points given away and the luck cannot be shown for this game.</source>
-        <translation>La table de l’expert pour ce mode de lancer n’est pas encore prête ; les points perdus et la chance ne peuvent donc pas être montrés pour cette partie.</translation>
+        <translation>La table de l’expert pour ce mode de lancer n’est pas encore prête&#xa0;; les points perdus et la chance ne peuvent donc pas être montrés pour cette partie.</translation>
     </message>
     <message>
         <source>%1 made every decision as the expert would.</source>
@@ -766,7 +770,7 @@
     </message>
     <message>
         <source>%1: %2; %3 was worth %4 points more.</source>
-        <translation>%1 : %2 ; %3 valait %4 points de plus.</translation>
+        <translation>%1&#xa0;: %2&#xa0;; %3 valait %4 points de plus.</translation>
     </message>
     <message>
         <source>%1 gave away %2 points against the best play</source>
@@ -782,7 +786,7 @@
     </message>
     <message>
         <source>Skill: %1. Luck: %2. Expected at the start %3, final score %4.</source>
-        <translation>Habileté : %1. Chance : %2. Attendu au départ : %3, score final : %4.</translation>
+        <translation>Habileté&#xa0;: %1. Chance&#xa0;: %2. Attendu au départ&#xa0;: %3, score final&#xa0;: %4.</translation>
     </message>
     <message>
         <source>Save Charts as Picture</source>
@@ -798,7 +802,7 @@
     </message>
     <message>
         <source>The picture could not be saved in &quot;%1&quot;.</source>
-        <translation>L’image n’a pas pu être enregistrée dans « %1 ».</translation>
+        <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Save Turns as CSV</source>
@@ -814,7 +818,7 @@
     </message>
     <message>
         <source>The turns could not be saved in &quot;%1&quot;.</source>
-        <translation>Les tours n’ont pas pu être enregistrés dans « %1 ».</translation>
+        <translation>Les tours n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -955,11 +959,11 @@
     </message>
     <message>
         <source>&amp;Roll mode:</source>
-        <translation>Mode de &amp;lancer :</translation>
+        <translation>Mode de &amp;lancer&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Seats:</source>
-        <translation>&amp;Places :</translation>
+        <translation>&amp;Places&#xa0;:</translation>
     </message>
     <message>
         <source>Name</source>
@@ -1015,7 +1019,7 @@
     </message>
     <message>
         <source>&amp;Player shown in the charts:</source>
-        <translation>&amp;Joueur montré dans les graphiques :</translation>
+        <translation>&amp;Joueur montré dans les graphiques&#xa0;:</translation>
     </message>
     <message>
         <source>not weighed</source>
@@ -1386,6 +1390,26 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
         </translation>
     </message>
     <message>
+        <source>another copy of Quintok is playing the game kept there (its lock file is &quot;%1&quot;)</source>
+        <translation>une autre copie de Quintok joue la partie qui y est conservée (son fichier de verrou est «&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>the file belongs to another account and is left as it is</source>
+        <translation>le fichier appartient à un autre compte et reste tel quel</translation>
+    </message>
+    <message>
+        <source>The unfinished game in &quot;%1&quot; could not be read whole. It is kept as &quot;%2&quot;, and a new game begins.</source>
+        <translation>La partie inachevée de «&#xa0;%1&#xa0;» n’a pas pu être lue en entier. Elle est conservée sous «&#xa0;%2&#xa0;», et une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot keep the game in progress in &quot;%1&quot;: %2. You can play on, but should Quintok end before the game does, the game cannot be continued.</source>
+        <translation>Quintok ne peut pas conserver la partie en cours dans «&#xa0;%1&#xa0;»&#xa0;: %2. Vous pouvez continuer à jouer, mais si Quintok se ferme avant la fin de la partie, elle ne pourra pas être reprise.</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished game?</source>
+        <translation>Reprendre la partie inachevée&#xa0;?</translation>
+    </message>
+    <message>
         <source>Player %1</source>
         <translation>Joueur %1</translation>
     </message>
@@ -1417,15 +1441,15 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
     </message>
     <message>
         <source>it was damaged (%1); it is kept as &quot;%2&quot; and a new history has begun</source>
-        <translation>il était endommagé (%1) ; il est conservé sous « %2 » et un nouvel historique a commencé</translation>
+        <translation>il était endommagé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;» et un nouvel historique a commencé</translation>
     </message>
     <message>
         <source>Quintok&apos;s history of games &quot;%1&quot;: %2.</source>
-        <translation>L’historique des parties de Quintok « %1 » : %2.</translation>
+        <translation>L’historique des parties de Quintok «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Quintok could not record the game in its history &quot;%1&quot;: %2. The game itself is not affected.</source>
-        <translation>Quintok n’a pas pu enregistrer la partie dans son historique « %1 » : %2. La partie elle-même n’est pas touchée.</translation>
+        <translation>Quintok n’a pas pu enregistrer la partie dans son historique «&#xa0;%1&#xa0;»&#xa0;: %2. La partie elle-même n’est pas touchée.</translation>
     </message>
 </context>
 </TS>

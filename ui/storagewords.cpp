@@ -71,6 +71,14 @@ QString ReasonText(const FileProblem& problem)
                                            "it was damaged (%1); it is kept as \"%2\" and a new "
                                            "history has begun")
             .arg(problem.Detail, problem.Other);
+    case Reason::PlayedByAnotherCopy:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "another copy of Quintok is playing the game kept there "
+                                           "(its lock file is \"%1\")")
+            .arg(problem.Other);
+    case Reason::OwnedByAnotherAccount:
+        return QCoreApplication::translate(
+            "quintok::Texts", "the file belongs to another account and is left as it is");
     case Reason::FolderNameNotEncodable:
         return QCoreApplication::translate("quintok::Texts",
                                            "its name is not valid in this system's encoding, so "
@@ -84,8 +92,21 @@ QString ReasonText(const FileProblem& problem)
 
 QString FileProblemText(const FileProblem& problem)
 {
+    if (problem.Why == FileProblem::Reason::DamagedKeptAside
+        && problem.What != FileProblem::Action::Record) {
+        return QCoreApplication::translate("quintok::Texts",
+                                           "The unfinished game in \"%1\" could not be read "
+                                           "whole. It is kept as \"%2\", and a new game begins.")
+            .arg(problem.Path, problem.Other);
+    }
     const QString why = ReasonText(problem);
     switch (problem.What) {
+    case FileProblem::Action::KeepGame:
+        return QCoreApplication::translate(
+                   "quintok::Texts",
+                   "Quintok cannot keep the game in progress in \"%1\": %2. You can play on, "
+                   "but should Quintok end before the game does, the game cannot be continued.")
+            .arg(problem.Path, why);
     case FileProblem::Action::Save:
         if (problem.NoEarlierFile) {
             return QCoreApplication::translate("quintok::Texts",
@@ -154,6 +175,11 @@ QString NamePromptText(const QString& playerName)
 }
 
 QString NamePromptTitle() { return QCoreApplication::translate("quintok::Texts", "High Score"); }
+
+QString ContinueGameQuestion()
+{
+    return QCoreApplication::translate("quintok::Texts", "Continue the unfinished game?");
+}
 
 QString ClearScoresQuestion()
 {

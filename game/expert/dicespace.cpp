@@ -201,6 +201,14 @@ IndividualSchedule BuildSchedule(bool full) {
             op.RollsEnd = static_cast<std::int32_t>(plan.Rolls.size());
             plan.PositionOps.push_back(op);
         }
+        // Within a level the positions go by whether they can stop and by
+        // how many choices of a roll they have, so that a kernel's branches
+        // on these go the same way for long runs.
+        std::stable_sort(plan.PositionOps.begin() + (plan.PositionLevelEnd.empty() ? 0 : plan.PositionLevelEnd.back()),
+                         plan.PositionOps.end(), [](const auto& a, const auto& b) {
+                             return std::pair(a.Stop >= 0, a.RollsEnd - a.RollsBegin) <
+                                    std::pair(b.Stop >= 0, b.RollsEnd - b.RollsBegin);
+                         });
         plan.PositionLevelEnd.push_back(static_cast<std::int32_t>(plan.PositionOps.size()));
         for (int roll = 0; roll < RestCount * 3; ++roll) {
             const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
@@ -226,6 +234,48 @@ IndividualSchedule BuildSchedule(bool full) {
     return plan;
 }
 
+// With rolls false the roll values keep their slots (one for every roll
+// value, as advice reads them) and only the positions' are counted afresh.
+IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
+    // A position's slot becomes its op's place within its level, so that a
+    // level's slots follow its ops' order, in runs of equal shape. In the
+    // table schedule roll slots are given in the order of the ops, level by
+    // level: a level's roll slots become their ops' places within it.
+    std::vector<std::int32_t> local(static_cast<std::size_t>(plan.PositionSlots), -1);
+    std::int32_t positionsBegin = 0, rollsBegin = 0, rollsBelowBegin = 0;
+    std::int32_t positionSlots = 0, rollSlots = 0;
+    for (std::size_t level = 0; level < plan.PositionLevelEnd.size(); ++level) {
+        const std::int32_t positionsEnd = plan.PositionLevelEnd[level];
+        const std::int32_t rollsEnd = plan.RollLevelEnd[level];
+        for (std::int32_t p = positionsBegin; p < positionsEnd; ++p) {
+            auto& op = plan.PositionOps[static_cast<std::size_t>(p)];
+            local[static_cast<std::size_t>(op.Slot)] = p - positionsBegin;
+            op.Slot = p - positionsBegin;
+            if (rolls)
+                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
+                    plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
+        }
+        for (std::int32_t r = rollsBegin; r < rollsEnd; ++r) {
+            auto& op = plan.RollOps[static_cast<std::size_t>(r)];
+            if (rolls) op.Slot -= rollsBegin;
+            for (auto& from : op.From) from = local[static_cast<std::size_t>(from)];
+        }
+        positionSlots = std::max(positionSlots, positionsEnd - positionsBegin);
+        rollSlots = std::max(rollSlots, rollsEnd - rollsBegin);
+        rollsBelowBegin = rollsBegin;
+        positionsBegin = positionsEnd;
+        rollsBegin = rollsEnd;
+    }
+    plan.RootSlot = local[static_cast<std::size_t>(plan.RootSlot)];
+    plan.PositionSlots = positionSlots;
+    if (rolls) {
+        plan.RollSlots = rollSlots;
+        plan.RollSlot.clear();
+    }
+    plan.PositionSlot.clear();
+    return plan;
+}
+
 }  // namespace
 
 int KeepSpace::IndexOf(const std::array<std::uint8_t, 6>& faces) const {
@@ -247,6 +297,20 @@ const IndividualSchedule& TableSchedule() {
 
 const IndividualSchedule& FullSchedule() {
     static const IndividualSchedule schedule = BuildSchedule(true);
+    return schedule;
+}
+
+}  // namespace quintok::expert::detail
+
+namespace quintok::expert::detail {
+
+const IndividualSchedule& LevelSchedule() {
+    static const IndividualSchedule schedule = LevelLocal(TableSchedule(), true);
+    return schedule;
+}
+
+const IndividualSchedule& AdviceSchedule() {
+    static const IndividualSchedule schedule = LevelLocal(FullSchedule(), false);
     return schedule;
 }
 

@@ -96,5 +96,15 @@ struct IndividualSchedule {
 const IndividualSchedule& TableSchedule();
 // Every position and roll value, for advice anywhere in a turn.
 const IndividualSchedule& FullSchedule();
+// The table schedule with its slots counted afresh at every level, so that
+// a turn's computation keeps only two levels at a time: a level's positions
+// take the roll values of the level below, its roll values its positions.
+// Positions share one set of slots (PositionSlots, the largest level); the
+// roll values of even and odd levels take two (RollSlots each). The root is
+// slot RootSlot of the last level; PositionSlot and RollSlot are left empty.
+const IndividualSchedule& LevelSchedule();
+// The full schedule with only its positions' slots counted afresh at every
+// level: every roll value keeps its own slot (RollSlot), for advice.
+const IndividualSchedule& AdviceSchedule();
 
 }  // namespace quintok::expert::detail

@@ -3,20 +3,131 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <stdexcept>
 
 #include "game/expert/dicespace.h"
-
-// The two kernels are where the tables spend their time; where the compiler
-// can, each is built also for wider vector units and picks its build when
-// the program starts.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define QUINTOK_WIDE_VECTORS __attribute__((target_clones("avx512f", "avx2", "default")))
-#else
-#define QUINTOK_WIDE_VECTORS
-#endif
+#include "game/expert/lanes.h"
 
 namespace quintok::expert::detail {
+
+namespace {
+
+// The collective turn's links as flat lists: for each keep below five dice
+// its six children; and the keeps in the order their best keeps within are
+// found, smallest first and, within a size, in runs of keeps with as many
+// parents (one keep with one die less for each face it holds): each keep
+// followed by its parents.
+struct CollectiveLinks {
+    struct Run {
+        int Parents = 0;
+        int Count = 0;
+    };
+    std::array<std::array<std::int16_t, 6>, KeepSpace::Count> Child{};
+    std::vector<std::int16_t> Best;
+    std::vector<Run> Runs;
+    CollectiveLinks() {
+        const KeepSpace& keeps = Keeps();
+        std::vector<int> order;
+        for (int k = KeepSpace::Count - 1; k >= 0; --k) order.push_back(k);
+        const auto parents = [&](int k) {
+            return keeps.ParentsBegin[static_cast<std::size_t>(k) + 1] - keeps.ParentsBegin[static_cast<std::size_t>(k)];
+        };
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return std::pair(keeps.Size[static_cast<std::size_t>(a)], parents(a)) <
+                   std::pair(keeps.Size[static_cast<std::size_t>(b)], parents(b));
+        });
+        for (std::size_t k = 0; k < KeepSpace::Count; ++k) Child[k] = keeps.Child[k];
+        for (int k : order) {
+            const int n = parents(k);
+            if (n == 0) continue;  // the empty keep is its own best
+            if (Runs.empty() || Runs.back().Parents != n) Runs.push_back(Run{n, 0});
+            ++Runs.back().Count;
+            Best.push_back(static_cast<std::int16_t>(k));
+            const auto begin = keeps.ParentsBegin[static_cast<std::size_t>(k)];
+            for (auto p = begin; p < begin + n; ++p) Best.push_back(keeps.Parents[static_cast<std::size_t>(p)]);
+        }
+    }
+};
+
+const CollectiveLinks& Links() {
+    static const CollectiveLinks links;
+    return links;
+}
+
+}  // namespace
+
+// One array of a value per keep, which stays in the processor's first-level
+// cache: each roll's keep values replace those of the keeps below five
+// dice, and the best keeps within each keep then replace them in turn,
+// smallest first, ending with the outcomes' values with one roll more.
+QUINTOK_WIDE_VECTORS
+void CollectiveTurn(const double* stop, std::size_t stride, double* out) {
+    const KeepSpace& keeps = Keeps();
+    const CollectiveLinks& links = Links();
+    alignas(64) Lanes8 value[KeepSpace::Count];
+    for (std::size_t o = 0; o < KeepSpace::Outcomes; ++o) std::memcpy(&value[o], stop + o * stride, sizeof(Lanes8));
+    const Lanes8 sixth = Lanes8{} + 1.0 / 6.0;
+    for (int rolls = 1; rolls <= 2; ++rolls) {
+        for (std::size_t k = KeepSpace::Outcomes; k < KeepSpace::Count; ++k) {
+            const auto& c = links.Child[k];
+            value[k] = (value[c[0]] + value[c[1]] + value[c[2]] + value[c[3]] + value[c[4]] + value[c[5]]) * sixth;
+        }
+        const std::int16_t* at = links.Best.data();
+        for (const auto& run : links.Runs) {
+#define QUINTOK_KEEPS(N, BEST)                                   \
+    for (int j = 0; j < run.Count; ++j, at += (N) + 1) {         \
+        Lanes8& best = value[at[0]];                             \
+        BEST;                                                    \
+    }
+#define QUINTOK_PARENT(i) value[at[(i) + 1]]
+            switch (run.Parents) {
+                case 1:
+                    QUINTOK_KEEPS(1, best = QUINTOK_MAX(best, QUINTOK_PARENT(0)))
+                    break;
+                case 2:
+                    QUINTOK_KEEPS(2, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        best = QUINTOK_MAX(best, a);
+                    })
+                    break;
+                case 3:
+                    QUINTOK_KEEPS(3, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        const Lanes8 b = QUINTOK_MAX(best, QUINTOK_PARENT(2));
+                        best = QUINTOK_MAX(a, b);
+                    })
+                    break;
+                case 4:
+                    QUINTOK_KEEPS(4, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        const Lanes8 b = QUINTOK_MAX(QUINTOK_PARENT(2), QUINTOK_PARENT(3));
+                        const Lanes8 ab = QUINTOK_MAX(a, b);
+                        best = QUINTOK_MAX(best, ab);
+                    })
+                    break;
+                default:
+                    QUINTOK_KEEPS(5, {
+                        const Lanes8 a = QUINTOK_MAX(QUINTOK_PARENT(0), QUINTOK_PARENT(1));
+                        const Lanes8 b = QUINTOK_MAX(QUINTOK_PARENT(2), QUINTOK_PARENT(3));
+                        const Lanes8 c = QUINTOK_MAX(best, QUINTOK_PARENT(4));
+                        const Lanes8 ab = QUINTOK_MAX(a, b);
+                        best = QUINTOK_MAX(ab, c);
+                    })
+                    break;
+            }
+#undef QUINTOK_KEEPS
+#undef QUINTOK_PARENT
+        }
+    }
+    // Before the first roll all five dice are rolled: the mean over the
+    // outcomes by their chances.
+    Lanes8 start{};
+    for (std::size_t o = 0; o < KeepSpace::Outcomes; ++o) start += keeps.Chance[o] * value[o];
+    std::memcpy(out, &start, sizeof(Lanes8));
+}
 
 QUINTOK_WIDE_VECTORS
 void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratch& scratch,
@@ -86,67 +197,200 @@ void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratc
     std::copy(start, start + n, out);
 }
 
-namespace {
-
-// The individual turn over lanes taken Width at a time, so that each
-// position's best choice is gathered in registers and stored once.
-template <int Width>
-inline void IndividualLevels(const IndividualSchedule& schedule, const double* stop, std::size_t n,
-                             double* positions, double* rolls) {
+void IndividualTurn(const IndividualSchedule& schedule, const double* stop, double& out, IndividualScratch& scratch) {
     constexpr double sixth = 1.0 / 6.0;
     constexpr double none = -std::numeric_limits<double>::infinity();
+    // Left as they are: every slot is written before it is read.
+    if (!scratch.Positions) scratch.Positions.reset(new double[static_cast<std::size_t>(schedule.PositionSlots)]);
+    if (!scratch.Rolls) scratch.Rolls.reset(new double[static_cast<std::size_t>(schedule.RollSlots)]);
+    double* positions = scratch.Positions.get();
+    const double* rolls = scratch.Rolls.get();
+    const std::int32_t* choices = schedule.Rolls.data();
     std::size_t p = 0, r = 0;
     for (std::size_t level = 0; level < schedule.PositionLevelEnd.size(); ++level) {
+        // The positions of a level come in runs alike in whether they can
+        // stop and in how many rolls they choose from.
         for (; p < static_cast<std::size_t>(schedule.PositionLevelEnd[level]); ++p) {
             const auto& op = schedule.PositionOps[p];
-            for (std::size_t b = 0; b < n; b += Width) {
-                double best[Width];
-                if (op.Stop >= 0) {
-                    const double* s = stop + static_cast<std::size_t>(op.Stop) * n + b;
-                    for (int i = 0; i < Width; ++i) best[i] = s[i];
-                } else {
-                    for (int i = 0; i < Width; ++i) best[i] = none;
-                }
-                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c) {
-                    const double* roll =
-                        rolls + static_cast<std::size_t>(schedule.Rolls[static_cast<std::size_t>(c)]) * n + b;
-                    for (int i = 0; i < Width; ++i) best[i] = std::max(best[i], roll[i]);
-                }
-                double* to = positions + static_cast<std::size_t>(op.Slot) * n + b;
-                for (int i = 0; i < Width; ++i) to[i] = best[i];
+            double best = op.Stop >= 0 ? stop[op.Stop] : none;
+            const std::int32_t* c = choices + op.RollsBegin;
+            switch (op.RollsEnd - op.RollsBegin) {
+                case 5:
+                    best = std::max(std::max(best, rolls[c[4]]),
+                                    std::max(std::max(rolls[c[0]], rolls[c[1]]), std::max(rolls[c[2]], rolls[c[3]])));
+                    break;
+                case 4:
+                    best = std::max(best, std::max(std::max(rolls[c[0]], rolls[c[1]]), std::max(rolls[c[2]], rolls[c[3]])));
+                    break;
+                case 3:
+                    best = std::max(std::max(best, rolls[c[2]]), std::max(rolls[c[0]], rolls[c[1]]));
+                    break;
+                case 2:
+                    best = std::max(best, std::max(rolls[c[0]], rolls[c[1]]));
+                    break;
+                case 1:
+                    best = std::max(best, rolls[c[0]]);
+                    break;
+                default:
+                    break;
             }
+            positions[op.Slot] = best;
         }
         for (; r < static_cast<std::size_t>(schedule.RollLevelEnd[level]); ++r) {
             const auto& op = schedule.RollOps[r];
-            const double* c0 = positions + static_cast<std::size_t>(op.From[0]) * n;
-            const double* c1 = positions + static_cast<std::size_t>(op.From[1]) * n;
-            const double* c2 = positions + static_cast<std::size_t>(op.From[2]) * n;
-            const double* c3 = positions + static_cast<std::size_t>(op.From[3]) * n;
-            const double* c4 = positions + static_cast<std::size_t>(op.From[4]) * n;
-            const double* c5 = positions + static_cast<std::size_t>(op.From[5]) * n;
-            double* __restrict to = rolls + static_cast<std::size_t>(op.Slot) * n;
-            for (std::size_t i = 0; i < n; ++i)
-                to[i] = (c0[i] + c1[i] + c2[i] + c3[i] + c4[i] + c5[i]) * sixth;
+            const auto& f = op.From;
+            scratch.Rolls[static_cast<std::size_t>(op.Slot)] =
+                (positions[f[0]] + positions[f[1]] + positions[f[2]] + positions[f[3]] + positions[f[4]] +
+                 positions[f[5]]) *
+                sixth;
         }
     }
+    out = positions[schedule.RootSlot];
+}
+
+namespace {
+
+// The level schedule as the table kernel walks it. Within a level its
+// positions come in runs alike in whether they can stop and in how many
+// rolls they choose from; their slots follow one another, as do those of
+// the roll values. Slots are kept as byte offsets.
+struct LevelPlan {
+    struct Run {
+        bool Stops = false;
+        std::int32_t Choices = 0;  // 0 to 5
+        std::int32_t Count = 0;
+    };
+    std::vector<Run> Runs;
+    std::vector<std::int32_t> RunLevelEnd, RollLevelEnd;  // per level, into Runs and RollOps
+    std::vector<std::int32_t> Stops;    // the outcome of each position that can stop, in order
+    std::vector<std::int32_t> Choices;  // the roll values each position chooses from, in order
+    std::vector<std::int32_t> From;     // six positions for each roll value
+    std::int32_t PositionSlots = 0, RollSlots = 0, Root = 0;
+
+    LevelPlan() {
+        const IndividualSchedule& schedule = LevelSchedule();
+        constexpr auto size = static_cast<std::int32_t>(sizeof(Lanes8));
+        PositionSlots = schedule.PositionSlots;
+        RollSlots = schedule.RollSlots;
+        Root = schedule.RootSlot * size;
+        std::size_t p = 0, r = 0;
+        for (std::size_t level = 0; level < schedule.PositionLevelEnd.size(); ++level) {
+            for (std::int32_t slot = 0; p < static_cast<std::size_t>(schedule.PositionLevelEnd[level]); ++p, ++slot) {
+                const auto& op = schedule.PositionOps[p];
+                if (op.Slot != slot) throw std::logic_error("level schedule out of order");
+                const bool stops = op.Stop >= 0;
+                const std::int32_t choices = op.RollsEnd - op.RollsBegin;
+                if (Runs.size() == static_cast<std::size_t>(RunLevelEnd.empty() ? 0 : RunLevelEnd.back()) ||
+                    Runs.back().Stops != stops || Runs.back().Choices != choices)
+                    Runs.push_back(Run{stops, choices, 0});
+                ++Runs.back().Count;
+                if (stops) Stops.push_back(op.Stop);
+                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
+                    Choices.push_back(schedule.Rolls[static_cast<std::size_t>(c)] * size);
+            }
+            RunLevelEnd.push_back(static_cast<std::int32_t>(Runs.size()));
+            for (std::int32_t slot = 0; r < static_cast<std::size_t>(schedule.RollLevelEnd[level]); ++r, ++slot) {
+                const auto& op = schedule.RollOps[r];
+                if (op.Slot != slot) throw std::logic_error("level schedule out of order");
+                for (auto from : op.From) From.push_back(from * size);
+            }
+            RollLevelEnd.push_back(static_cast<std::int32_t>(r));
+        }
+    }
+};
+
+const LevelPlan& TheLevelPlan() {
+    static const LevelPlan plan;
+    return plan;
 }
 
 }  // namespace
 
+// One run of positions choosing among K roll values each.
+#define QUINTOK_POSITIONS(K, BEST)                                                              \
+    for (std::int32_t j = 0; j < run.Count; ++j, ++to, choice += (K)) {                          \
+        Lanes8 best;                                                                             \
+        if (run.Stops)                                                                           \
+            std::memcpy(&best, stop + static_cast<std::size_t>(*outcome++) * stride, sizeof best); \
+        else                                                                                     \
+            best = none;                                                                         \
+        BEST;                                                                                    \
+        *to = best;                                                                              \
+    }
+#define QUINTOK_BELOW(i) (*reinterpret_cast<const Lanes8*>(below + choice[i]))
+
 QUINTOK_WIDE_VECTORS
-void IndividualTurn(const IndividualSchedule& schedule, const double* stop, int lanes, double* out,
-                    IndividualScratch& scratch) {
-    const std::size_t n = static_cast<std::size_t>(lanes);
-    scratch.Positions.resize(static_cast<std::size_t>(schedule.PositionSlots) * n);
-    scratch.Rolls.resize(static_cast<std::size_t>(schedule.RollSlots) * n);
-    double* positions = scratch.Positions.data();
-    double* rolls = scratch.Rolls.data();
-    if (n % 8 == 0)
-        IndividualLevels<8>(schedule, stop, n, positions, rolls);
-    else
-        IndividualLevels<1>(schedule, stop, n, positions, rolls);
-    const double* root = positions + static_cast<std::size_t>(schedule.RootSlot) * n;
-    std::copy(root, root + n, out);
+void IndividualTurn(const double* stop, std::size_t stride, double* out, IndividualScratch& scratch) {
+    const LevelPlan& plan = TheLevelPlan();
+    // One lane value more, for the first slot's alignment.
+    scratch.Levels.resize(static_cast<std::size_t>(plan.PositionSlots + 2 * plan.RollSlots + 1) * Block);
+    const auto address = reinterpret_cast<std::uintptr_t>(scratch.Levels.data());
+    Lanes8* positions = reinterpret_cast<Lanes8*>((address + sizeof(Lanes8) - 1) / sizeof(Lanes8) * sizeof(Lanes8));
+    Lanes8* rollsOf[2] = {positions + plan.PositionSlots, positions + plan.PositionSlots + plan.RollSlots};
+    const Lanes8 sixth = Lanes8{} + 1.0 / 6.0;
+    const Lanes8 none = Lanes8{} - std::numeric_limits<double>::infinity();
+    const std::int32_t* outcome = plan.Stops.data();
+    const std::int32_t* choice = plan.Choices.data();
+    const std::int32_t* from = plan.From.data();
+    std::size_t k = 0, r = 0;
+    for (std::size_t level = 0; level < plan.RunLevelEnd.size(); ++level) {
+        const char* below = reinterpret_cast<const char*>(rollsOf[(level + 1) % 2]);
+        Lanes8* to = positions;
+        for (; k < static_cast<std::size_t>(plan.RunLevelEnd[level]); ++k) {
+            const LevelPlan::Run& run = plan.Runs[k];
+            switch (run.Choices) {
+                case 0:
+                    QUINTOK_POSITIONS(0, {})
+                    break;
+                case 1:
+                    QUINTOK_POSITIONS(1, best = QUINTOK_MAX(best, QUINTOK_BELOW(0)))
+                    break;
+                case 2:
+                    QUINTOK_POSITIONS(2, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        best = QUINTOK_MAX(best, x);
+                    })
+                    break;
+                case 3:
+                    QUINTOK_POSITIONS(3, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        const Lanes8 y = QUINTOK_MAX(best, QUINTOK_BELOW(2));
+                        best = QUINTOK_MAX(x, y);
+                    })
+                    break;
+                case 4:
+                    QUINTOK_POSITIONS(4, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        const Lanes8 y = QUINTOK_MAX(QUINTOK_BELOW(2), QUINTOK_BELOW(3));
+                        const Lanes8 xy = QUINTOK_MAX(x, y);
+                        best = QUINTOK_MAX(best, xy);
+                    })
+                    break;
+                default:
+                    QUINTOK_POSITIONS(5, {
+                        const Lanes8 x = QUINTOK_MAX(QUINTOK_BELOW(0), QUINTOK_BELOW(1));
+                        const Lanes8 y = QUINTOK_MAX(QUINTOK_BELOW(2), QUINTOK_BELOW(3));
+                        const Lanes8 z = QUINTOK_MAX(best, QUINTOK_BELOW(4));
+                        const Lanes8 xy = QUINTOK_MAX(x, y);
+                        best = QUINTOK_MAX(xy, z);
+                    })
+                    break;
+            }
+        }
+        const char* at = reinterpret_cast<const char*>(positions);
+        Lanes8* rolls = rollsOf[level % 2];
+        for (; r < static_cast<std::size_t>(plan.RollLevelEnd[level]); ++r, ++rolls, from += 6) {
+#define QUINTOK_FACE(i) (*reinterpret_cast<const Lanes8*>(at + from[i]))
+            *rolls = (QUINTOK_FACE(0) + QUINTOK_FACE(1) + QUINTOK_FACE(2) + QUINTOK_FACE(3) + QUINTOK_FACE(4) +
+                      QUINTOK_FACE(5)) *
+                     sixth;
+#undef QUINTOK_FACE
+        }
+    }
+    std::memcpy(out, reinterpret_cast<const char*>(positions) + plan.Root, sizeof(Lanes8));
 }
+
+#undef QUINTOK_POSITIONS
+#undef QUINTOK_BELOW
 
 }  // namespace quintok::expert::detail

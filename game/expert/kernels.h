@@ -3,29 +3,38 @@
 // lanes are independent positions whose turns differ only in what stopping
 // is worth, so every step of the computation runs over them together.
 
+#include <cstddef>
+#include <memory>
 #include <vector>
 
 namespace quintok::expert::detail {
 
-// Collective mode. stop holds the 252 outcomes' stop values, lanes apart
-// (stop[o * lanes + i]). On return, out[i] is the value of the turn before
-// its first roll. When levels is given it receives, for 1, 2 and 3 rolls
-// left, the value of every keep (levels[r - 1][k * lanes + i]); the value
-// with r rolls left at an outcome o is then levels[r][o] (r = 1, 2) or
-// stop[o] (r = 0).
+// Collective mode, for the tables: eight lanes whose 252 outcomes' stop
+// values are stop[o * stride + i]. On return, out[i] is the value of lane
+// i's turn before its first roll.
+void CollectiveTurn(const double* stop, std::size_t stride, double* out);
+
+// The same for any number of lanes, stop[o * lanes + i], for one turn's
+// advice: when levels is given it receives, for 1, 2 and 3 rolls left, the
+// value of every keep (levels[r - 1][k * lanes + i]); the value with r rolls
+// left at an outcome o is then levels[r][o] (r = 1, 2) or stop[o] (r = 0).
 struct CollectiveScratch {
     std::vector<double> A, B;
 };
 void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratch& scratch,
                     std::vector<double>* levels = nullptr);
 
-// Individual mode, over one of the schedules of dicespace.h. The values of
-// its positions and roll values are left in the scratch.
+// Individual mode, one lane over one of the schedules of dicespace.h, for
+// one turn's advice. The values of its positions and roll values are left
+// in the scratch.
 struct IndividualSchedule;
 struct IndividualScratch {
-    std::vector<double> Positions, Rolls;
+    std::unique_ptr<double[]> Positions, Rolls;
+    std::vector<double> Levels;  // the level schedule's slots, eight lanes each
 };
-void IndividualTurn(const IndividualSchedule& schedule, const double* stop, int lanes, double* out,
-                    IndividualScratch& scratch);
+void IndividualTurn(const IndividualSchedule& schedule, const double* stop, double& out, IndividualScratch& scratch);
+// For the tables: eight lanes over the level schedule, which keeps two
+// levels at a time in the scratch.
+void IndividualTurn(const double* stop, std::size_t stride, double* out, IndividualScratch& scratch);
 
 }  // namespace quintok::expert::detail

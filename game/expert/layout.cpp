@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <limits>
+#include <cstring>
 #include <set>
 
 #include "game/expert/dicespace.h"
+#include "game/expert/lanes.h"
 
 namespace quintok::expert::detail {
 
@@ -80,83 +82,90 @@ double Lookup(const std::vector<double>& values, const Group& group, int upperSu
     return values[static_cast<std::size_t>(offset + lane)];
 }
 
-namespace {
-
-// The values of a group at the given upper sums, each raised by add first.
-void LookupLanes(const std::vector<double>& values, const Group& group, const std::vector<int>& upperSums, int add,
-                 double* out) {
-    const std::size_t lanes = upperSums.size();
-    if (group.Turns == 0) {
-        std::fill(out, out + lanes, 0.0);
-        return;
-    }
-    const Layout& layout = TheLayout();
-    const std::int32_t offset = layout.Offset(group);
-    const int filled = FilledUpper(group.Mask);
-    for (std::size_t i = 0; i < lanes; ++i) {
-        const int lane = layout.LaneOf(filled, upperSums[i] + add);
-        out[i] = offset < 0 || lane < 0 ? std::numeric_limits<double>::quiet_NaN()
-                                        : values[static_cast<std::size_t>(offset + lane)];
-    }
-}
-
-}  // namespace
-
-void StopValues(const std::vector<double>& values, const Group& group,
-                const std::vector<int>& upperSums, double* stop) {
+QUINTOK_WIDE_VECTORS
+void StopValues(const std::vector<double>& values, const Group& group, const std::vector<int>& upperSums,
+                double* stop) {
     const KeepSpace& keeps = Keeps();
+    const Layout& layout = TheLayout();
     const std::size_t lanes = upperSums.size();
-    const Group after{group.Mask, group.Quintok, group.Turns - 1};
-    std::vector<double> next(lanes);
-
-    // Closing the roller: a turn less, nothing filled.
-    LookupLanes(values, after, upperSums, 0, next.data());
-    for (int o = 0; o < KeepSpace::Outcomes; ++o)
-        std::copy(next.begin(), next.end(), stop + static_cast<std::size_t>(o) * lanes);
-
-    const auto raise = [&](int o, const double* v, double add) {
-        double* s = stop + static_cast<std::size_t>(o) * lanes;
-        for (std::size_t i = 0; i < lanes; ++i) s[i] = std::max(s[i], v[i] + add);
-    };
-    for (int bit = 0; bit < MaskBits; ++bit) {
-        if (!(group.Mask & (1 << bit))) continue;
-        const Category category = CategoryOfBit(bit);
-        const Group filled{group.Mask & ~(1 << bit), group.Quintok, group.Turns - 1};
-        if (bit < 6) {
-            // An upper category: the score, the bonus it may complete and
-            // the next position depend only on how many dice show the face.
-            const int face = bit + 1;
-            std::array<std::vector<double>, 6> byCount;
-            for (int n = 0; n <= 5; ++n) {
-                auto& v = byCount[static_cast<std::size_t>(n)];
-                v.resize(lanes);
-                const int points = face * n;
-                LookupLanes(values, filled, upperSums, points, v.data());
-                for (std::size_t i = 0; i < lanes; ++i) {
-                    const int u = upperSums[i];
-                    v[i] += points + (u < UpperCap && u + points >= UpperCap ? UpperBonus : 0);
-                }
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    for (std::size_t first = 0; first < lanes; first += Block) {
+        // Eight lanes at a time, a short block repeating its last lane.
+        const std::size_t width = std::min<std::size_t>(Block, lanes - first);
+        int sum[Block];
+        for (std::size_t i = 0; i < Block; ++i) sum[i] = upperSums[first + std::min(i, width - 1)];
+        // The values of a group at these upper sums raised by add.
+        const auto lookup = [&](const Group& at, int add, Lanes8& to) {
+            if (at.Turns == 0) {
+                to = Lanes8{};
+                return;
             }
-            for (int o = 0; o < KeepSpace::Outcomes; ++o)
-                raise(o, byCount[keeps.Faces[static_cast<std::size_t>(o)][static_cast<std::size_t>(bit)]].data(), 0);
-        } else {
-            LookupLanes(values, filled, upperSums, 0, next.data());
-            const auto& score = keeps.Score[static_cast<std::size_t>(category)];
-            for (int o = 0; o < KeepSpace::Outcomes; ++o) raise(o, next.data(), score[static_cast<std::size_t>(o)]);
+            const std::int32_t offset = layout.Offset(at);
+            const int filled = FilledUpper(at.Mask);
+            for (std::size_t i = 0; i < Block; ++i) {
+                const int lane = layout.LaneOf(filled, sum[i] + add);
+                to[i] = offset < 0 || lane < 0 ? none : values[static_cast<std::size_t>(offset + lane)];
+            }
+        };
+
+        // Closing the roller: a turn less, nothing filled.
+        Lanes8 close;
+        lookup(Group{group.Mask, group.Quintok, group.Turns - 1}, 0, close);
+        // An upper category: the score, the bonus it may complete and the
+        // next position depend only on how many dice show the face.
+        Lanes8 upper[6][6];
+        std::size_t upperFace[6];
+        std::size_t uppers = 0;
+        // A lower one: its score and the one next position.
+        Lanes8 lower[6];
+        const std::int16_t* lowerScore[6];
+        std::size_t lowers = 0;
+        for (int bit = 0; bit < MaskBits; ++bit) {
+            if (!(group.Mask & (1 << bit))) continue;
+            const Group filled{group.Mask & ~(1 << bit), group.Quintok, group.Turns - 1};
+            if (bit < 6) {
+                const int face = bit + 1;
+                for (int n = 0; n <= 5; ++n) {
+                    Lanes8& v = upper[uppers][n];
+                    const int points = face * n;
+                    lookup(filled, points, v);
+                    for (std::size_t i = 0; i < Block; ++i)
+                        v[i] += points + (sum[i] < UpperCap && sum[i] + points >= UpperCap ? UpperBonus : 0);
+                }
+                upperFace[uppers++] = static_cast<std::size_t>(bit);
+            } else {
+                lookup(filled, 0, lower[lowers]);
+                lowerScore[lowers++] = keeps.Score[static_cast<std::size_t>(CategoryOfBit(bit))].data();
+            }
         }
-    }
-    if (group.Quintok == QuintokCell::Open) {
-        const Group scored{group.Mask, QuintokCell::Scored, group.Turns - 1};
-        const Group scratched{group.Mask, QuintokCell::Scratched, group.Turns - 1};
-        std::vector<double> five(lanes);
-        LookupLanes(values, scored, upperSums, 0, five.data());
-        LookupLanes(values, scratched, upperSums, 0, next.data());
-        const double fifty = ScoreOf(Category::Quintok, DiceValues{6, 6, 6, 6, 6});
-        for (int o = 0; o < KeepSpace::Outcomes; ++o) {
-            if (keeps.FiveOfAKind[static_cast<std::size_t>(o)])
-                raise(o, five.data(), fifty);
+        // QUINTOK open: a five of a kind scores it, anything else may
+        // scratch it. An extra five of a kind is left out: its value depends
+        // on the group's own.
+        const bool quintok = group.Quintok == QuintokCell::Open;
+        Lanes8 five{}, scratch{};
+        if (quintok) {
+            lookup(Group{group.Mask, QuintokCell::Scored, group.Turns - 1}, 0, five);
+            five += ScoreOf(Category::Quintok, DiceValues{6, 6, 6, 6, 6});
+            lookup(Group{group.Mask, QuintokCell::Scratched, group.Turns - 1}, 0, scratch);
+        }
+
+        for (std::size_t o = 0; o < KeepSpace::Outcomes; ++o) {
+            Lanes8 best = close;
+            const auto& faces = keeps.Faces[o];
+            for (std::size_t u = 0; u < uppers; ++u) best = QUINTOK_MAX(best, upper[u][faces[upperFace[u]]]);
+            for (std::size_t l = 0; l < lowers; ++l) {
+                const Lanes8 scored = lower[l] + static_cast<double>(lowerScore[l][o]);
+                best = QUINTOK_MAX(best, scored);
+            }
+            if (quintok) {
+                const Lanes8 q = keeps.FiveOfAKind[o] ? five : scratch;
+                best = QUINTOK_MAX(best, q);
+            }
+            double* to = stop + o * lanes + first;
+            if (width == Block)
+                std::memcpy(to, &best, sizeof best);
             else
-                raise(o, next.data(), 0);
+                for (std::size_t i = 0; i < width; ++i) to[i] = best[i];
         }
     }
 }

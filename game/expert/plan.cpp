@@ -94,7 +94,7 @@ TurnPlan::TurnPlan(const Table& table, const CardPosition& card) : data_(std::ma
         CollectiveScratch scratch;
         CollectiveTurn(d.stop.data(), 1, &d.value, scratch, d.keeps.data());
     } else {
-        IndividualTurn(FullSchedule(), d.stop.data(), 1, &d.value, d.individual);
+        IndividualTurn(AdviceSchedule(), d.stop.data(), d.value, d.individual);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/expert/dicespace.h"
 #include "game/expert/expert.h"
 #include "game/expert/kernels.h"
+#include "game/expert/lanes.h"
 #include "game/expert/layout.h"
 
 namespace quintok::expert {
@@ -23,10 +24,10 @@ namespace {
 constexpr double FixedPointTolerance = 1e-10;
 
 // How many lanes one worker computes at once: all of a group's in
-// collective mode, where a turn's scratch is small; in individual mode few
-// enough that a turn's positions stay near the processor.
+// collective mode; in individual mode one block of eight, whose stop values
+// then stay near the processor through its long turns.
 constexpr int CollectiveChunk = UpperCap + 1;
-constexpr int IndividualChunk = 16;
+constexpr int IndividualChunk = 8;
 
 bool Reaches(const CardPosition& root, const Group& group) {
     const int rootMask = MaskOf(root.Open);
@@ -35,9 +36,8 @@ bool Reaches(const CardPosition& root, const Group& group) {
 }
 
 struct Worker {
-    CollectiveScratch collective;
     IndividualScratch individual;
-    std::vector<double> stop, out, x0, x1, g0, g1, five;
+    std::vector<double> stop, out;
 };
 
 }  // namespace
@@ -67,6 +67,11 @@ public:
                     totalLanes += static_cast<std::size_t>(layout.Lanes(group));
                 }
         }
+        // The groups with the most lanes first, so that a level ends on
+        // small groups and no worker waits long for the last one.
+        for (auto& level : levels_)
+            std::stable_sort(level.begin(), level.end(),
+                             [&](const Group& a, const Group& b) { return layout.Lanes(a) > layout.Lanes(b); });
         const int threads = options_.Threads > 0
                                 ? options_.Threads
                                 : std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
@@ -115,11 +120,12 @@ private:
         }
     }
 
-    void Turn(const double* stop, int lanes, double* out, Worker& worker) const {
+    // One block of eight lanes' turns.
+    void Turn(const double* stop, std::size_t stride, double* out, Worker& worker) const {
         if (mode_ == RollMode::Collective)
-            CollectiveTurn(stop, lanes, out, worker.collective);
+            CollectiveTurn(stop, stride, out);
         else
-            IndividualTurn(TableSchedule(), stop, lanes, out, worker.individual);
+            IndividualTurn(stop, stride, out, worker.individual);
     }
 
     void SolveGroup(const Group& group, Worker& worker) {
@@ -132,10 +138,9 @@ private:
             const std::size_t last = std::min(sums.size(), first + static_cast<std::size_t>(chunk));
             std::vector<int> upper(sums.begin() + static_cast<std::ptrdiff_t>(first),
                                    sums.begin() + static_cast<std::ptrdiff_t>(last));
-            // The individual kernel takes its lanes eight at a time: a short
-            // chunk is filled up with copies of its last lane.
-            if (mode_ == RollMode::Individual)
-                while (upper.size() % 8 != 0) upper.push_back(upper.back());
+            // The kernels take their lanes eight at a time: a short chunk is
+            // filled up with copies of its last lane.
+            while (upper.size() % Block != 0) upper.push_back(upper.back());
             worker.out.resize(upper.size());
             SolveLanes(group, upper, worker.out.data(), worker);
             std::copy_n(worker.out.begin(), last - first, values + first);
@@ -144,63 +149,62 @@ private:
     }
 
     void SolveLanes(const Group& group, const std::vector<int>& upper, double* out, Worker& worker) {
-        const int lanes = static_cast<int>(upper.size());
         const std::size_t n = upper.size();
         worker.stop.resize(KeepSpace::Outcomes * n);
         StopValues(table_.values_, group, upper, worker.stop.data());
-        if (group.Quintok != QuintokCell::Scored) {
-            Turn(worker.stop.data(), lanes, out, worker);
-            return;
+        for (std::size_t first = 0; first < n; first += Block) {
+            if (group.Quintok == QuintokCell::Scored)
+                FixedPoint(group, upper.data() + first, worker.stop.data() + first, n, out + first, worker);
+            else
+                Turn(worker.stop.data() + first, n, out + first, worker);
         }
-        // With QUINTOK holding points, a five of a kind may add 100 and
-        // leave the position as it was: its value v solves v = T(v), where
-        // T(x) is the turn's value when that bonus is worth 100 + x. T is
-        // convex, piecewise linear and rises by less than x does, so the
-        // secant steps from two points below v climb to it from below and
-        // reach it exactly once both points lie on its last linear piece.
-        // The 16-bit limit of the cell is left out: some three hundred
-        // bonuses in one game are beyond any play the values could change.
-        std::vector<int> fives;
-        for (int o = 0; o < KeepSpace::Outcomes; ++o)
-            if (Keeps().FiveOfAKind[static_cast<std::size_t>(o)]) fives.push_back(o);
-        worker.five.resize(fives.size() * n);
+    }
+
+    // With QUINTOK holding points, a five of a kind may add 100 and leave the
+    // position as it was: its value v solves v = T(v), where T(x) is the
+    // turn's value when that bonus is worth 100 + x. T is convex, piecewise
+    // linear and rises by less than x does, so the secant steps from two
+    // points below v climb to it from below and reach it exactly once both
+    // points lie on its last linear piece. The 16-bit limit of the cell is
+    // left out: some three hundred bonuses in one game are beyond any play
+    // the values could change. One block of lanes, stop[o * stride + i].
+    void FixedPoint(const Group& group, const int* upper, double* stop, std::size_t stride, double* out,
+                    Worker& worker) {
+        const KeepSpace& keeps = Keeps();
+        std::array<std::size_t, 6> fives{};
+        for (std::size_t o = 0, f = 0; o < KeepSpace::Outcomes; ++o)
+            if (keeps.FiveOfAKind[o]) fives[f++] = o;
+        double five[6][Block];
         for (std::size_t f = 0; f < fives.size(); ++f)
-            std::copy_n(worker.stop.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(fives[f]) * n), n,
-                        worker.five.begin() + static_cast<std::ptrdiff_t>(f * n));
-        const auto evaluate = [&](const std::vector<double>& x, std::vector<double>& t) {
+            for (std::size_t i = 0; i < Block; ++i) five[f][i] = stop[fives[f] * stride + i];
+        const auto evaluate = [&](const double* x, double* t) {
             for (std::size_t f = 0; f < fives.size(); ++f)
-                for (std::size_t i = 0; i < n; ++i)
-                    worker.stop[static_cast<std::size_t>(fives[f]) * n + i] =
-                        std::max(worker.five[f * n + i], ExtraQuintok + x[i]);
-            t.resize(n);
-            Turn(worker.stop.data(), lanes, t.data(), worker);
+                for (std::size_t i = 0; i < Block; ++i)
+                    stop[fives[f] * stride + i] = std::max(five[f][i], ExtraQuintok + x[i]);
+            Turn(stop, stride, t, worker);
         };
         // The first guess: the position with QUINTOK scratched, plus what
         // holding points in it was worth with one turn less. Where there is
         // no such position, playing on from one turn less, which is never
         // worth more.
-        auto& x0 = worker.x0;
-        auto& x1 = worker.x1;
-        auto& g0 = worker.g0;
-        auto& g1 = worker.g1;
-        x0.resize(n);
+        double x0[Block], x1[Block], g0[Block], g1[Block];
         const Group fewer{group.Mask, group.Quintok, group.Turns - 1};
         const Group scratched{group.Mask, QuintokCell::Scratched, group.Turns};
         const Group fewerScratched{group.Mask, QuintokCell::Scratched, group.Turns - 1};
-        for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t i = 0; i < Block; ++i) {
             const double below = Lookup(table_.values_, fewer, upper[i]);
             const double guess = Lookup(table_.values_, scratched, upper[i]) + below -
                                  Lookup(table_.values_, fewerScratched, upper[i]);
             x0[i] = std::isnan(guess) ? below : guess;
         }
         evaluate(x0, g0);
-        x1 = g0;
-        for (std::size_t i = 0; i < n; ++i) g0[i] -= x0[i];
+        std::copy_n(g0, Block, x1);
+        for (std::size_t i = 0; i < Block; ++i) g0[i] -= x0[i];
         evaluate(x1, g1);
-        for (std::size_t i = 0; i < n; ++i) g1[i] -= x1[i];
+        for (std::size_t i = 0; i < Block; ++i) g1[i] -= x1[i];
         for (int step = 0; step < 100; ++step) {
             bool settled = true;
-            for (std::size_t i = 0; i < n; ++i) {
+            for (std::size_t i = 0; i < Block; ++i) {
                 if (std::abs(g1[i]) <= FixedPointTolerance) continue;
                 settled = false;
                 const double slope = g1[i] - g0[i];
@@ -211,9 +215,9 @@ private:
             }
             if (settled) break;
             evaluate(x1, g1);
-            for (std::size_t i = 0; i < n; ++i) g1[i] -= x1[i];
+            for (std::size_t i = 0; i < Block; ++i) g1[i] -= x1[i];
         }
-        for (std::size_t i = 0; i < n; ++i) out[i] = x1[i] + g1[i];
+        for (std::size_t i = 0; i < Block; ++i) out[i] = x1[i] + g1[i];
     }
 
     RollMode mode_;
