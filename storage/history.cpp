@@ -305,13 +305,20 @@ bool GameHistory::Connect(QString* damage)
         return false;
     };
     // A file that is not a database, or one another program made, is found
-    // out before anything is written to it.
+    // out before anything is written to it: its layout version and tables
+    // read in one transaction, so that another copy making the tables of a
+    // new file at that moment is seen before or after, never half way.
+    if (!query.exec(QStringLiteral("BEGIN")))
+        return fail();
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return fail();
     int version = query.value(0).toInt();
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !query.next())
         return fail();
     bool empty = query.value(0).toInt() == 0;
+    query.finish();
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return fail();
     if (!empty && version == 0) {
         query.finish();
         db.close();
