@@ -77,6 +77,54 @@ QJsonObject TurnLogObject(const TurnLog& turn)
 }
 
 // A whole number within [low, high]; JSON numbers are doubles.
+// Who plays a seat, as the file names it.
+const std::array<std::pair<SeatPlayer, QLatin1String>, 3> SeatPlayerKeys{{
+    {SeatPlayer::Person, QLatin1String("person")},
+    {SeatPlayer::ComputerExpert, QLatin1String("expert")},
+    {SeatPlayer::ComputerCasual, QLatin1String("casual")},
+}};
+
+QJsonArray SeatsArray(const SeatSetup& seats, int players)
+{
+    QJsonArray array;
+    for (int p = 0; p < players; ++p) {
+        const Seat& seat = seats.Seats.at(static_cast<std::size_t>(p));
+        QString player;
+        for (const auto& [kind, key] : SeatPlayerKeys)
+            if (kind == seat.Player)
+                player = key;
+        array.append(QJsonObject{{QStringLiteral("name"), seat.Name},
+                                 {QStringLiteral("player"), player}});
+    }
+    return array;
+}
+
+// The players' seats; a name is taken only as a seat keeps it (trimmed, no
+// control characters, at most the longest name a seat takes).
+std::optional<SeatSetup> ReadSeats(const QJsonValue& value, int players)
+{
+    SeatSetup seats;
+    if (value.isUndefined())
+        return seats;
+    if (!value.isArray() || value.toArray().size() != players)
+        return std::nullopt;
+    for (int p = 0; p < players; ++p) {
+        const QJsonObject object = value.toArray().at(p).toObject();
+        const QJsonValue name = object.value(QStringLiteral("name"));
+        const QJsonValue player = object.value(QStringLiteral("player"));
+        if (!name.isString() || SeatName(name.toString()) != name.toString() || !player.isString())
+            return std::nullopt;
+        Seat& seat = seats.Seats.at(static_cast<std::size_t>(p));
+        seat.Name = name.toString();
+        const auto kind = std::find_if(SeatPlayerKeys.begin(), SeatPlayerKeys.end(),
+                                       [&](const auto& entry) { return player.toString() == entry.second; });
+        if (kind == SeatPlayerKeys.end())
+            return std::nullopt;
+        seat.Player = kind->first;
+    }
+    return seats;
+}
+
 std::optional<int> WholeNumber(const QJsonValue& value, int low, int high)
 {
     if (!value.isDouble())
@@ -277,6 +325,7 @@ QByteArray GameFileBytes(const SavedGame& game)
         {QStringLiteral("nextPlayer"), game.NextPlayer},
         {QStringLiteral("cards"), cards},
         {QStringLiteral("log"), log},
+        {QStringLiteral("seats"), SeatsArray(game.Seats, game.NumberOfPlayers)},
     };
     if (game.Turn) {
         root.insert(QStringLiteral("turn"),
@@ -312,10 +361,12 @@ std::optional<SavedGame> ParseGameFile(const QByteArray& bytes)
     const auto players = WholeNumber(root.value(QStringLiteral("players")), 1, MaxPlayers);
     const QJsonValue collective = root.value(QStringLiteral("rollCollectively"));
     const QJsonValue cards = root.value(QStringLiteral("cards"));
-    const QJsonValue seats = root.value(QStringLiteral("seats"));
-    if (!players || !collective.isBool() || !cards.isArray() || cards.toArray().size() != *players
-        || !(seats.isUndefined() || seats.isArray()))
+    if (!players || !collective.isBool() || !cards.isArray() || cards.toArray().size() != *players)
         return std::nullopt;
+    const auto seats = ReadSeats(root.value(QStringLiteral("seats")), *players);
+    if (!seats)
+        return std::nullopt;
+    game.Seats = *seats;
     game.NumberOfPlayers = *players;
     game.RollCollectively = collective.toBool();
     for (int p = 0; p < *players; ++p) {

@@ -14,6 +14,7 @@
 #include "game/dice.h"
 #include "game/match.h"
 #include "storage/problem.h"
+#include "storage/seats.h"
 
 namespace quintok {
 
@@ -55,6 +56,9 @@ struct SavedGame {
     // in progress as logged up to now.
     GameLog Log;
     TurnLog TurnSoFar;
+    // Who sat at the players' seats: their names and who played them (the
+    // seats beyond the players, and the computer's pace, are not kept).
+    SeatSetup Seats;
 
     bool operator==(const SavedGame&) const = default;
 };
@@ -84,8 +88,9 @@ void ResumeDice(const SavedDice& saved, DiceRoller& roller);
 //     "dice": as submitted, "bonusRoll", "points": the scored cell after it}.
 // A card is {"turnsLeft": 0 to 13, "cells": {"ONES": "", ... "CHANCE": ""}},
 // a cell as the card holds it: "" while open, otherwise plain digits.
-// "seats" is kept free for one object per player, in player order, with
-// what the players' seats hold; this version writes none and reads past it.
+//   "seats": one per player, in player order, {"name": the seat's name ("" when
+//     it is called by its number), "player": "person", "expert" or "casual"};
+//     a file without it was played by persons whose seats had no names.
 QByteArray GameFileBytes(const SavedGame& game);
 // The game a file's bytes hold; none unless they load whole: every member
 // present and in range, the turn's dice and counters such as a turn can

@@ -100,7 +100,9 @@ void FrmRoller::KeepTurn()
 {
     if (!keeping_)
         return;
-    state_.GameFile.Save(SavedGameOf(state_.Game, state_.Options.RollCollectively, &roller_));
+    SavedGame game = SavedGameOf(state_.Game, state_.Options.RollCollectively, &roller_);
+    game.Seats = state_.GameSeats;
+    state_.GameFile.Save(game);
     TellFileProblems(state_.Dialogs, state_.GameFile.TakeProblems());
 }
 

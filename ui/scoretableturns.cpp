@@ -60,10 +60,11 @@ std::optional<SavedGame> FrmMain::OfferUnfinishedGame()
 
 void FrmMain::RestoreGame(const SavedGame& game)
 {
-    // The seats are this account's as they are set now: the file keeps no
-    // seats yet.
+    // The game goes on with the seats it was played with; the computer's
+    // pace is this account's as it is set now.
     ++gameNumber_;
-    state_.GameSeats = state_.Seats;
+    state_.GameSeats = game.Seats;
+    state_.GameSeats.Pace = state_.Seats.Pace;
     ShowSeatNames();
     state_.Game = RestoredMatch(game);
     for (int index = 0; index < state_.Game.NumberOfPlayers(); ++index) {
@@ -90,7 +91,9 @@ void FrmMain::ResumeTurn()
 
 void FrmMain::KeepGame()
 {
-    state_.GameFile.Save(SavedGameOf(state_.Game, state_.Options.RollCollectively));
+    SavedGame game = SavedGameOf(state_.Game, state_.Options.RollCollectively);
+    game.Seats = state_.GameSeats;
+    state_.GameFile.Save(game);
 }
 
 void FrmMain::RollerClicked(int index)

@@ -84,7 +84,9 @@ TEST(GameFile, IsJsonWithTheDocumentedMembers)
     EXPECT_EQ(turn.value("dice").toArray().at(0).toInt(), game.Turn->Dice[0]);
     EXPECT_EQ(turn.value("card").toObject().value("cells").toObject().value("3 OF A KIND"),
               QString::fromStdString(game.State.CurrentCard.ThreeOfAKind));
-    EXPECT_FALSE(root.contains("seats"));
+    const QJsonArray seats = root.value("seats").toArray();
+    ASSERT_EQ(seats.size(), 2);
+    EXPECT_EQ(seats.at(0).toObject(), (QJsonObject{{"name", ""}, {"player", "person"}}));
     // The turns played so far with their rolls, and this turn's rolls.
     EXPECT_EQ(root.value("log").toArray().size(), static_cast<qsizetype>(game.Log.Turns.size()));
     EXPECT_EQ(turn.value("rolls").toArray().size(), 2);
@@ -187,6 +189,18 @@ TEST(GameFile, AFileThatIsNotAWholeGameDoesNotLoad)
              turn.remove("hints");
              r.insert("turn", turn);
          }},
+        {"a seat's player unknown",
+         [](QJsonObject& r) {
+             r.insert("seats", QJsonArray{QJsonObject{{"name", ""}, {"player", "robot"}},
+                                          QJsonObject{{"name", ""}, {"player", "person"}}});
+         }},
+        {"a seat's name longer than a seat takes",
+         [](QJsonObject& r) {
+             r.insert("seats", QJsonArray{QJsonObject{{"name", QString(16, u'a')}, {"player", "person"}},
+                                          QJsonObject{{"name", ""}, {"player", "person"}}});
+         }},
+        {"one seat for two players",
+         [](QJsonObject& r) { r.insert("seats", QJsonArray{QJsonObject{{"name", ""}, {"player", "person"}}}); }},
         {"a hold that is no flag",
          [](QJsonObject& r) { SetInTurn(r, "holds", QJsonArray{1, 0, 0, 0, 0}); }},
     };
@@ -198,10 +212,24 @@ TEST(GameFile, AFileThatIsNotAWholeGameDoesNotLoad)
     const QByteArray bytes = GameFileBytes(game);
     EXPECT_FALSE(ParseGameFile(bytes.left(bytes.size() / 2)).has_value()) << "cut short";
     EXPECT_FALSE(ParseGameFile(QByteArray()).has_value()) << "empty";
-    // Room for the seats a later version keeps.
-    QJsonObject seated = valid;
-    seated.insert("seats", QJsonArray{QJsonObject{}, QJsonObject{}});
-    EXPECT_EQ(ParseGameFile(QJsonDocument(seated).toJson()), game);
+    // A file without seats was played by persons at seats without names.
+    QJsonObject unseated = valid;
+    unseated.remove("seats");
+    EXPECT_EQ(ParseGameFile(QJsonDocument(unseated).toJson()), game);
+}
+
+TEST(GameFile, KeepsTheSeatsNamesInAnyScriptAndWhoPlaysThem)
+{
+    SavedGame game = TurnUnderWay();
+    game.Seats.Seats[0] = {QStringLiteral("Zoë 山田 أحمد"), SeatPlayer::Person};
+    game.Seats.Seats[1] = {QString(), SeatPlayer::ComputerCasual};
+    const auto read = ParseGameFile(GameFileBytes(game));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->Seats.Seats[0], game.Seats.Seats[0]);
+    EXPECT_EQ(read->Seats.Seats[1], game.Seats.Seats[1]);
+    // Only the players' seats are kept.
+    game.Seats.Seats[2] = {QStringLiteral("Nobody"), SeatPlayer::ComputerExpert};
+    EXPECT_EQ(ParseGameFile(GameFileBytes(game))->Seats.Seats[2], Seat{});
 }
 
 TEST(GameFile, DiceAnIndividualTurnCannotReachDoNotLoad)

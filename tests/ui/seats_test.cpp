@@ -340,12 +340,20 @@ TEST_F(Seats, AComputersTurnCutShortGoesOnFromTheSameDice)
     game.State.CurrentCard = computerCard;
     game.NextPlayer = 1;
     game.Turn = SavedDice{{2, 3, 3, 5, 6}, {false, true, true, false, false}, 1, {3, 3, 3, 3, 3}};
+    game.Seats = PersonAndComputer(ComputerPace::Normal);
     {
         QFile file(Folder() + QStringLiteral("Game in progress.json"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(GameFileBytes(game));
     }
-    Open(2, PersonAndComputer(ComputerPace::Slow));
+    // The Players window has changed the seats since: the game goes on with
+    // the seats it was played with, at the pace set now.
+    SeatSetup now;
+    now.Pace = ComputerPace::Slow;
+    Open(2, now);
+    EXPECT_EQ(state->GameSeats.Seats[0], game.Seats.Seats[0]);
+    EXPECT_EQ(state->GameSeats.Seats[1], game.Seats.Seats[1]);
+    EXPECT_EQ(state->GameSeats.Pace, ComputerPace::Slow);
     FrmRoller* roller = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] { return (roller = ComputerRoller()) != nullptr; }, 10000));
     EXPECT_EQ(roller->Roller().Dice, game.Turn->Dice);
