@@ -12,6 +12,7 @@
 #include "ui/art.h"
 #include "ui/experttables.h"
 #include "ui/frmmain.h"
+#include "ui/historywindows.h"
 #include "ui/look.h"
 #include "ui/programstate.h"
 #include "ui/prompts.h"
@@ -43,6 +44,9 @@ int main(int argc, char** argv)
     state.SeatStore = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                   QStringLiteral("Quintok"), QStringLiteral("Quintok"));
     state.Seats = quintok::LoadSeats(*state.SeatStore);
+    // Loaded only when a game ends or a history window is asked for.
+    quintok::LoadedHistoryWindows history;
+    state.History = &history;
     quintok::EndWithTheSession();
     // Made before the window, which may ask for it, and gone after it; it
     // does nothing until a table is asked for.

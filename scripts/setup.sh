@@ -22,6 +22,9 @@ play_packages=(
   fonts-dejavu-core fonts-liberation
   # Qt's Wayland support, for a Wayland session without X
   qt6-wayland
+  # the game's history: Qt's SQLite driver, and the charts of its review and
+  # statistics (whose CMake files need Qt's OpenGL ones)
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
 )
 # The tests, on top of those.
 test_packages=(

@@ -12,6 +12,7 @@ struct FileProblem {
         Read,    // reading a file at start-up or when a view opens
         Save,    // replacing a file
         Folder,  // using the program's folder, or the player's; Path is that folder
+        Record,  // recording a finished game in the history
         // keeping the game in progress in its file, Path: a save or a removal
         // that failed, or a file this copy must leave alone
         KeepGame,
@@ -56,8 +57,9 @@ struct FileProblem {
         // has none), so the player has no folder of their own; Path is the
         // program's folder, where the files cannot be replaced.
         NoHomeFolder,
-        // The file did not load whole; its bytes are kept as Other and the
-        // file is gone.
+        // The file did not load whole, or (the history's database) was
+        // damaged (Detail): its bytes are kept as Other, the file is gone and
+        // a new one is begun.
         DamagedKeptAside,
         // Another running copy of the game keeps its own game in the file;
         // its lock file is Other.

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>quintok::ChartParts</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabelle</translation>
+    </message>
+    <message>
+        <source>The same numbers, cell by cell</source>
+        <translation>Dieselben Zahlen, Zelle für Zelle</translation>
+    </message>
+    <message>
+        <source>%1, as a table</source>
+        <translation>%1, als Tabelle</translation>
+    </message>
+</context>
+<context>
     <name>quintok::ColorBox</name>
     <message>
         <source>%1. Space or Enter opens the colour picker.</source>
@@ -212,6 +231,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Game Review</source>
+        <translation>&amp;Spielrückblick</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>S&amp;tatistik</translation>
     </message>
 </context>
 <context>
@@ -628,6 +655,173 @@
     </message>
 </context>
 <context>
+    <name>quintok::ReviewWindow</name>
+    <message>
+        <source>Game Review</source>
+        <translation>Spielrückblick</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet. The review of a game can be seen once it has ended.</source>
+        <translation>Es wurde noch kein Spiel aufgezeichnet. Der Rückblick auf ein Spiel ist zu sehen, sobald es zu Ende ist.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Spieler %1</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Zug %1</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Punktestand</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Erwartetes Endergebnis</translation>
+    </message>
+    <message>
+        <source>Points given away per turn</source>
+        <translation>Verschenkte Punkte je Zug</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Save Charts as &amp;Picture...</source>
+        <translation>Diagramme als &amp;Bild speichern …</translation>
+    </message>
+    <message>
+        <source>Save &amp;Turns as CSV...</source>
+        <translation>&amp;Züge als CSV speichern …</translation>
+    </message>
+    <message>
+        <source>scoring %1 for %2</source>
+        <translation>%1 für %2 zu werten</translation>
+    </message>
+    <message>
+        <source>adding the extra five of a kind for %1</source>
+        <translation>den zusätzlichen Fünferpasch für %1 einzutragen</translation>
+    </message>
+    <message>
+        <source>closing the roller with nothing scored</source>
+        <translation>den Würfelbecher ohne Wertung zu schließen</translation>
+    </message>
+    <message>
+        <source>rolling all five dice</source>
+        <translation>alle fünf Würfel zu werfen</translation>
+    </message>
+    <message>
+        <source>holding %1</source>
+        <translation>%1 zu halten</translation>
+    </message>
+    <message>
+        <source>rolling die %1</source>
+        <translation>Würfel %1 zu werfen</translation>
+    </message>
+    <message>
+        <source>rolling die %1 (a %2) again</source>
+        <translation>Würfel %1 (eine %2) erneut zu werfen</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s table for this roll mode is not ready yet, so the points given away and the luck cannot be shown for this game.</source>
+        <translation>Die Tabelle des Experten für diese Wurfart ist noch nicht fertig, daher können die verschenkten Punkte und das Glück für dieses Spiel nicht gezeigt werden.</translation>
+    </message>
+    <message>
+        <source>%1 made every decision as the expert would.</source>
+        <translation>%1 hat jede Entscheidung wie der Experte getroffen.</translation>
+    </message>
+    <message>
+        <source>Every decision was the expert&apos;s own.</source>
+        <translation>Jede Entscheidung war die des Experten.</translation>
+    </message>
+    <message>
+        <source>scored %1 for %2</source>
+        <translation>%1 für %2 gewertet</translation>
+    </message>
+    <message>
+        <source>added the extra five of a kind for %1</source>
+        <translation>den zusätzlichen Fünferpasch für %1 eingetragen</translation>
+    </message>
+    <message>
+        <source>closed the roller with nothing scored</source>
+        <translation>Würfelbecher ohne Wertung geschlossen</translation>
+    </message>
+    <message>
+        <source>rolled all five dice</source>
+        <translation>alle fünf Würfel geworfen</translation>
+    </message>
+    <message>
+        <source>held %1</source>
+        <translation>%1 gehalten</translation>
+    </message>
+    <message>
+        <source>rolled die %1</source>
+        <translation>Würfel %1 geworfen</translation>
+    </message>
+    <message>
+        <source>%1, turn %2</source>
+        <translation>%1, Zug %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 was worth %4 points more.</source>
+        <translation>%1: %2; %3 wäre %4 Punkte mehr wert gewesen.</translation>
+    </message>
+    <message>
+        <source>%1 gave away %2 points against the best play</source>
+        <translation>%1 hat gegenüber dem besten Spiel %2 Punkte verschenkt</translation>
+    </message>
+    <message>
+        <source>the dice gave %1 points more than an average game</source>
+        <translation>die Würfel brachten %1 Punkte mehr als ein durchschnittliches Spiel</translation>
+    </message>
+    <message>
+        <source>the dice gave %1 points less than an average game</source>
+        <translation>die Würfel brachten %1 Punkte weniger als ein durchschnittliches Spiel</translation>
+    </message>
+    <message>
+        <source>Skill: %1. Luck: %2. Expected at the start %3, final score %4.</source>
+        <translation>Können: %1. Glück: %2. Erwartet zu Beginn %3, Endergebnis %4.</translation>
+    </message>
+    <message>
+        <source>Save Charts as Picture</source>
+        <translation>Diagramme als Bild speichern</translation>
+    </message>
+    <message>
+        <source>game-review.png</source>
+        <translation>spielrueckblick.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in &quot;%1&quot;.</source>
+        <translation>Das Bild konnte nicht in „%1“ gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Save Turns as CSV</source>
+        <translation>Züge als CSV speichern</translation>
+    </message>
+    <message>
+        <source>game-turns.csv</source>
+        <translation>spielzuege.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Kommagetrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>The turns could not be saved in &quot;%1&quot;.</source>
+        <translation>Die Züge konnten nicht in „%1“ gespeichert werden.</translation>
+    </message>
+</context>
+<context>
     <name>quintok::ScoreCard</name>
     <message>
         <source>Score card</source>
@@ -731,6 +925,133 @@
     <message>
         <source>%1, red %2, green %3, blue %4</source>
         <translation>%1, Rot %2, Grün %3, Blau %4</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Both roll modes</source>
+        <translation>Beide Wurfarten</translation>
+    </message>
+    <message>
+        <source>All unheld dice together</source>
+        <translation>Alle nicht gehaltenen Würfel zusammen</translation>
+    </message>
+    <message>
+        <source>Each die on its own</source>
+        <translation>Jeder Würfel einzeln</translation>
+    </message>
+    <message>
+        <source>People and computer</source>
+        <translation>Menschen und Computer</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Menschen</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>&amp;Roll mode:</source>
+        <translation>&amp;Wurfart:</translation>
+    </message>
+    <message>
+        <source>&amp;Seats:</source>
+        <translation>&amp;Plätze:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Bestes</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <translation>Oberer Bonus</translation>
+    </message>
+    <message>
+        <source>QUINTOK</source>
+        <translation>QUINTOK</translation>
+    </message>
+    <message>
+        <source>Given away per game</source>
+        <translation>Verschenkt je Spiel</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Expert&apos;s mean</source>
+        <translation>Mittel des Experten</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Verschenkt</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Endergebnisse</translation>
+    </message>
+    <message>
+        <source>Mean score per category</source>
+        <translation>Mittlere Punkte je Kategorie</translation>
+    </message>
+    <message>
+        <source>Points given away, last games</source>
+        <translation>Verschenkte Punkte, letzte Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Player shown in the charts:</source>
+        <translation>In den Diagrammen gezeigter &amp;Spieler:</translation>
+    </message>
+    <message>
+        <source>not weighed</source>
+        <translation>nicht bewertet</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Endergebnis</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experte</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Verschenkte Punkte</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1390,6 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
         </translation>
     </message>
     <message>
-        <source>it does not load whole and is kept as &quot;%1&quot;</source>
-        <translation>sie lässt sich nicht vollständig laden und wird als „%1“ aufbewahrt</translation>
-    </message>
-    <message>
         <source>another copy of Quintok is playing the game kept there (its lock file is &quot;%1&quot;)</source>
         <translation>eine andere laufende Instanz von Quintok spielt das dort gespeicherte Spiel (ihre Sperrdatei ist „%1“)</translation>
     </message>
@@ -1121,6 +1438,18 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
 (15 Characters Maximum)</source>
         <translation>Glückwunsch, %1! Deine Punktzahl reicht für die Top 10. Bitte gib deinen Namen ein.<byte value="xd"/>
 (höchstens 15 Zeichen)</translation>
+    </message>
+    <message>
+        <source>it was damaged (%1); it is kept as &quot;%2&quot; and a new history has begun</source>
+        <translation>sie war beschädigt (%1); sie wird als „%2“ aufbewahrt, und eine neue Spielchronik hat begonnen</translation>
+    </message>
+    <message>
+        <source>Quintok&apos;s history of games &quot;%1&quot;: %2.</source>
+        <translation>Die Spielchronik von Quintok „%1“: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok could not record the game in its history &quot;%1&quot;: %2. The game itself is not affected.</source>
+        <translation>Quintok konnte das Spiel nicht in seiner Spielchronik „%1“ aufzeichnen: %2. Das Spiel selbst ist davon nicht betroffen.</translation>
     </message>
 </context>
 </TS>

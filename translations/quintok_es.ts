@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>quintok::ChartParts</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tabla</translation>
+    </message>
+    <message>
+        <source>The same numbers, cell by cell</source>
+        <translation>Los mismos números, celda a celda</translation>
+    </message>
+    <message>
+        <source>%1, as a table</source>
+        <translation>%1, como tabla</translation>
+    </message>
+</context>
+<context>
     <name>quintok::ColorBox</name>
     <message>
         <source>%1. Space or Enter opens the colour picker.</source>
@@ -212,6 +231,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Game Review</source>
+        <translation>Análisis de la &amp;partida</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Estadísticas</translation>
     </message>
 </context>
 <context>
@@ -628,6 +655,173 @@
     </message>
 </context>
 <context>
+    <name>quintok::ReviewWindow</name>
+    <message>
+        <source>Game Review</source>
+        <translation>Análisis de la partida</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet. The review of a game can be seen once it has ended.</source>
+        <translation>Todavía no se ha registrado ninguna partida. El análisis de una partida puede verse cuando termina.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Jugador %1</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Turno %1</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Puntuación acumulada</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Puntuación final esperada</translation>
+    </message>
+    <message>
+        <source>Points given away per turn</source>
+        <translation>Puntos perdidos por turno</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Turno</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Save Charts as &amp;Picture...</source>
+        <translation>Guardar los gráficos como &amp;imagen…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Turns as CSV...</source>
+        <translation>Guardar los &amp;turnos como CSV…</translation>
+    </message>
+    <message>
+        <source>scoring %1 for %2</source>
+        <translation>anotar %1 por %2</translation>
+    </message>
+    <message>
+        <source>adding the extra five of a kind for %1</source>
+        <translation>sumar el quíntuple adicional por %1</translation>
+    </message>
+    <message>
+        <source>closing the roller with nothing scored</source>
+        <translation>cerrar el cubilete sin anotar nada</translation>
+    </message>
+    <message>
+        <source>rolling all five dice</source>
+        <translation>tirar los cinco dados</translation>
+    </message>
+    <message>
+        <source>holding %1</source>
+        <translation>guardar %1</translation>
+    </message>
+    <message>
+        <source>rolling die %1</source>
+        <translation>tirar el dado %1</translation>
+    </message>
+    <message>
+        <source>rolling die %1 (a %2) again</source>
+        <translation>volver a tirar el dado %1 (un %2)</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s table for this roll mode is not ready yet, so the points given away and the luck cannot be shown for this game.</source>
+        <translation>La tabla del experto para este modo de tirada aún no está lista, así que no se pueden mostrar los puntos perdidos ni la suerte de esta partida.</translation>
+    </message>
+    <message>
+        <source>%1 made every decision as the expert would.</source>
+        <translation>%1 tomó cada decisión como lo haría el experto.</translation>
+    </message>
+    <message>
+        <source>Every decision was the expert&apos;s own.</source>
+        <translation>Cada decisión fue la del experto.</translation>
+    </message>
+    <message>
+        <source>scored %1 for %2</source>
+        <translation>anotó %1 por %2</translation>
+    </message>
+    <message>
+        <source>added the extra five of a kind for %1</source>
+        <translation>sumó el quíntuple adicional por %1</translation>
+    </message>
+    <message>
+        <source>closed the roller with nothing scored</source>
+        <translation>cerró el cubilete sin anotar nada</translation>
+    </message>
+    <message>
+        <source>rolled all five dice</source>
+        <translation>tiró los cinco dados</translation>
+    </message>
+    <message>
+        <source>held %1</source>
+        <translation>guardó %1</translation>
+    </message>
+    <message>
+        <source>rolled die %1</source>
+        <translation>tiró el dado %1</translation>
+    </message>
+    <message>
+        <source>%1, turn %2</source>
+        <translation>%1, turno %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 was worth %4 points more.</source>
+        <translation>%1: %2; %3 valía %4 puntos más.</translation>
+    </message>
+    <message>
+        <source>%1 gave away %2 points against the best play</source>
+        <translation>%1 perdió %2 puntos frente al mejor juego</translation>
+    </message>
+    <message>
+        <source>the dice gave %1 points more than an average game</source>
+        <translation>los dados dieron %1 puntos más que una partida media</translation>
+    </message>
+    <message>
+        <source>the dice gave %1 points less than an average game</source>
+        <translation>los dados dieron %1 puntos menos que una partida media</translation>
+    </message>
+    <message>
+        <source>Skill: %1. Luck: %2. Expected at the start %3, final score %4.</source>
+        <translation>Habilidad: %1. Suerte: %2. Esperado al principio %3, puntuación final %4.</translation>
+    </message>
+    <message>
+        <source>Save Charts as Picture</source>
+        <translation>Guardar los gráficos como imagen</translation>
+    </message>
+    <message>
+        <source>game-review.png</source>
+        <translation>analisis-partida.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in &quot;%1&quot;.</source>
+        <translation>No se pudo guardar la imagen en «%1».</translation>
+    </message>
+    <message>
+        <source>Save Turns as CSV</source>
+        <translation>Guardar los turnos como CSV</translation>
+    </message>
+    <message>
+        <source>game-turns.csv</source>
+        <translation>turnos-partida.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valores separados por comas (*.csv)</translation>
+    </message>
+    <message>
+        <source>The turns could not be saved in &quot;%1&quot;.</source>
+        <translation>No se pudieron guardar los turnos en «%1».</translation>
+    </message>
+</context>
+<context>
     <name>quintok::ScoreCard</name>
     <message>
         <source>Score card</source>
@@ -731,6 +925,133 @@
     <message>
         <source>%1, red %2, green %3, blue %4</source>
         <translation>%1, rojo %2, verde %3, azul %4</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Both roll modes</source>
+        <translation>Ambos modos de tirada</translation>
+    </message>
+    <message>
+        <source>All unheld dice together</source>
+        <translation>Todos los dados no guardados a la vez</translation>
+    </message>
+    <message>
+        <source>Each die on its own</source>
+        <translation>Cada dado por separado</translation>
+    </message>
+    <message>
+        <source>People and computer</source>
+        <translation>Personas y ordenador</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personas</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordenador</translation>
+    </message>
+    <message>
+        <source>&amp;Roll mode:</source>
+        <translation>Modo de &amp;tirada:</translation>
+    </message>
+    <message>
+        <source>&amp;Seats:</source>
+        <translation>&amp;Puestos:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Partidas</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Mejor</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <translation>Bono superior</translation>
+    </message>
+    <message>
+        <source>QUINTOK</source>
+        <translation>QUINTOK</translation>
+    </message>
+    <message>
+        <source>Given away per game</source>
+        <translation>Perdidos por partida</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Jugadores</translation>
+    </message>
+    <message>
+        <source>Expert&apos;s mean</source>
+        <translation>Media del experto</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Perdidos</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Puntuaciones finales</translation>
+    </message>
+    <message>
+        <source>Mean score per category</source>
+        <translation>Puntuación media por categoría</translation>
+    </message>
+    <message>
+        <source>Points given away, last games</source>
+        <translation>Puntos perdidos, últimas partidas</translation>
+    </message>
+    <message>
+        <source>&amp;Player shown in the charts:</source>
+        <translation>&amp;Jugador mostrado en los gráficos:</translation>
+    </message>
+    <message>
+        <source>not weighed</source>
+        <translation>sin evaluar</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Puntuación final</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Experto</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Puntos</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partida %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partida</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Puntos perdidos</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1390,6 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
         </translation>
     </message>
     <message>
-        <source>it does not load whole and is kept as &quot;%1&quot;</source>
-        <translation>no se carga entero y se guarda como «%1»</translation>
-    </message>
-    <message>
         <source>another copy of Quintok is playing the game kept there (its lock file is &quot;%1&quot;)</source>
         <translation>otra copia de Quintok está jugando la partida guardada allí (su archivo de bloqueo es «%1»)</translation>
     </message>
@@ -1121,6 +1438,18 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
 (15 Characters Maximum)</source>
         <translation>¡Enhorabuena, %1! Tu puntuación entra en el Top 10. Escribe tu nombre.<byte value="xd"/>
 (15 caracteres como máximo)</translation>
+    </message>
+    <message>
+        <source>it was damaged (%1); it is kept as &quot;%2&quot; and a new history has begun</source>
+        <translation>estaba dañado (%1); se conserva como «%2» y ha comenzado un historial nuevo</translation>
+    </message>
+    <message>
+        <source>Quintok&apos;s history of games &quot;%1&quot;: %2.</source>
+        <translation>El historial de partidas de Quintok «%1»: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok could not record the game in its history &quot;%1&quot;: %2. The game itself is not affected.</source>
+        <translation>Quintok no pudo registrar la partida en su historial «%1»: %2. La partida en sí no se ve afectada.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>quintok::ChartParts</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>Table</source>
+        <translation>Tableau</translation>
+    </message>
+    <message>
+        <source>The same numbers, cell by cell</source>
+        <translation>Les mêmes nombres, cellule par cellule</translation>
+    </message>
+    <message>
+        <source>%1, as a table</source>
+        <translation>%1, sous forme de tableau</translation>
+    </message>
+</context>
+<context>
     <name>quintok::ColorBox</name>
     <message>
         <source>%1. Space or Enter opens the colour picker.</source>
@@ -212,6 +231,14 @@
     <message>
         <source>%1: %2</source>
         <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Game Review</source>
+        <translation>&amp;Analyse de la partie</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistiques</translation>
     </message>
 </context>
 <context>
@@ -628,6 +655,173 @@
     </message>
 </context>
 <context>
+    <name>quintok::ReviewWindow</name>
+    <message>
+        <source>Game Review</source>
+        <translation>Analyse de la partie</translation>
+    </message>
+    <message>
+        <source>No game has been recorded yet. The review of a game can be seen once it has ended.</source>
+        <translation>Aucune partie n’a encore été enregistrée. L’analyse d’une partie est disponible une fois celle-ci terminée.</translation>
+    </message>
+    <message>
+        <source>Player %1</source>
+        <translation>Joueur %1</translation>
+    </message>
+    <message>
+        <source>Turn %1</source>
+        <translation>Tour %1</translation>
+    </message>
+    <message>
+        <source>Running total</source>
+        <translation>Score cumulé</translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation>Score final attendu</translation>
+    </message>
+    <message>
+        <source>Points given away per turn</source>
+        <translation>Points perdus par tour</translation>
+    </message>
+    <message>
+        <source>Turn</source>
+        <translation>Tour</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Save Charts as &amp;Picture...</source>
+        <translation>Enregistrer les graphiques en &amp;image…</translation>
+    </message>
+    <message>
+        <source>Save &amp;Turns as CSV...</source>
+        <translation>Enregistrer les &amp;tours en CSV…</translation>
+    </message>
+    <message>
+        <source>scoring %1 for %2</source>
+        <translation>marquer %1 pour %2</translation>
+    </message>
+    <message>
+        <source>adding the extra five of a kind for %1</source>
+        <translation>ajouter le quintuplé supplémentaire pour %1</translation>
+    </message>
+    <message>
+        <source>closing the roller with nothing scored</source>
+        <translation>fermer le lanceur sans rien marquer</translation>
+    </message>
+    <message>
+        <source>rolling all five dice</source>
+        <translation>lancer les cinq dés</translation>
+    </message>
+    <message>
+        <source>holding %1</source>
+        <translation>garder %1</translation>
+    </message>
+    <message>
+        <source>rolling die %1</source>
+        <translation>lancer le dé %1</translation>
+    </message>
+    <message>
+        <source>rolling die %1 (a %2) again</source>
+        <translation>relancer le dé %1 (un %2)</translation>
+    </message>
+    <message>
+        <source>The expert&apos;s table for this roll mode is not ready yet, so the points given away and the luck cannot be shown for this game.</source>
+        <translation>La table de l’expert pour ce mode de lancer n’est pas encore prête&#xa0;; les points perdus et la chance ne peuvent donc pas être montrés pour cette partie.</translation>
+    </message>
+    <message>
+        <source>%1 made every decision as the expert would.</source>
+        <translation>%1 a pris chaque décision comme l’expert.</translation>
+    </message>
+    <message>
+        <source>Every decision was the expert&apos;s own.</source>
+        <translation>Chaque décision était celle de l’expert.</translation>
+    </message>
+    <message>
+        <source>scored %1 for %2</source>
+        <translation>%1 marqué pour %2</translation>
+    </message>
+    <message>
+        <source>added the extra five of a kind for %1</source>
+        <translation>quintuplé supplémentaire ajouté pour %1</translation>
+    </message>
+    <message>
+        <source>closed the roller with nothing scored</source>
+        <translation>lanceur fermé sans rien marquer</translation>
+    </message>
+    <message>
+        <source>rolled all five dice</source>
+        <translation>les cinq dés lancés</translation>
+    </message>
+    <message>
+        <source>held %1</source>
+        <translation>%1 gardés</translation>
+    </message>
+    <message>
+        <source>rolled die %1</source>
+        <translation>dé %1 lancé</translation>
+    </message>
+    <message>
+        <source>%1, turn %2</source>
+        <translation>%1, tour %2</translation>
+    </message>
+    <message>
+        <source>%1: %2; %3 was worth %4 points more.</source>
+        <translation>%1&#xa0;: %2&#xa0;; %3 valait %4 points de plus.</translation>
+    </message>
+    <message>
+        <source>%1 gave away %2 points against the best play</source>
+        <translation>%1 a perdu %2 points par rapport au meilleur jeu</translation>
+    </message>
+    <message>
+        <source>the dice gave %1 points more than an average game</source>
+        <translation>les dés ont donné %1 points de plus qu’une partie moyenne</translation>
+    </message>
+    <message>
+        <source>the dice gave %1 points less than an average game</source>
+        <translation>les dés ont donné %1 points de moins qu’une partie moyenne</translation>
+    </message>
+    <message>
+        <source>Skill: %1. Luck: %2. Expected at the start %3, final score %4.</source>
+        <translation>Habileté&#xa0;: %1. Chance&#xa0;: %2. Attendu au départ&#xa0;: %3, score final&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>Save Charts as Picture</source>
+        <translation>Enregistrer les graphiques en image</translation>
+    </message>
+    <message>
+        <source>game-review.png</source>
+        <translation>analyse-partie.png</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved in &quot;%1&quot;.</source>
+        <translation>L’image n’a pas pu être enregistrée dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Save Turns as CSV</source>
+        <translation>Enregistrer les tours en CSV</translation>
+    </message>
+    <message>
+        <source>game-turns.csv</source>
+        <translation>tours-partie.csv</translation>
+    </message>
+    <message>
+        <source>Comma-separated values (*.csv)</source>
+        <translation>Valeurs séparées par des virgules (*.csv)</translation>
+    </message>
+    <message>
+        <source>The turns could not be saved in &quot;%1&quot;.</source>
+        <translation>Les tours n’ont pas pu être enregistrés dans «&#xa0;%1&#xa0;».</translation>
+    </message>
+</context>
+<context>
     <name>quintok::ScoreCard</name>
     <message>
         <source>Score card</source>
@@ -731,6 +925,133 @@
     <message>
         <source>%1, red %2, green %3, blue %4</source>
         <translation>%1, rouge %2, vert %3, bleu %4</translation>
+    </message>
+</context>
+<context>
+    <name>quintok::StatisticsWindow</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Both roll modes</source>
+        <translation>Les deux modes de lancer</translation>
+    </message>
+    <message>
+        <source>All unheld dice together</source>
+        <translation>Tous les dés non gardés ensemble</translation>
+    </message>
+    <message>
+        <source>Each die on its own</source>
+        <translation>Chaque dé séparément</translation>
+    </message>
+    <message>
+        <source>People and computer</source>
+        <translation>Personnes et ordinateur</translation>
+    </message>
+    <message>
+        <source>People</source>
+        <translation>Personnes</translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <source>&amp;Roll mode:</source>
+        <translation>Mode de &amp;lancer&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Seats:</source>
+        <translation>&amp;Places&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Parties</translation>
+    </message>
+    <message>
+        <source>Mean</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Upper bonus</source>
+        <translation>Bonus du haut</translation>
+    </message>
+    <message>
+        <source>QUINTOK</source>
+        <translation>QUINTOK</translation>
+    </message>
+    <message>
+        <source>Given away per game</source>
+        <translation>Perdus par partie</translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation>Joueurs</translation>
+    </message>
+    <message>
+        <source>Expert&apos;s mean</source>
+        <translation>Moyenne de l’expert</translation>
+    </message>
+    <message>
+        <source>Given away</source>
+        <translation>Perdus</translation>
+    </message>
+    <message>
+        <source>Final scores</source>
+        <translation>Scores finaux</translation>
+    </message>
+    <message>
+        <source>Mean score per category</source>
+        <translation>Score moyen par catégorie</translation>
+    </message>
+    <message>
+        <source>Points given away, last games</source>
+        <translation>Points perdus, dernières parties</translation>
+    </message>
+    <message>
+        <source>&amp;Player shown in the charts:</source>
+        <translation>&amp;Joueur montré dans les graphiques&#xa0;:</translation>
+    </message>
+    <message>
+        <source>not weighed</source>
+        <translation>non évalué</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Final score</source>
+        <translation>Score final</translation>
+    </message>
+    <message>
+        <source>Expert</source>
+        <translation>Expert</translation>
+    </message>
+    <message>
+        <source>Points</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partie %1</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Partie</translation>
+    </message>
+    <message>
+        <source>Points given away</source>
+        <translation>Points perdus</translation>
     </message>
 </context>
 <context>
@@ -1069,10 +1390,6 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
         </translation>
     </message>
     <message>
-        <source>it does not load whole and is kept as &quot;%1&quot;</source>
-        <translation>il ne se charge pas en entier et est conservé sous «&#xa0;%1&#xa0;»</translation>
-    </message>
-    <message>
         <source>another copy of Quintok is playing the game kept there (its lock file is &quot;%1&quot;)</source>
         <translation>une autre copie de Quintok joue la partie qui y est conservée (son fichier de verrou est «&#xa0;%1&#xa0;»)</translation>
     </message>
@@ -1121,6 +1438,18 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
 (15 Characters Maximum)</source>
         <translation>Félicitations, %1&#xa0;! Votre score entre dans le Top 10. Veuillez saisir votre nom.<byte value="xd"/>
 (15 caractères au plus)</translation>
+    </message>
+    <message>
+        <source>it was damaged (%1); it is kept as &quot;%2&quot; and a new history has begun</source>
+        <translation>il était endommagé (%1)&#xa0;; il est conservé sous «&#xa0;%2&#xa0;» et un nouvel historique a commencé</translation>
+    </message>
+    <message>
+        <source>Quintok&apos;s history of games &quot;%1&quot;: %2.</source>
+        <translation>L’historique des parties de Quintok «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Quintok could not record the game in its history &quot;%1&quot;: %2. The game itself is not affected.</source>
+        <translation>Quintok n’a pas pu enregistrer la partie dans son historique «&#xa0;%1&#xa0;»&#xa0;: %2. La partie elle-même n’est pas touchée.</translation>
     </message>
 </context>
 </TS>

@@ -113,6 +113,8 @@ void FrmMain::CreateMenus()
     addAction(help, "mnuRules", tr("&Rules"), [this] { OpenInformation(ShowRules); });
     addAction(help, "mnuValues", tr("&Values"),
               [this] { OpenInformation(ShowValues); });
+    addAction(help, "mnuGameReview", tr("&Game Review"), [this] { OpenReview(); });
+    addAction(help, "mnuStatistics", tr("&Statistics"), [this] { OpenStatistics(); });
     addSeparator(help, "mnuSeparator2");
     addAction(help, "mnuAbout", tr("&About"), [this] { OpenInformation(ShowCredits); });
 }

@@ -12,6 +12,7 @@
 #include "game/match.h"
 #include "game/scoring.h"
 #include "storage/gameinprogress.h"
+#include "ui/historywindows.h"
 #include "ui/programstate.h"
 #include "ui/scoretablewidgets.h"
 
@@ -136,6 +137,14 @@ private:
     // is when it is not this player's.
     void DescribeRollButton(int index);
     void CreateScoreCard();
+    // The end of a game: recorded in the history, then its review.
+    void FinishGame();
+    // The review of the last game (this run's, or the last recorded).
+    void OpenReview();
+    void OpenStatistics();
+    HistoryLook Look() const;
+    TableFor Tables() const;
+    ProblemsTold TellProblems();
     void SayStanding(int index);
 
     ProgramState& state_;
@@ -169,6 +178,8 @@ private:
     // Counts the games begun, so that a computer called in one game never
     // plays in the next.
     int gameNumber_ = 0;
+    // The game that ended last in this run, for its review.
+    std::optional<FinishedGame> lastGame_;
 
     // The row captions as the table shows them, for the cells' spoken names.
     struct RowCaptions {

@@ -18,6 +18,10 @@
 #include "ui/prompts.h"
 
 namespace quintok {
+class HistoryWindows;
+}
+
+namespace quintok {
 
 class ExpertTables;
 
@@ -45,6 +49,9 @@ struct ProgramState {
     std::int32_t InfoMode = ShowRules;
     RandomSource& Random;
     Prompts Dialogs;            // the window-layer prompts; tests replace them
+    // The history of finished games and its windows: loaded by main on first
+    // use; null in a test that gives none (nothing is then recorded).
+    HistoryWindows* History = nullptr;
     // Problems met before the score table existed, told once it is up.
     std::vector<FileProblem> StartupProblems;
     // The seats as the Players window left them, which the next new game

@@ -1,6 +1,7 @@
 #include "ui/frmmain.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <chrono>
@@ -9,7 +10,9 @@
 
 #include "game/card.h"
 #include "game/match.h"
+#include "ui/experttables.h"
 #include "ui/frmroller.h"
+#include "ui/look.h"
 #include "ui/ruletexts.h"
 #include "ui/seatwords.h"
 #include "ui/speech.h"
@@ -276,21 +279,89 @@ void FrmMain::FinishCard(const TurnReport& report, const TurnResult& turn)
     if (inserted)
         OpenInformation(ShowHighScores);
 
+    if (!report.GameOver)
+        return;
     // The last open card of a game of two or more: the players' places, by
     // the names typed at the name prompt where there are some, otherwise by
     // the seats' names; a computer's marked as such.
-    if (!report.GameOver || !state_.Dialogs.ShowMessage)
-        return;
-    const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
-    std::array<QString, MaxPlayers> names = playerNames_;
-    for (int k = 0; k < MaxPlayers; ++k) {
-        if (IsComputer(state_.GameSeats, k))
-            names[k] = MarkedName(state_.GameSeats, k);
-        else if (names[k].isEmpty() && HasName(state_.GameSeats, k))
-            names[k] = PlayerName(state_.GameSeats, k);
+    if (state_.Dialogs.ShowMessage) {
+        const std::vector<RankedPlayer> ranking = state_.Game.FinalRanking();
+        std::array<QString, MaxPlayers> names = playerNames_;
+        for (int k = 0; k < MaxPlayers; ++k) {
+            if (IsComputer(state_.GameSeats, k))
+                names[k] = MarkedName(state_.GameSeats, k);
+            else if (names[k].isEmpty() && HasName(state_.GameSeats, k))
+                names[k] = PlayerName(state_.GameSeats, k);
+        }
+        if (!ranking.empty())
+            state_.Dialogs.ShowMessage(RankingText(ranking, names));
     }
-    if (!ranking.empty())
-        state_.Dialogs.ShowMessage(RankingText(ranking, names));
+    FinishGame();
+}
+
+// The game goes into the player's history on a thread of its own, so the
+// windows never wait for the file; its review follows.
+void FrmMain::FinishGame()
+{
+    FinishedGame game;
+    game.Log = state_.Game.Log();
+    game.RollCollectively = state_.Options.RollCollectively;
+    for (int p = 0; p < state_.Game.NumberOfPlayers(); ++p) {
+        game.Cards.push_back(state_.Game.Card(p));
+        // A seat without a name is recorded as "Player N" and shown in the
+        // review in the language shown.
+        game.Names.push_back(HasName(state_.GameSeats, p) ? state_.GameSeats.Seats.at(p).Name
+                                                          : QString());
+        game.Players.push_back(state_.GameSeats.Seats.at(p).Player);
+    }
+    lastGame_ = game;
+    if (!state_.History)
+        return;
+    state_.History->Record(game, Tables(), TellProblems());
+    OpenReview();
+}
+
+void FrmMain::OpenReview()
+{
+    if (state_.History)
+        state_.History->ShowReview(this, lastGame_, Tables(), Look(), TellProblems());
+}
+
+// The expert's table of a roll mode where it is ready; asking starts it.
+TableFor FrmMain::Tables() const
+{
+    return [tables = state_.Expert](bool rollCollectively) -> const expert::Table* {
+        if (!tables)
+            return nullptr;
+        return tables->Table(rollCollectively ? expert::RollMode::Collective
+                                              : expert::RollMode::Individual);
+    };
+}
+
+void FrmMain::OpenStatistics()
+{
+    if (state_.History)
+        state_.History->ShowStatistics(this, Look(), TellProblems());
+}
+
+HistoryLook FrmMain::Look() const
+{
+    HistoryLook look;
+    look.Main = ToQColor(state_.Options.MainColor);
+    look.Text = ToQColor(state_.Options.TextFGColor);
+    for (int c = 0; c < CategoryCount; ++c)
+        look.Categories[static_cast<std::size_t>(c)] = CategoryCaption(static_cast<Category>(c));
+    return look;
+}
+
+// What the history could not do is told once the window is free, and once
+// in the run.
+ProblemsTold FrmMain::TellProblems()
+{
+    return [window = QPointer<FrmMain>(this)](std::vector<FileProblem> problems) {
+        if (window)
+            TellFileProblems(window->state_.Dialogs, problems);
+    };
 }
 
 // "SIXES 18", that the turn was lost, or that it had not begun.

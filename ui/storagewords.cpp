@@ -68,8 +68,9 @@ QString ReasonText(const FileProblem& problem)
                               "none), so the top ten and the options cannot be saved");
     case Reason::DamagedKeptAside:
         return QCoreApplication::translate("quintok::Texts",
-                                           "it does not load whole and is kept as \"%1\"")
-            .arg(problem.Other);
+                                           "it was damaged (%1); it is kept as \"%2\" and a new "
+                                           "history has begun")
+            .arg(problem.Detail, problem.Other);
     case Reason::PlayedByAnotherCopy:
         return QCoreApplication::translate("quintok::Texts",
                                            "another copy of Quintok is playing the game kept there "
@@ -91,7 +92,8 @@ QString ReasonText(const FileProblem& problem)
 
 QString FileProblemText(const FileProblem& problem)
 {
-    if (problem.Why == FileProblem::Reason::DamagedKeptAside) {
+    if (problem.Why == FileProblem::Reason::DamagedKeptAside
+        && problem.What != FileProblem::Action::Record) {
         return QCoreApplication::translate("quintok::Texts",
                                            "The unfinished game in \"%1\" could not be read "
                                            "whole. It is kept as \"%2\", and a new game begins.")
@@ -125,6 +127,16 @@ QString FileProblemText(const FileProblem& problem)
         }
         return QCoreApplication::translate("quintok::Texts",
                                            "Quintok cannot use its program folder \"%1\": %2.")
+            .arg(problem.Path, why);
+    case FileProblem::Action::Record:
+        if (problem.Why == FileProblem::Reason::DamagedKeptAside) {
+            return QCoreApplication::translate("quintok::Texts",
+                                               "Quintok's history of games \"%1\": %2.")
+                .arg(problem.Path, why);
+        }
+        return QCoreApplication::translate("quintok::Texts",
+                                           "Quintok could not record the game in its history "
+                                           "\"%1\": %2. The game itself is not affected.")
             .arg(problem.Path, why);
     case FileProblem::Action::Read:
         break;

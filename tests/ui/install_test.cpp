@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLibrary>
 #include <QPainter>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -22,6 +23,7 @@
 
 #include "toolrun.h"
 #include "ui/art.h"
+#include "ui/historywindows.h"
 
 namespace quintok {
 namespace {
@@ -80,6 +82,11 @@ void ExpectInstalledTree(const QString& root)
         EXPECT_EQ(QFileInfo(QString::fromStdString(link.string())).canonicalFilePath(),
                   program.canonicalFilePath());
     }
+
+    // The history's part of the program beside it, where the game looks for
+    // it, and loadable.
+    QLibrary history(root + QStringLiteral("/lib/quintok/modules/") + QLatin1String(HistoryModuleName));
+    EXPECT_TRUE(history.resolve(HistoryModuleEntry)) << history.errorString().toStdString();
 
     EXPECT_TRUE(QFileInfo(MenuEntry(root)).isFile()) << "the menu entry";
     EXPECT_TRUE(QFileInfo(Metainfo(root)).isFile()) << "the metainfo";

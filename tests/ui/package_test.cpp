@@ -86,6 +86,7 @@ TEST_F(DebianPackage, HoldsTheProgramItsGamesLinkMenuEntryIconsMetainfoManualPag
         {QStringLiteral("./usr/games/quintok"), link, QStringLiteral("../lib/quintok/quintok")},
         {QStringLiteral("./usr/lib/quintok/quintok-expert"), program, {}},
         {QStringLiteral("./usr/games/quintok-expert"), link, QStringLiteral("../lib/quintok/quintok-expert")},
+        {QStringLiteral("./usr/lib/quintok/modules/quintok-history.so"), data, {}},
         {QStringLiteral("./usr/share/applications/%1.desktop").arg(Id), data, {}},
         {QStringLiteral("./usr/share/icons/hicolor/48x48/apps/%1.png").arg(Id), data, {}},
         {QStringLiteral("./usr/share/icons/hicolor/256x256/apps/%1.png").arg(Id), data, {}},
@@ -149,12 +150,16 @@ TEST_F(DebianPackage, ControlFieldsNameTheGameAndDependOnWhatTheProgramLinks)
     const QStringList depends =
         fields.value(QStringLiteral("Depends")).split(QStringLiteral(", "), Qt::SkipEmptyParts);
     EXPECT_TRUE(depends.contains(QStringLiteral("fonts-liberation"))) << control.Output.toStdString();
+    // The history's database driver, which the program loads as a plugin.
+    EXPECT_TRUE(depends.contains(QStringLiteral("libqt6sql6-sqlite"))) << control.Output.toStdString();
     // A Wayland session runs the game natively with Qt's Wayland support;
     // Qt's translations put its standard buttons in the player's language.
     EXPECT_EQ(fields.value(QStringLiteral("Recommends")),
               QStringLiteral("fonts-dejavu-core, qt6-translations-l10n, qt6-wayland"));
     for (const char* library :
-         {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"}) {
+         {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6",
+          // linked by the history's part of the program
+          "libqt6sql6", "libqt6charts6"}) {
         const QRegularExpression versioned(
             QStringLiteral("^%1 \\(>= [0-9][^)]*\\)$")
                 .arg(QRegularExpression::escape(QLatin1String(library))));

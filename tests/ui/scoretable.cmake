@@ -4,6 +4,7 @@ quintok_ui_test(scoretable_tests
   ${CMAKE_CURRENT_SOURCE_DIR}/app_test.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/seats_test.cpp
 )
+target_link_libraries(scoretable_tests PRIVATE quintok_history_ui)
 target_compile_definitions(scoretable_tests PRIVATE
   QUINTOK_GAME_EXECUTABLE="$<TARGET_FILE:quintok>")
 add_dependencies(scoretable_tests quintok)

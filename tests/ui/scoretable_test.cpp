@@ -39,7 +39,9 @@
 #include "storage/gameinprogress.h"
 #include "ui/categorybox.h"
 #include "ui/frmmain.h"
+#include "ui/experttables.h"
 #include "ui/frmroller.h"
+#include "ui/historyservice.h"
 #include "ui/look.h"
 
 // Readable geometry in failure messages.
@@ -511,7 +513,7 @@ TEST_F(ScoreTable, MenusCarryTheirCaptionsAndAccessKeysWithoutShortcuts)
     EXPECT_EQ(entries(Find<QMenu>("mnuFile")),
               (QStringList{"&New Game", "&Players...", "-", "&High Scores", "&Options", "E&xit"}));
     EXPECT_EQ(entries(Find<QMenu>("mnuHelp")),
-              (QStringList{"&Rules", "&Values", "-", "&About"}));
+              (QStringList{"&Rules", "&Values", "&Game Review", "&Statistics", "-", "&About"}));
     EXPECT_TRUE(Action("mnuSeparator").isSeparator());
     EXPECT_TRUE(Action("mnuSeparator2").isSeparator());
 }
@@ -537,6 +539,109 @@ TEST_F(ScoreTable, InformationEntriesOpenTheInformationWindowInTheirView)
         EXPECT_EQ(opened[0].Name, QStringLiteral("Rules"));
         EXPECT_EQ(opened[0].InfoMode, c.Mode);
     }
+}
+
+// The history as the score table uses it: games recorded into a real
+// history in a test folder, the windows it would open noted instead.
+class NotedHistory final : public HistoryWindows {
+public:
+    explicit NotedHistory(const QString& path) : service(path) {}
+    void Record(const FinishedGame& game, const TableFor& tables, ProblemsTold told) override
+    {
+        events.push_back(QStringLiteral("record"));
+        service.Record(game, tables, std::move(told));
+    }
+    void ShowReview(QWidget*, const std::optional<FinishedGame>& game, const TableFor&,
+                    const HistoryLook& look, ProblemsTold) override
+    {
+        events.push_back(QStringLiteral("review"));
+        reviewed.push_back(game);
+        looks.push_back(look);
+    }
+    void ShowStatistics(QWidget*, const HistoryLook&, ProblemsTold) override
+    {
+        events.push_back(QStringLiteral("statistics"));
+    }
+
+    HistoryService service;
+    std::vector<QString> events;
+    std::vector<std::optional<FinishedGame>> reviewed;
+    std::vector<HistoryLook> looks;
+};
+
+TEST_F(ScoreTable, TheGameIsRecordedWhenItEndsAndItsReviewFollowsTheTopTen)
+{
+    Open(2, 0x112233, 0x445566);
+    NotedHistory history(Folder() + QStringLiteral("history/history.sqlite"));
+    state->History = &history;
+    test::ChangeCard(state->Game, 0, [](PlayerCard& card) {
+        card.TurnsLeft = 0;
+        card.Chance = "24";
+    });
+    test::ChangeCard(state->Game, 1, [](PlayerCard& card) { card.TurnsLeft = 2; });
+    // The second seat has a name; the first is called by its number.
+    state->GameSeats.Seats[1].Name = QStringLiteral("Bo");
+    // The expert's table from player 2's card on, at hand as the game ends.
+    ExpertTables tables;
+    expert::SolveOptions options;
+    options.Root = expert::PositionOf(state->Game.Card(1));
+    tables.Provide(expert::Solve(expert::RollMode::Collective, options));
+    state->Expert = &tables;
+
+    // A turn that does not end the game records nothing.
+    random.QueueFaces({6, 6, 6, 3, 3});
+    PlayTurn(1, [&](QDialog& roller) {
+        Roll(roller);
+        Pick(roller, QStringLiteral("3 OF A KIND"));
+        Submit(roller);
+    });
+    EXPECT_TRUE(history.events.empty());
+
+    random.QueueFaces({1, 2, 3, 4, 5});
+    PlayTurn(1, [&](QDialog& roller) {
+        Roll(roller);
+        Pick(roller, QStringLiteral("LARGE STRAIGHT"));
+        Submit(roller);
+    });
+    // The top ten first, then the game's record and its review.
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2].InfoMode, ShowHighScores);
+    EXPECT_EQ(history.events, (std::vector<QString>{"record", "review"}));
+    ASSERT_TRUE(history.reviewed.at(0));
+    const FinishedGame reviewed = *history.reviewed[0];
+    EXPECT_EQ(reviewed.Log, state->Game.Log());
+    EXPECT_EQ(reviewed.Names, (std::vector<QString>{"", "Bo"}));
+    EXPECT_EQ(history.looks.at(0).Main, ToQColor(0x112233));
+    EXPECT_EQ(history.looks.at(0).Categories[static_cast<std::size_t>(Category::Chance)],
+              QStringLiteral("CHANCE"));
+
+    history.service.WaitForRecords();
+    GameHistory recorded(history.service.Path());
+    ASSERT_EQ(recorded.GameCount(), 1);
+    const std::optional<RecordedGame> game = recorded.Game(*recorded.LastGame());
+    ASSERT_TRUE(game);
+    ASSERT_EQ(game->Turns.size(), 2u);
+    EXPECT_EQ(game->Turns[1].Log, state->Game.Log().Turns[1]);
+    EXPECT_EQ(game->Turns[1].Log.Rolls.size(), 1u);
+    // Every decision weighed: the first roll gives nothing away, and
+    // LARGE STRAIGHT on 1 2 3 4 5 is the best there is.
+    ASSERT_EQ(game->Turns[1].Rolls.size(), 1u);
+    ASSERT_TRUE(game->Turns[1].Rolls[0].Best && game->Turns[1].Ending.Best);
+    EXPECT_DOUBLE_EQ(*game->Turns[1].Rolls[0].Best, *game->Turns[1].Rolls[0].Chosen);
+    EXPECT_DOUBLE_EQ(*game->Turns[1].Ending.Best, *game->Turns[1].Ending.Chosen);
+    EXPECT_EQ(game->Cards.at(1), state->Game.Card(1));
+    EXPECT_EQ(game->Cards.at(0).Chance, "24");
+    EXPECT_TRUE(game->RollCollectively);
+    EXPECT_EQ(game->Seats, (std::vector<SeatRecord>{{"Player 1", SeatKind::Person},
+                                                    {"Bo", SeatKind::Person}}));
+
+    // Help, Game Review shows the same game again; Statistics opens.
+    Action("mnuGameReview").trigger();
+    Action("mnuStatistics").trigger();
+    EXPECT_EQ(history.events,
+              (std::vector<QString>{"record", "review", "review", "statistics"}));
+    ASSERT_TRUE(history.reviewed.at(1));
+    EXPECT_EQ(history.reviewed[1]->Log, reviewed.Log);
 }
 
 TEST_F(ScoreTable, NewGameResetsTheActiveColumnsAndKeepsTheOthersHidden)
