@@ -68,6 +68,8 @@ struct GameState {
     PlayerCard CurrentCard{};
     std::int16_t CurrentPlayer = 0;
 
+    bool operator==(const GameState&) const = default;
+
     // Starts a new game: resets cards 0 to numberOfPlayers - 1 in ascending
     // order and announces each reset index to onPlayerReset (the score table
     // shows and refreshes that column). A count outside 1..4 is clamped.

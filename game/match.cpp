@@ -18,6 +18,20 @@ Match::Match(int numberOfPlayers, const GameState& state)
     next_ = game_.NextPlayerWithTurns(numberOfPlayers_ - 1, numberOfPlayers_).value_or(0);
 }
 
+Match::Match(int numberOfPlayers, const GameState& state, int nextPlayer, bool turnInProgress)
+    : Match(numberOfPlayers, state) {
+    const auto hasTurns = [this](int p) {
+        return p >= 0 && p < numberOfPlayers_ && Card(p).TurnsLeft > 0;
+    };
+    if (hasTurns(nextPlayer)) next_ = nextPlayer;
+    inTurn_ = turnInProgress && hasTurns(game_.CurrentPlayer) &&
+              game_.CurrentCard.TurnsLeft == Card(game_.CurrentPlayer).TurnsLeft;
+    if (inTurn_) {
+        turnLog_.Player = game_.CurrentPlayer;
+        turnLog_.Before = game_.CurrentCard;
+    }
+}
+
 const PlayerCard& Match::Card(int p) const {
     return game_.Players.at(static_cast<std::size_t>(p));
 }

@@ -87,6 +87,12 @@ public:
     Match() = default;
     // A game read back as it stood between two turns; the count is clamped to 1..4.
     Match(int numberOfPlayers, const GameState& state);
+    // A game read back as it was left: nextPlayer's turn is due and, when
+    // turnInProgress, the turn of state.CurrentPlayer on state.CurrentCard
+    // is under way, to be ended by EndTurn. A next player or a turn that
+    // does not fit the cards (no such player, a finished card) is taken as
+    // the constructor above takes the game.
+    Match(int numberOfPlayers, const GameState& state, int nextPlayer, bool turnInProgress);
 
     int NumberOfPlayers() const { return numberOfPlayers_; }
     // The four cards, the turn's working copy and its player.

@@ -88,15 +88,18 @@ QString DamagedCopyPath(const QString& path, int number)
     return file.absolutePath() + QLatin1Char('/') + base + mark + suffix;
 }
 
-std::optional<FileProblem> KeepDamagedCopy(const QString& path)
+std::optional<FileProblem> KeepDamagedCopy(const QString& path, QString* keptAs)
 {
     const auto original = platform::LookAt(path);
     for (int number = 1; number <= MaxDamagedCopies; ++number) {
         const QString name = DamagedCopyPath(path, number);
         if (const auto kept = platform::LookAt(name)) {
             // Kept already, by a save that failed after keeping it.
-            if (original && kept->SameFileAs(*original))
+            if (original && kept->SameFileAs(*original)) {
+                if (keptAs)
+                    *keptAs = name;
                 return std::nullopt;
+            }
             continue;
         }
         // A hard link keeps the bytes at no cost and leaves the file in
@@ -104,6 +107,8 @@ std::optional<FileProblem> KeepDamagedCopy(const QString& path)
         // (no hard links, another account's file), the bytes are copied.
         switch (platform::HardLink(path, name)) {
         case platform::LinkResult::Made:
+            if (keptAs)
+                *keptAs = name;
             return std::nullopt;
         case platform::LinkResult::NameTaken:
             continue;
@@ -112,6 +117,8 @@ std::optional<FileProblem> KeepDamagedCopy(const QString& path)
         }
         if (const auto why = CopyFile(path, name))
             return SaveProblem(path, FileProblem::Reason::DamagedCopyNotKept, *why);
+        if (keptAs)
+            *keptAs = name;
         return std::nullopt;
     }
     return SaveProblem(path, FileProblem::Reason::TooManyDamagedCopies);

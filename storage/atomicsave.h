@@ -34,8 +34,9 @@ QString DamagedCopyPath(const QString& path, int number);
 // Keeps the bytes of the regular file at path under the first free damaged
 // copy name beside it: a hard link where the file system allows one,
 // otherwise a copy. Nothing is ever replaced. The problem (a save's, of
-// path) when it fails.
-std::optional<FileProblem> KeepDamagedCopy(const QString& path);
+// path) when it fails; otherwise keptAs, when given, is set to the copy's
+// path.
+std::optional<FileProblem> KeepDamagedCopy(const QString& path, QString* keptAs = nullptr);
 
 // Removes what a save of path cut short left: QSaveFile names its file
 // "<file>.XXXXXX" for the instant between writing it and renaming it over

@@ -12,6 +12,9 @@ struct FileProblem {
         Read,    // reading a file at start-up or when a view opens
         Save,    // replacing a file
         Folder,  // using the program's folder, or the player's; Path is that folder
+        // keeping the game in progress in its file, Path: a save or a removal
+        // that failed, or a file this copy must leave alone
+        KeepGame,
     };
     // Why it could not be done: a closed list, each with what Detail and
     // Other hold for it.
@@ -53,6 +56,14 @@ struct FileProblem {
         // has none), so the player has no folder of their own; Path is the
         // program's folder, where the files cannot be replaced.
         NoHomeFolder,
+        // The file did not load whole; its bytes are kept as Other and the
+        // file is gone.
+        DamagedKeptAside,
+        // Another running copy of the game keeps its own game in the file;
+        // its lock file is Other.
+        PlayedByAnotherCopy,
+        // The file belongs to another account and is left as it is.
+        OwnedByAnotherAccount,
     };
 
     Action What = Action::Save;

@@ -400,6 +400,10 @@
         <translation>Würfel %1 freigegeben, eine %2.</translation>
     </message>
     <message>
+        <source>Dice: %1.</source>
+        <translation>Würfel: %1.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Tipp</translation>
     </message>
@@ -1063,6 +1067,30 @@ CHANCE: keine Bedingung – Summe aller Würfel</translation>
             <numerusform>%n Punkt</numerusform>
             <numerusform>%n Punkte</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it does not load whole and is kept as &quot;%1&quot;</source>
+        <translation>sie lässt sich nicht vollständig laden und wird als „%1“ aufbewahrt</translation>
+    </message>
+    <message>
+        <source>another copy of Quintok is playing the game kept there (its lock file is &quot;%1&quot;)</source>
+        <translation>eine andere laufende Instanz von Quintok spielt das dort gespeicherte Spiel (ihre Sperrdatei ist „%1“)</translation>
+    </message>
+    <message>
+        <source>the file belongs to another account and is left as it is</source>
+        <translation>die Datei gehört einem anderen Konto und bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>The unfinished game in &quot;%1&quot; could not be read whole. It is kept as &quot;%2&quot;, and a new game begins.</source>
+        <translation>Das unvollendete Spiel in „%1“ ließ sich nicht vollständig lesen. Es wird als „%2“ aufbewahrt, und ein neues Spiel beginnt.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot keep the game in progress in &quot;%1&quot;: %2. You can play on, but should Quintok end before the game does, the game cannot be continued.</source>
+        <translation>Quintok kann das laufende Spiel nicht in „%1“ sichern: %2. Du kannst weiterspielen, aber endet Quintok vor dem Spiel, lässt sich das Spiel nicht fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished game?</source>
+        <translation>Das unvollendete Spiel fortsetzen?</translation>
     </message>
     <message>
         <source>Player %1</source>

@@ -400,6 +400,10 @@
         <translation>Dado %1 liberado, un %2.</translation>
     </message>
     <message>
+        <source>Dice: %1.</source>
+        <translation>Dados: %1.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Pista</translation>
     </message>
@@ -1063,6 +1067,30 @@ SUERTE: sin condiciones - suma de todos los dados</translation>
             <numerusform>%n punto</numerusform>
             <numerusform>%n puntos</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it does not load whole and is kept as &quot;%1&quot;</source>
+        <translation>no se carga entero y se guarda como «%1»</translation>
+    </message>
+    <message>
+        <source>another copy of Quintok is playing the game kept there (its lock file is &quot;%1&quot;)</source>
+        <translation>otra copia de Quintok está jugando la partida guardada allí (su archivo de bloqueo es «%1»)</translation>
+    </message>
+    <message>
+        <source>the file belongs to another account and is left as it is</source>
+        <translation>el archivo pertenece a otra cuenta y se deja como está</translation>
+    </message>
+    <message>
+        <source>The unfinished game in &quot;%1&quot; could not be read whole. It is kept as &quot;%2&quot;, and a new game begins.</source>
+        <translation>La partida sin terminar de «%1» no pudo leerse entera. Se guarda como «%2» y empieza una partida nueva.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot keep the game in progress in &quot;%1&quot;: %2. You can play on, but should Quintok end before the game does, the game cannot be continued.</source>
+        <translation>Quintok no puede guardar la partida en curso en «%1»: %2. Puedes seguir jugando, pero si Quintok se cierra antes de que acabe la partida, no podrá continuarse.</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished game?</source>
+        <translation>¿Continuar la partida sin terminar?</translation>
     </message>
     <message>
         <source>Player %1</source>

@@ -400,6 +400,10 @@
         <translation>Dé %1 libéré, un %2.</translation>
     </message>
     <message>
+        <source>Dice: %1.</source>
+        <translation>Dés&#xa0;: %1.</translation>
+    </message>
+    <message>
         <source>Hint</source>
         <translation>Indice</translation>
     </message>
@@ -1063,6 +1067,30 @@ CHANCE&#xa0;: aucune condition - somme de tous les dés</translation>
             <numerusform>%n point</numerusform>
             <numerusform>%n points</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>it does not load whole and is kept as &quot;%1&quot;</source>
+        <translation>il ne se charge pas en entier et est conservé sous «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>another copy of Quintok is playing the game kept there (its lock file is &quot;%1&quot;)</source>
+        <translation>une autre copie de Quintok joue la partie qui y est conservée (son fichier de verrou est «&#xa0;%1&#xa0;»)</translation>
+    </message>
+    <message>
+        <source>the file belongs to another account and is left as it is</source>
+        <translation>le fichier appartient à un autre compte et reste tel quel</translation>
+    </message>
+    <message>
+        <source>The unfinished game in &quot;%1&quot; could not be read whole. It is kept as &quot;%2&quot;, and a new game begins.</source>
+        <translation>La partie inachevée de «&#xa0;%1&#xa0;» n’a pas pu être lue en entier. Elle est conservée sous «&#xa0;%2&#xa0;», et une nouvelle partie commence.</translation>
+    </message>
+    <message>
+        <source>Quintok cannot keep the game in progress in &quot;%1&quot;: %2. You can play on, but should Quintok end before the game does, the game cannot be continued.</source>
+        <translation>Quintok ne peut pas conserver la partie en cours dans «&#xa0;%1&#xa0;»&#xa0;: %2. Vous pouvez continuer à jouer, mais si Quintok se ferme avant la fin de la partie, elle ne pourra pas être reprise.</translation>
+    </message>
+    <message>
+        <source>Continue the unfinished game?</source>
+        <translation>Reprendre la partie inachevée&#xa0;?</translation>
     </message>
     <message>
         <source>Player %1</source>

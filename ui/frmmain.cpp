@@ -32,6 +32,14 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     startupProblems_ = std::exchange(state_.StartupProblems, {});
     if (auto problem = state_.Options.LoadOptionsFromFile(state_.AppPath))
         startupProblems_.push_back(*problem);
+    // A game continued is played on as it was: its player count and roll
+    // mode are this run's, whatever the settings file says; the options
+    // view still shows and saves the file's.
+    const std::optional<SavedGame> unfinished = OfferUnfinishedGame();
+    if (unfinished) {
+        state_.Options.NumberOfPlayers = static_cast<std::int16_t>(unfinished->NumberOfPlayers);
+        state_.Options.RollCollectively = unfinished->RollCollectively;
+    }
     LoadColorScheme();
     for (int index = 0; index < MaxPlayers; ++index)
         FormLabelsVisibility(index, false);
@@ -39,7 +47,12 @@ FrmMain::FrmMain(ProgramState& state, QWidget* parent) : QMainWindow(parent), st
     state_.HighScores.LoadHighScores();
     for (FileProblem& problem : state_.HighScores.TakeProblems())
         startupProblems_.push_back(std::move(problem));
-    InitializeGame();
+    if (unfinished)
+        RestoreGame(*unfinished);
+    else
+        InitializeGame();
+    for (FileProblem& problem : state_.GameFile.TakeProblems())
+        startupProblems_.push_back(std::move(problem));
     FollowScreenScale(*this, [this] {
         FitWindowToTable();
         // Names are cut to fit at the new scale's font.
@@ -171,14 +184,19 @@ void FrmMain::showEvent(QShowEvent* event)
         QTimer::singleShot(250, this, &FrmMain::KeepTitleBarOnScreen);
     }
     QMainWindow::showEvent(event);
-    // Told from the event loop, so that the message opens over the shown window.
+    // Told from the event loop, so that the message opens over the shown
+    // window; the roller reopens on the turn a restored game was in after
+    // it, not inside the message's own loop.
     if (!startupProblems_.empty())
         QMetaObject::invokeMethod(this, &FrmMain::TellStartupProblems, Qt::QueuedConnection);
+    else if (resumedTurn_)
+        QMetaObject::invokeMethod(this, &FrmMain::ResumeTurn, Qt::QueuedConnection);
 }
 
 void FrmMain::TellStartupProblems()
 {
     TellFileProblems(state_.Dialogs, std::exchange(startupProblems_, {}));
+    ResumeTurn();
 }
 
 void FrmMain::closeEvent(QCloseEvent* event)

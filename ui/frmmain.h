@@ -11,6 +11,7 @@
 
 #include "game/match.h"
 #include "game/scoring.h"
+#include "storage/gameinprogress.h"
 #include "ui/programstate.h"
 #include "ui/scoretablewidgets.h"
 
@@ -96,12 +97,25 @@ private:
     void PlaceOnScreen();
     void KeepTitleBarOnScreen();
     void RollerClicked(int index);
+    // Plays the turn in progress in the dice roller, from the dice of a
+    // turn cut short when resumed is given, and hands its result to the game.
+    void PlayTurn(const std::optional<SavedDice>& resumed);
+    // The unfinished game of an earlier run, when the player chooses to go
+    // on with it; the file is removed when the player does not.
+    std::optional<SavedGame> OfferUnfinishedGame();
+    // Shows the columns of a game read back.
+    void RestoreGame(const SavedGame& game);
+    // Reopens the dice roller on the turn that a restored game was in.
+    void ResumeTurn();
+    // Keeps the game as it now stands in its file.
+    void KeepGame();
     // The end of every turn, a person's or the computer's: the game scores
     // and charges it, the table shows it, and the next player is called.
     void TurnEnded(const TurnResult& turn);
     // The computer plays player index's turn in a roller of its own, which
     // leaves the menus working; the roll buttons take no input meanwhile.
-    void StartComputerTurn(int index);
+    // A restored computer's turn goes on from its resumed dice.
+    void StartComputerTurn(int index, const std::optional<SavedDice>& resumed = std::nullopt);
     void ComputerTurnEnded();
     // Ends a computer's turn in progress with nothing played, as a new game
     // drops it.
@@ -126,6 +140,8 @@ private:
 
     ProgramState& state_;
     std::vector<FileProblem> startupProblems_;  // told once the window is up
+    // The dice of the turn a restored game was in, until the roller reopens on them.
+    std::optional<SavedDice> resumedTurn_;
     bool placed_ = false;                       // on the screen, at the first showing
     bool titleBarChecked_ = false;              // inside the screen, once framed
 

@@ -54,7 +54,7 @@ QString CategoryForTyped(const QString& typed, const QStringList& openNames)
     return typed;
 }
 
-FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
+FrmRoller::FrmRoller(ProgramState& state, QWidget* owner, const std::optional<SavedDice>& resumed)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                          Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint),
       state_(state), roller_(state.Random), card_(state.Game.CurrentCard())
@@ -75,6 +75,35 @@ FrmRoller::FrmRoller(ProgramState& state, QWidget* owner)
     FormButtonVisibility();
     ClearDicePics();
     LoadColorScheme();
+    if (resumed)
+        Resume(*resumed);
+    keeping_ = true;
+}
+
+// The window as the turn left it: the dice drawn, the holds checked, the
+// roll buttons with the rolls left; a screen reader hears the dice as the
+// window opens.
+void FrmRoller::Resume(const SavedDice& saved)
+{
+    ResumeDice(saved, roller_);
+    ShowHoldsAndRolls();
+    cmdRollDice_->setText(RollDiceCaption(roller_));
+    cmdRollDice_->setVisible(roller_.HoldShown() && roller_.RollDiceShown());
+    ShowDice();
+    ScoreDice();
+    NameRollControls();
+    if (AnyDieRolled())
+        setAccessibleDescription(SpokenDiceState());
+}
+
+void FrmRoller::KeepTurn()
+{
+    if (!keeping_)
+        return;
+    SavedGame game = SavedGameOf(state_.Game, state_.Options.RollCollectively, &roller_);
+    game.Seats = state_.GameSeats;
+    state_.GameFile.Save(game);
+    TellFileProblems(state_.Dialogs, state_.GameFile.TakeProblems());
 }
 
 void FrmRoller::CreateControls()
@@ -308,12 +337,8 @@ void FrmRoller::RollDiceClicked()
     ScoreDice();
 
     NameRollControls();
-    Tell(
-        tr("Dice: %1. %2.")
-            .arg(SpokenDice(),
-                 roller_.RollsLeft == 0
-                     ? tr("No rolls left")
-                     : RollsLeftText(roller_.RollsLeft)));
+    KeepTurn();
+    Tell(SpokenDiceState());
 }
 
 void FrmRoller::RollClicked(int index)
@@ -332,6 +357,7 @@ void FrmRoller::RollClicked(int index)
     ScoreDice();
 
     NameRollControls();
+    KeepTurn();
     const int left = roller_.DieRollsLeft[index];
     Tell(
         tr("Die %1 rolled %2, %3. Dice: %4.")
@@ -342,7 +368,11 @@ void FrmRoller::RollClicked(int index)
                  SpokenDice()));
 }
 
-void FrmRoller::HoldChanged(int index, bool held) { roller_.SetHold(index + 1, held); }
+void FrmRoller::HoldChanged(int index, bool held)
+{
+    roller_.SetHold(index + 1, held);
+    KeepTurn();
+}
 
 // A click on a die works its hold box, once the die shows a face: only in
 // collective mode, where the boxes are shown, and only after the turn's first
@@ -407,9 +437,13 @@ void FrmRoller::SubmitClicked()
             state_.Dialogs.ShowMessage(RefusalText(result.Reason));
         // The scoring sorted the dice; the faces follow from the next paint
         // on, and the holds and roll buttons stay with their dice.
+        // The holds follow their dice before the sorted dice are kept.
+        keeping_ = false;
         ShowDice();
         ShowHoldsAndRolls();
+        keeping_ = true;
         NameRollControls();
+        KeepTurn();
         // The focus goes back under the dice, where the quick keys work.
         RollFocus()->setFocus(Qt::OtherFocusReason);
         SayRefusal(result, combo1_->currentText(), roller_.Dice != before);

@@ -13,6 +13,7 @@
 #include "game/expert/expert.h"
 #include "game/expert/level.h"
 #include "game/match.h"
+#include "storage/gameinprogress.h"
 #include "ui/programstate.h"
 
 class QCheckBox;
@@ -71,7 +72,10 @@ class ExpertTables;
 class FrmRoller : public QDialog {
     Q_OBJECT
 public:
-    FrmRoller(ProgramState& state, QWidget* owner);
+    // With resumed, the turn goes on from the dice, holds and rolls left of
+    // a turn cut short, which the game kept.
+    FrmRoller(ProgramState& state, QWidget* owner,
+              const std::optional<SavedDice>& resumed = std::nullopt);
     ~FrmRoller() override;
 
     // The dice, hold flags and counters of this turn.
@@ -129,6 +133,9 @@ private:
     void LoadColorScheme();
     void ShowDice();
     void ShowHoldsAndRolls();
+    void Resume(const SavedDice& saved);
+    // Keeps the game, this turn's dice and holds included, in its file.
+    void KeepTurn();
     void DrawDieAt(int index);
     void ScoreDice();
 
@@ -152,6 +159,9 @@ private:
     void NameRollControls();
     QString KeysHelp(bool collective) const;
     QString SpokenDice() const;
+    // The dice and, in collective mode, the rolls left: "Dice: 6 held, 2, 5,
+    // 6 held, 3. 1 roll left."
+    QString SpokenDiceState() const;
     QString SpokenScore(int item) const;
     // Says what a roll did, as the computer's when it plays.
     void Tell(const QString& said);
@@ -164,6 +174,7 @@ private:
     DiceRoller roller_;
     PlayerCard card_;
     bool typingOn_ = false;  // the last quick key typed a letter of the category
+    bool keeping_ = false;   // changes of the dice are kept, once the window is set up
     std::optional<Category> scored_;
     // The open categories with what the dice would score in each, best
     // first, worked out once a roll; empty before the first.

@@ -11,6 +11,7 @@
 #include "game/card.h"
 #include "game/dice.h"
 #include "game/match.h"
+#include "storage/gameinprogress.h"
 #include "storage/highscores.h"
 #include "storage/seats.h"
 #include "storage/settings.h"
@@ -31,13 +32,16 @@ enum InfoModeValue : std::int32_t {
 
 struct ProgramState {
     ProgramState(QString appPath, RandomSource& random, Prompts prompts)
-        : AppPath(std::move(appPath)), HighScores(AppPath), Random(random),
-          Dialogs(std::move(prompts)) {}
+        : AppPath(std::move(appPath)), HighScores(AppPath),
+          GameFile(GameInProgressFolder(AppPath)), Random(random), Dialogs(std::move(prompts)) {}
 
     QString AppPath;            // the folder of the two files, ending in the separator
     Match Game;                 // the cards, the turn in progress, whose turn is next
     Settings Options;           // active and pending settings
     HighScoreTable HighScores;  // the top ten and its file
+    // The game as it stands, kept after every turn and roll; the score
+    // table opens it at the start.
+    GameInProgressFile GameFile;
     std::int32_t InfoMode = ShowRules;
     RandomSource& Random;
     Prompts Dialogs;            // the window-layer prompts; tests replace them

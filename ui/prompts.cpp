@@ -125,6 +125,10 @@ Prompts DialogPrompts()
         return AskWithButtons(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                QMessageBox::Yes;
     };
+    prompts.AskYesNoDefaultYes = [](const QString& question) {
+        return AskWithButtons(question, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) ==
+               QMessageBox::Yes;
+    };
     prompts.ShowMessage = [](const QString& text) {
         AskWithButtons(text, QMessageBox::Ok, QMessageBox::Ok);
     };

@@ -33,6 +33,10 @@ struct Prompts {
     TextPrompt AskText;                                  // modal input box
     DescribedTextPrompt AskTextDescribed;  // the same with a description; may be left empty
     YesNoPrompt AskYesNo;                                // modal Yes/No box, no icon
+    // The same box with Yes as its default button, for a question whose
+    // hasty Enter loses nothing. Left empty, nothing is asked and the
+    // answer is No.
+    YesNoPrompt AskYesNoDefaultYes;
     std::function<void(const QString&)> ShowMessage;    // modal OK box, no icon
     std::function<std::optional<Color>(Color)> PickColor;  // colour picker; empty when cancelled
     std::function<void(QDialog&)> RunModal;             // shows a window modally until it closes

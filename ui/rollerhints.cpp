@@ -138,8 +138,10 @@ void FrmRoller::GiveHint()
     const QStringList lines = Hint();
     if (lines.isEmpty())
         return;
-    if (state_.Expert->Progress(ModeOf(roller_)) >= 1.0)
+    if (state_.Expert->Progress(ModeOf(roller_)) >= 1.0) {
         state_.Game.NoteHint();
+        KeepTurn();  // the hint is the game's record's as soon as it is given
+    }
     if (state_.Dialogs.ShowMessage)
         state_.Dialogs.ShowMessage(lines.join(QLatin1Char('\n')));
     announcer_->Announce(lines.join(QLatin1Char(' ')));

@@ -34,7 +34,13 @@ QString FrmRoller::KeysHelp(bool collective) const
     return keys + QLatin1Char(' ') + tr("F1 gives a hint.");
 }
 
-void FrmRoller::TellKeysOnOpening() { setAccessibleDescription(KeysHelp(roller_.HoldShown())); }
+void FrmRoller::TellKeysOnOpening()
+{
+    // After the dice of a turn resumed, when the window tells them.
+    const QString keys = KeysHelp(roller_.HoldShown());
+    const QString dice = accessibleDescription();
+    setAccessibleDescription(dice.isEmpty() ? keys : dice + QLatin1Char(' ') + keys);
+}
 
 // Down and Up from the controls under the dice.
 bool FrmRoller::eventFilter(QObject* watched, QEvent* event)

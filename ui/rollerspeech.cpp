@@ -34,6 +34,15 @@ void FrmRoller::NameRollControls()
     cmdRollDice_->setAccessibleDescription(KeysHelp(true));
 }
 
+QString FrmRoller::SpokenDiceState() const
+{
+    if (!roller_.HoldShown())
+        return tr("Dice: %1.").arg(SpokenDice());
+    return tr("Dice: %1. %2.")
+        .arg(SpokenDice(),
+             roller_.RollsLeft == 0 ? tr("No rolls left") : RollsLeftText(roller_.RollsLeft));
+}
+
 // The five faces in words, die 1 first, the held ones said so: "6 held, 2,
 // 5, 6 held, 3". While some dice are not rolled yet, the rolled ones are
 // named by their dice and the rest said once: "6 on die 1, 4 on die 3, the

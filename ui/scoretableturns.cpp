@@ -31,12 +31,66 @@ void FrmMain::InitializeGame()
     ++gameNumber_;
     state_.GameSeats = state_.Seats;
     ShowSeatNames();
+    resumedTurn_.reset();
     state_.Game.NewGame(state_.Options.NumberOfPlayers, [this](int index) {
         FormLabelsVisibility(index, true);
         UpdateMainForm(index);
     });
+    // A new game has nothing to continue yet; the one it replaces is gone.
+    state_.GameFile.Remove();
     if (IsComputer(state_.GameSeats, 0))
         CallComputer(0);
+}
+
+std::optional<SavedGame> FrmMain::OfferUnfinishedGame()
+{
+    std::optional<SavedGame> unfinished = state_.GameFile.Open();
+    if (!unfinished)
+        return std::nullopt;
+    const bool yes = state_.Dialogs.AskYesNoDefaultYes &&
+                     state_.Dialogs.AskYesNoDefaultYes(ContinueGameQuestion());
+    if (yes)
+        return unfinished;
+    state_.GameFile.Remove();
+    return std::nullopt;
+}
+
+void FrmMain::RestoreGame(const SavedGame& game)
+{
+    // The game goes on with the seats it was played with; the computer's
+    // pace is this account's as it is set now.
+    ++gameNumber_;
+    state_.GameSeats = game.Seats;
+    state_.GameSeats.Pace = state_.Seats.Pace;
+    ShowSeatNames();
+    state_.Game = RestoredMatch(game);
+    for (int index = 0; index < state_.Game.NumberOfPlayers(); ++index) {
+        FormLabelsVisibility(index, true);
+        UpdateMainForm(index);
+    }
+    if (state_.Game.TurnInProgress())
+        resumedTurn_ = game.Turn;
+    else if (IsComputer(state_.GameSeats, state_.Game.NextPlayer()))
+        CallComputer(state_.Game.NextPlayer());
+}
+
+void FrmMain::ResumeTurn()
+{
+    const std::optional<SavedDice> dice = std::exchange(resumedTurn_, std::nullopt);
+    if (!dice || !state_.Game.TurnInProgress())
+        return;
+    // A computer's turn goes on in its own roller, a person's in the modal one.
+    if (IsComputer(state_.GameSeats, state_.Game.CurrentPlayer()))
+        StartComputerTurn(state_.Game.CurrentPlayer(), dice);
+    else
+        PlayTurn(dice);
+}
+
+void FrmMain::KeepGame()
+{
+    SavedGame game = SavedGameOf(state_.Game, state_.Options.RollCollectively);
+    game.Seats = state_.GameSeats;
+    state_.GameFile.Save(game);
 }
 
 void FrmMain::RollerClicked(int index)
@@ -49,9 +103,14 @@ void FrmMain::RollerClicked(int index)
     }
     if (!state_.Game.BeginTurn(index))
         return;
+    PlayTurn(std::nullopt);
+}
+
+void FrmMain::PlayTurn(const std::optional<SavedDice>& resumed)
+{
     TurnResult turn;
     {
-        FrmRoller roller(state_, this);
+        FrmRoller roller(state_, this, resumed);
         if (!rollerKeysTold_)
             roller.TellKeysOnOpening();
         rollerKeysTold_ = true;
@@ -78,11 +137,12 @@ std::chrono::milliseconds StepOf(ComputerPace pace)
 
 }  // namespace
 
-void FrmMain::StartComputerTurn(int index)
+void FrmMain::StartComputerTurn(int index, const std::optional<SavedDice>& resumed)
 {
-    if (computerRoller_ || !state_.Game.BeginTurn(index))
+    // A resumed turn is under way already.
+    if (computerRoller_ || (resumed ? !state_.Game.TurnInProgress() : !state_.Game.BeginTurn(index)))
         return;
-    auto* roller = new FrmRoller(state_, this);
+    auto* roller = new FrmRoller(state_, this, resumed);
     computerRoller_ = roller;
     // Not modal: New Game, Exit and the other menus still work.
     roller->setModal(false);
@@ -145,6 +205,9 @@ void FrmMain::TurnEnded(const TurnResult& turn)
     Q_ASSERT(report.Played);
     if (!report.Played)  // a result the card refuses: the turn ends with nothing scored
         report = state_.Game.EndTurn(TurnResult{std::nullopt, turn.Dice, false, turn.DiceRolled});
+    // The turn is in the file before anything else can happen: a crash
+    // from here on loses nothing of it. A game over leaves no file.
+    KeepGame();
     tableKeysTold_ = true;
     quietButton_ = report.Next.value_or(-1);
     for (int k = 0; k < state_.Game.NumberOfPlayers(); ++k)
@@ -162,6 +225,7 @@ void FrmMain::TurnEnded(const TurnResult& turn)
         activateWindow();
     if (report.Next)
         columns_.at(*report.Next).cmdRoller->setFocus(Qt::OtherFocusReason);
+    TellFileProblems(state_.Dialogs, state_.GameFile.TakeProblems());
     // A computer plays next by itself, once a turn has been played: one
     // closed before its first roll leaves it to the roll button.
     if (report.Next && turn.DiceRolled && IsComputer(state_.GameSeats, *report.Next))

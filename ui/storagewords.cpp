@@ -66,6 +66,18 @@ QString ReasonText(const FileProblem& problem)
         return QCoreApplication::translate(
             "quintok::Texts", "no home folder is known (HOME is not set and the account has "
                               "none), so the top ten and the options cannot be saved");
+    case Reason::DamagedKeptAside:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "it does not load whole and is kept as \"%1\"")
+            .arg(problem.Other);
+    case Reason::PlayedByAnotherCopy:
+        return QCoreApplication::translate("quintok::Texts",
+                                           "another copy of Quintok is playing the game kept there "
+                                           "(its lock file is \"%1\")")
+            .arg(problem.Other);
+    case Reason::OwnedByAnotherAccount:
+        return QCoreApplication::translate(
+            "quintok::Texts", "the file belongs to another account and is left as it is");
     case Reason::FolderNameNotEncodable:
         return QCoreApplication::translate("quintok::Texts",
                                            "its name is not valid in this system's encoding, so "
@@ -79,8 +91,20 @@ QString ReasonText(const FileProblem& problem)
 
 QString FileProblemText(const FileProblem& problem)
 {
+    if (problem.Why == FileProblem::Reason::DamagedKeptAside) {
+        return QCoreApplication::translate("quintok::Texts",
+                                           "The unfinished game in \"%1\" could not be read "
+                                           "whole. It is kept as \"%2\", and a new game begins.")
+            .arg(problem.Path, problem.Other);
+    }
     const QString why = ReasonText(problem);
     switch (problem.What) {
+    case FileProblem::Action::KeepGame:
+        return QCoreApplication::translate(
+                   "quintok::Texts",
+                   "Quintok cannot keep the game in progress in \"%1\": %2. You can play on, "
+                   "but should Quintok end before the game does, the game cannot be continued.")
+            .arg(problem.Path, why);
     case FileProblem::Action::Save:
         if (problem.NoEarlierFile) {
             return QCoreApplication::translate("quintok::Texts",
@@ -139,6 +163,11 @@ QString NamePromptText(const QString& playerName)
 }
 
 QString NamePromptTitle() { return QCoreApplication::translate("quintok::Texts", "High Score"); }
+
+QString ContinueGameQuestion()
+{
+    return QCoreApplication::translate("quintok::Texts", "Continue the unfinished game?");
+}
 
 QString ClearScoresQuestion()
 {

@@ -27,4 +27,8 @@ inline const QString NamePromptDefault = QStringLiteral("-");
 // The question asked before the top ten is cleared.
 QString ClearScoresQuestion();
 
+// The question asked at the start when the game in progress of an earlier
+// run was left unfinished.
+QString ContinueGameQuestion();
+
 }  // namespace quintok

@@ -10,18 +10,25 @@
 //     prints the folder a start of the game keeps its files in, then the
 //     problem that tells why, if there is one: its action and reason as
 //     numbers and the other file or folder it names.
+//   save_loop FOLDER game collective|individual FIRST
+//     plays the seeded game of two players step by step from step FIRST on,
+//     keeping each step in the game's file as the windows do, game after
+//     game, until it is killed; prints "ROUND STEP" once each step is saved.
 //   save_loop FOLDER hold FILE
 //     takes the lock of FILE as a save does, says "ready" and keeps it until
 //     it is killed: a copy suspended or on a slow disk in the middle of a save.
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "storage/apppath.h"
+#include "storage/gameinprogress.h"
 #include "storage/highscores.h"
 #include "storage/settings.h"
+#include "game_steps.h"
 #include "save_contents.h"
 
 namespace {
@@ -85,6 +92,19 @@ int main(int argc, char** argv)
         std::fflush(stdout);
         for (;;)
             QThread::sleep(60);
+    }
+    if (std::strcmp(argv[2], "game") == 0 && argc == 5) {
+        const auto steps = quintok::test::GameSteps(std::strcmp(argv[3], "collective") == 0, 2);
+        quintok::GameInProgressFile file(folder);
+        file.Open();
+        std::size_t first = std::strtoul(argv[4], nullptr, 10) % steps.size();
+        for (long round = 0;; ++round, first = 0) {
+            for (std::size_t step = first; step < steps.size(); ++step) {
+                file.Save(steps[step]);
+                std::printf("%ld %zu\n", round, step);
+                std::fflush(stdout);
+            }
+        }
     }
     if (std::strcmp(argv[2], "record") == 0)
         return argc >= 5 ? Record(folder, argc, argv) : 2;

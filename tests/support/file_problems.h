@@ -26,6 +26,12 @@ inline std::vector<FileProblemCase> FileProblemCases()
     const QString readStart = QStringLiteral("Quintok could not read \"/games/High Scores.txt\": ");
     const QString readEnd = QStringLiteral(
         ". The game goes on with its default values and leaves the file as it is.");
+    const QString game = QStringLiteral("/games/Game in progress.json");
+    const QString keepStart =
+        QStringLiteral("Quintok cannot keep the game in progress in \"/games/Game in progress.json\": ");
+    const QString keepEnd = QStringLiteral(
+        ". You can play on, but should Quintok end before the game does, the game cannot be "
+        "continued.");
     return {
         {"SystemSave", {A::Save, file, R::System, QStringLiteral("No space left on device"), {}},
          saveStart + "No space left on device" + saveEnd},
@@ -91,6 +97,22 @@ inline std::vector<FileProblemCase> FileProblemCases()
          QStringLiteral("Quintok cannot use its program folder \"/opt/Spi\uFFFDle/\": its name is "
                         "not valid in this system's encoding, so the game keeps its files in "
                         "\"/home/ann/.local/share/quintok/\".")},
+        {"GameDamagedKeptAside",
+         {A::Read, game, R::DamagedKeptAside, {}, QStringLiteral("/games/Game in progress (damaged).json")},
+         QStringLiteral("The unfinished game in \"/games/Game in progress.json\" could not be read "
+                        "whole. It is kept as \"/games/Game in progress (damaged).json\", and a new "
+                        "game begins.")},
+        {"GameNotKept", {A::KeepGame, game, R::System, QStringLiteral("No space left on device"), {}},
+         keepStart + "No space left on device" + keepEnd},
+        {"GamePlayedByAnotherCopy",
+         {A::KeepGame, game, R::PlayedByAnotherCopy, {},
+          QStringLiteral("/games/Game in progress.playing.lock")},
+         keepStart
+             + "another copy of Quintok is playing the game kept there (its lock file is "
+               "\"/games/Game in progress.playing.lock\")"
+             + keepEnd},
+        {"GameOfAnotherAccount", {A::KeepGame, game, R::OwnedByAnotherAccount, {}, {}},
+         keepStart + "the file belongs to another account and is left as it is" + keepEnd},
     };
 }
 

@@ -131,6 +131,7 @@ struct Coverage {
     long Clearings = 0;
     long SettingsSaved = 0;
     long Restarts = 0;
+    long GamesContinued = 0;  // unfinished games taken up at a restart
     long NewGames = 0;
     long RollerCloseBoxes = 0;
     long RefusedSubmissions = 0;
@@ -214,6 +215,19 @@ private:
 
     void Start()
     {
+        // The last run's game, which the start offers to continue when
+        // something of it was played and it is not over.
+        const int lastPlayers = state_ ? state_->Game.NumberOfPlayers() : 0;
+        const bool lastCollective = state_ ? state_->Options.RollCollectively : true;
+        const auto lastCards = expected_;
+        bool unfinished = false;
+        bool over = lastPlayers > 0;
+        for (int p = 0; p < lastPlayers; ++p) {
+            unfinished = unfinished || lastCards[p] != FreshCard();
+            over = over && lastCards[p].TurnsLeft == 0;
+        }
+        continued_.reset();
+
         window_.reset();
         state_ = std::make_unique<ProgramState>(folder_, dice_, ChaosPrompts());
         window_ = std::make_unique<FrmMain>(*state_);
@@ -221,19 +235,29 @@ private:
         window_->activateWindow();
         QCoreApplication::processEvents();
 
+        if (continued_.has_value() != (unfinished && !over))
+            Fail(continued_ ? "a game was offered that nothing was left of"
+                            : "the last run's unfinished game was not offered");
+        const bool continued = continued_.value_or(false);
+        covered_.GamesContinued += continued;
         if (QAction* newGame = window_->findChild<QAction*>(QStringLiteral("mnuNewGame")))
             QObject::connect(newGame, &QAction::triggered, [this] { newGame_ = true; });
         const int players = state_->Options.NumberOfPlayers;
         for (int p = 0; p < MaxPlayers; ++p)
-            expected_[p] = p < players ? FreshCard() : PlayerCard{};
+            expected_[p] = p >= players ? PlayerCard{} : continued ? lastCards[p] : FreshCard();
         table_ = state_->HighScores.HighScores;
         turn_.reset();
         finished_.reset();
         newGame_ = cleared_ = false;
 
-        // The settings saved by the last run are the ones this run starts with.
+        // The settings saved by the last run are the ones this run starts
+        // with; a game continued keeps its own player count and roll mode.
         Settings saved;
         saved.LoadOptionsFromFile(folder_);
+        if (continued) {
+            saved.NumberOfPlayers = static_cast<std::int16_t>(lastPlayers);
+            saved.RollCollectively = lastCollective;
+        }
         const Settings& active = state_->Options;
         if (saved.RollCollectively != active.RollCollectively ||
             saved.NumberOfPlayers != active.NumberOfPlayers || saved.MainColor != active.MainColor ||
@@ -262,6 +286,11 @@ private:
             else
                 cleared_ = cleared_ || yes;
             return yes;
+        };
+        prompts.AskYesNoDefaultYes = [this](const QString&) {
+            continued_ = Chance(2);
+            Log(std::string("  unfinished game: ") + (*continued_ ? "continued" : "left"));
+            return *continued_;
         };
         prompts.ShowMessage = [this](const QString& text) {
             Log("  message " + Quoted(text));
@@ -1071,6 +1100,7 @@ std::to_string(pos.y()) + " of " + Name(window) + " on " +
     std::optional<Finished> finished_;
     std::optional<QString> nameAnswer_;
     bool newGame_ = false;
+    std::optional<bool> continued_;  // the answer to the start's question, when it asked
     bool cleared_ = false;
     // About the event being sent: the window whose close box it presses, the
     // answer to the roller's question, the messages shown and the options
@@ -1172,7 +1202,8 @@ TEST(ChaosPlayer, RandomInputNeverBreaksTheCardsTotalsOrFiles)
               << " of several players), " << covered.TopTenEntries
               << " top-ten entries, " << covered.Clearings << " clearings, "
               << covered.SettingsSaved << " settings saved, " << covered.NewGames
-              << " new games, " << covered.Restarts << " restarts, " << covered.RollerCloseBoxes
+              << " new games, " << covered.Restarts << " restarts (" << covered.GamesContinued
+              << " continuing the game), " << covered.RollerCloseBoxes
               << " rollers closed by their close box, " << covered.RefusedSubmissions
               << " refused submissions, " << covered.OptionsClosed << " options views closed ("
               << covered.OptionsSaved << " by Close)" << std::endl;
@@ -1191,6 +1222,7 @@ TEST(ChaosPlayer, RandomInputNeverBreaksTheCardsTotalsOrFiles)
         {"a bonus roll", covered.BonusRolls},
         {"a refused submission", covered.RefusedSubmissions},
         {"an options save", covered.OptionsSaved},
+        {"an unfinished game continued", covered.GamesContinued},
     };
     for (const auto& r : reached)
         EXPECT_GT(r.Count, 0) << "seed " << seed << ", " << events << " events never reached "

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "storage/gameinprogress.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/categorybox.h"
@@ -126,6 +128,7 @@ TEST_F(Hints, SayTheExpertsMoveAndTheNextTwo)
 {
     card = LateCard({Category::Chance}, 1);
     ProvideTableFor(RollMode::Collective);
+    state.GameFile.Open();  // the game is kept, as the score table keeps it
     Open(true);
     random.QueueFaces({2, 2, 3, 3, 2, 6, 1, 4, 5, 1});
     RollDice();
@@ -137,6 +140,12 @@ TEST_F(Hints, SayTheExpertsMoveAndTheNextTwo)
         "Hold 4, 5 and 6.\nHolding 5 and 6: 0.5 points less.\nHolding 4 and 6: 1.5 points less.");
     ASSERT_EQ(messages, std::vector<QString>{hint});
     EXPECT_EQ(state.Game.HintsAsked(0), 1);
+    // The hint is in the game's file at once, should the game be cut short.
+    QFile kept(folder.path() + QStringLiteral("/Game in progress.json"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const auto game = ParseGameFile(kept.readAll());
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->TurnSoFar.Hints, 1);
     // It only advises: the dice, their holds and rolls are as they were.
     EXPECT_EQ(roller->Roller().Dice, (DiceValues{6, 1, 4, 5, 1}));
     EXPECT_EQ(roller->Roller().HoldFlags, (std::array<bool, 5>{}));

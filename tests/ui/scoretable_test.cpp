@@ -32,9 +32,12 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "tests/storage/game_steps.h"
 #include "tests/storage/storagetest.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
+#include "storage/gameinprogress.h"
+#include "ui/categorybox.h"
 #include "ui/frmmain.h"
 #include "ui/frmroller.h"
 #include "ui/look.h"
@@ -70,11 +73,12 @@ QString Indexed(const char* name, int index)
 }
 
 // A settings file as the options view writes it.
-void WriteSettings(const QString& folder, int players, Color main, Color text)
+void WriteSettings(const QString& folder, int players, Color main, Color text,
+                   bool collective = true)
 {
     QFile file(folder + QStringLiteral("System.txt"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QStringLiteral("\"RollCollectively\",#TRUE#\r\n"
+    file.write(QStringLiteral("\"RollCollectively\",%4\r\n"
                               "\"NumberOfPlayers\",%1\r\n"
                               "\"MainColor\",%2\r\n"
                               "\"DiceColor\",4210688\r\n"
@@ -82,6 +86,7 @@ void WriteSettings(const QString& folder, int players, Color main, Color text)
                    .arg(players)
                    .arg(main)
                    .arg(text)
+                   .arg(collective ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"))
                    .toLatin1());
 }
 
@@ -90,9 +95,10 @@ protected:
     QString Folder() const { return folder.path() + QLatin1Char('/'); }
 
     // Starts the score table on a folder holding settings for this many players.
-    FrmMain& Open(int players, Color main = DefaultMainColor, Color text = DefaultTextFGColor)
+    FrmMain& Open(int players, Color main = DefaultMainColor, Color text = DefaultTextFGColor,
+                  bool collective = true)
     {
-        WriteSettings(Folder(), players, main, text);
+        WriteSettings(Folder(), players, main, text, collective);
         window.reset();
         state = std::make_unique<ProgramState>(Folder(), random, TestPrompts());
         window = std::make_unique<FrmMain>(*state);
@@ -115,6 +121,11 @@ protected:
             EXPECT_EQ(question, EndTurnQuestion);
             ++endTurnQuestions;
             return true;
+        };
+        // Only the start asks, when a game was left unfinished.
+        prompts.AskYesNoDefaultYes = [this](const QString& question) {
+            continueQuestions.push_back(question);
+            return continueAnswer;
         };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.PickColor = [](Color) -> std::optional<Color> {
@@ -229,6 +240,8 @@ protected:
     std::vector<QString> messages;
     int endTurnQuestions = 0;
     std::vector<Opened> opened;
+    std::vector<QString> continueQuestions;
+    bool continueAnswer = true;
 };
 
 // ----- layout and look -----
@@ -821,9 +834,16 @@ TEST_F(ScoreTable, AnEntryThatCannotBeSavedIsToldWithThePathAndTheReason)
     }
     ASSERT_EQ(namePrompts.size(), 1u);
     const QString path = Folder() + QStringLiteral("High Scores.txt");
-    EXPECT_EQ(messages, std::vector<QString>{"Quintok could not save \"" + path + "\": "
-                                             + QString::fromLocal8Bit(std::strerror(EFBIG))
-                                             + ". Your earlier file is unchanged."});
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+    // The roll could not be kept in the game's file either, which is told first.
+    EXPECT_EQ(messages,
+              (std::vector<QString>{
+                  "Quintok cannot keep the game in progress in \"" + Folder()
+                      + "Game in progress.json\": " + reason
+                      + ". You can play on, but should Quintok end before the game does, the "
+                        "game cannot be continued.",
+                  "Quintok could not save \"" + path + "\": " + reason
+                      + ". Your earlier file is unchanged."}));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().startsWith("1,0,\"---------------\"\r\n"));
@@ -982,6 +1002,259 @@ TEST_F(ScoreTable, AFinishedPlayersRollButtonDoesNothing)
     EXPECT_EQ(state->Game.Card(1), before);
     EXPECT_EQ(Text("lblTurns", 1), QStringLiteral("13")) << "the column is not refreshed either";
     EXPECT_TRUE(RollButton(1).isVisible());
+}
+
+// ----- the game in progress -----
+
+class ScoreTableGameKept : public ScoreTable {
+protected:
+    QString GameFile() const { return Folder() + QStringLiteral("Game in progress.json"); }
+    // The game as the file holds it.
+    std::optional<SavedGame> Kept() const
+    {
+        QFile file(GameFile());
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return ParseGameFile(file.readAll());
+    }
+    // Starts the program again as it starts after a crash, with playTurn
+    // playing the roller if it reopens.
+    void Restart(int players, bool collective)
+    {
+        Open(players, DefaultMainColor, DefaultTextFGColor, collective);
+        QTest::qWait(50);  // the roller reopens once the table is shown
+    }
+    void RollDie(QDialog& roller, int i, int face)
+    {
+        random.QueueFaces({face});
+        Click(roller, Indexed("cmdRoll", i));
+    }
+};
+
+class ScoreTableResume : public ScoreTableGameKept, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScoreTableResume, ContinuesTheGameAsItWasLeftWithTheSameDiceHoldsAndRollsLeft)
+{
+    const bool collective = GetParam();
+    Open(2, DefaultMainColor, DefaultTextFGColor, collective);
+    PlayTurn(0, [&](QDialog& roller) {
+        if (collective) {
+            random.QueueFaces({6, 6, 6, 2, 3});
+            Roll(roller);
+        } else {
+            for (int i = 0; i < 5; ++i)
+                RollDie(roller, i, std::vector<int>{6, 6, 6, 2, 3}[static_cast<std::size_t>(i)]);
+        }
+        Pick(roller, QStringLiteral("SIXES"));
+        Submit(roller);
+    });
+    // What the program would be killed with: the game after each turn ...
+    EXPECT_EQ(Kept(), SavedGameOf(state->Game, collective));
+    const QStringList first = Column(0);
+    const QStringList second = Column(1);
+    ASSERT_EQ(first.at(5), QStringLiteral("18"));
+
+    // ... and in the middle of player 2's turn, after each roll and hold.
+    QByteArray crash;
+    SavedDice left;
+    PlayTurn(1, [&](QDialog& dialog) {
+        auto& roller = static_cast<FrmRoller&>(dialog);
+        if (collective) {
+            random.QueueFaces({4, 4, 1, 5, 4});
+            Roll(roller);
+            Hold(roller, 0);
+            Hold(roller, 1);
+            random.QueueFaces({2, 3, 5, 6, 1});
+            Roll(roller);
+            Hold(roller, 4);
+        } else {
+            RollDie(roller, 0, 4);
+            RollDie(roller, 0, 5);
+            RollDie(roller, 2, 1);
+        }
+        const DiceRoller& dice = roller.Roller();
+        left = {dice.Dice, dice.HoldFlags, dice.RollsLeft, dice.DieRollsLeft};
+        const auto kept = Kept();
+        ASSERT_TRUE(kept && kept->Turn);
+        EXPECT_EQ(*kept->Turn, left);
+        EXPECT_EQ(kept->State.CurrentPlayer, 1);
+        QFile file(GameFile());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        crash = file.readAll();
+        roller.close();
+    });
+    ASSERT_FALSE(crash.isEmpty());
+    EXPECT_EQ(left.Dice, (collective ? DiceValues{4, 4, 5, 6, 1} : DiceValues{5, 0, 1, 0, 0}));
+
+    // The next start, on a file as the kill left it, with settings that
+    // say four players and the other roll mode by now.
+    {
+        QFile file(GameFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(crash);
+    }
+    opened.clear();
+    bool resumed = false;
+    playTurn = [&](QDialog& dialog) {
+        resumed = true;
+        auto& roller = static_cast<FrmRoller&>(dialog);
+        EXPECT_EQ(roller.windowTitle(), QStringLiteral("Quintok! - Dice Roller for Player 2"));
+        const DiceRoller& dice = roller.Roller();
+        EXPECT_EQ((SavedDice{dice.Dice, dice.HoldFlags, dice.RollsLeft, dice.DieRollsLeft}), left);
+        EXPECT_EQ(dice.RollCollectively, collective);
+        // The category list shows what these dice score.
+        auto& box = Find<CategoryBox>(roller, QStringLiteral("Combo1"));
+        int sum = 0;
+        for (const auto face : left.Dice)
+            sum += face;
+        EXPECT_EQ(box.ScoreShown(box.findText(QStringLiteral("CHANCE"))), QString::number(sum));
+        if (collective) {
+            for (int i = 0; i < 5; ++i) {
+                auto& hold = Find<QCheckBox>(roller, Indexed("chkHold", i));
+                EXPECT_TRUE(hold.isVisible());
+                EXPECT_EQ(hold.isChecked(), i == 0 || i == 1 || i == 4) << i;
+            }
+            auto& rollDice = Find<QPushButton>(roller, QStringLiteral("cmdRollDice"));
+            EXPECT_TRUE(rollDice.isVisible());
+            EXPECT_EQ(rollDice.text(), QStringLiteral("Roll Unheld Dice (1)"));
+            // The one roll left rolls only the unheld dice, and is the last.
+            random.QueueFaces({3, 3, 6, 6, 3});
+            Roll(roller);
+            EXPECT_EQ(dice.Dice, (DiceValues{4, 4, 6, 6, 1}));
+            EXPECT_FALSE(rollDice.isVisible());
+            Pick(roller, QStringLiteral("CHANCE"));
+        } else {
+            const std::vector<QString> captions = {"Roll? (1)", "Roll? (3)", "Roll? (2)",
+                                                   "Roll? (3)", "Roll? (3)"};
+            for (int i = 0; i < 5; ++i) {
+                auto& roll = Find<QPushButton>(roller, Indexed("cmdRoll", i));
+                EXPECT_TRUE(roll.isVisible());
+                EXPECT_EQ(roll.text(), captions[static_cast<std::size_t>(i)]) << i;
+            }
+            // Die 1 has one roll left, not three: its button goes after it.
+            RollDie(roller, 0, 6);
+            EXPECT_FALSE(Find<QPushButton>(roller, Indexed("cmdRoll", 0)).isVisible());
+            RollDie(roller, 1, 6);
+            RollDie(roller, 3, 2);
+            RollDie(roller, 4, 2);
+            EXPECT_EQ(dice.Dice, (DiceValues{6, 6, 1, 2, 2}));
+            Pick(roller, QStringLiteral("CHANCE"));
+        }
+        Submit(roller);
+    };
+    Restart(4, !collective);
+    EXPECT_TRUE(resumed);
+    EXPECT_EQ(continueQuestions, std::vector<QString>{"Continue the unfinished game?"});
+    EXPECT_EQ(state->Options.NumberOfPlayers, 2);
+    EXPECT_EQ(state->Options.RollCollectively, collective);
+    EXPECT_EQ(Column(0), first);
+    EXPECT_FALSE(Find<QWidget>(Indexed("cmdRoller", 2)).isVisibleTo(window.get()));
+    const QStringList after = Column(1);
+    EXPECT_EQ(after.at(13), collective ? QStringLiteral("21") : QStringLiteral("17")) << "CHANCE";
+    EXPECT_EQ(after.at(16), QStringLiteral("12")) << "turns left";
+    EXPECT_NE(after, second);
+    // The turn ended is kept in its turn, player 1's turn is next.
+    const auto kept = Kept();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, SavedGameOf(state->Game, collective));
+    EXPECT_FALSE(kept->Turn);
+    EXPECT_EQ(kept->NextPlayer, 0);
+    // The game's log holds player 1's turn and player 2's whole turn, the
+    // rolls before the restart with those after it.
+    const GameLog& log = state->Game.Log();
+    ASSERT_EQ(log.Turns.size(), 2u);
+    EXPECT_EQ(log.Turns[0].Player, 0);
+    EXPECT_EQ(log.Turns[1].Player, 1);
+    EXPECT_EQ(log.Turns[1].Before.TurnsLeft, 13);
+    EXPECT_EQ(log.Turns[1].Rolls.size(), collective ? 3u : 7u);
+    EXPECT_EQ(log.Turns[1].Result.Scored, Category::Chance);
+}
+
+INSTANTIATE_TEST_SUITE_P(RollModes, ScoreTableResume, ::testing::Bool(),
+                         [](const auto& info) {
+                             return std::string(info.param ? "Collective" : "Individual");
+                         });
+
+TEST_F(ScoreTableGameKept, WhatTheStartTellsComesBeforeTheRollerReopens)
+{
+    const std::vector<SavedGame> steps = test::GameSteps(true, 2);
+    const SavedGame& inTurn = steps.at(1);
+    ASSERT_TRUE(inTurn.Turn);
+    {
+        QFile file(GameFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GameFileBytes(inTurn));
+    }
+    // A top ten the start cannot read, which it tells.
+    ASSERT_EQ(mkfifo(QFile::encodeName(Folder() + QStringLiteral("High Scores.txt")).constData(),
+                     0600),
+              0);
+    std::size_t toldBefore = 0;
+    playTurn = [&](QDialog& roller) {
+        toldBefore = messages.size();
+        EXPECT_EQ(static_cast<FrmRoller&>(roller).Roller().Dice, inTurn.Turn->Dice);
+        roller.close();
+    };
+    Restart(2, true);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(toldBefore, 1u);
+    EXPECT_EQ(messages.size(), 1u);
+}
+
+TEST_F(ScoreTableGameKept, NoStartsAFreshGameAndRemovesTheFile)
+{
+    Open(2);
+    PlayTurn(1, [this](QDialog& roller) { RollAndClose(roller); });
+    ASSERT_TRUE(Kept());
+    EXPECT_TRUE(continueQuestions.empty()) << "a start with no game kept asks nothing";
+
+    continueAnswer = false;
+    Restart(3, true);
+    EXPECT_EQ(continueQuestions.size(), 1u);
+    EXPECT_TRUE(opened.size() == 1u) << "no roller opened";
+    EXPECT_FALSE(QFile::exists(GameFile()));
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(Column(k), FreshColumn()) << k;
+    // Nothing is asked at the start after that.
+    Restart(3, true);
+    EXPECT_EQ(continueQuestions.size(), 1u);
+}
+
+TEST_F(ScoreTableGameKept, ADamagedFileIsKeptAsideAndToldOnce)
+{
+    {
+        QFile file(GameFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{\"format\": \"Quintok game in progress\", \"version\": 1, \"play");
+    }
+    Restart(2, true);
+    const QString kept = Folder() + QStringLiteral("Game in progress (damaged).json");
+    EXPECT_EQ(messages, std::vector<QString>{"The unfinished game in \"" + GameFile()
+                                             + "\" could not be read whole. It is kept as \""
+                                             + kept + "\", and a new game begins."});
+    EXPECT_TRUE(continueQuestions.empty());
+    EXPECT_TRUE(QFile::exists(kept));
+    EXPECT_FALSE(QFile::exists(GameFile()));
+    EXPECT_EQ(Column(0), FreshColumn());
+
+    messages.clear();
+    Restart(2, true);
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ScoreTableGameKept, NewGameAndTheGamesEndRemoveTheFile)
+{
+    Open(1);
+    PlayTurn(0, [this](QDialog& roller) { RollAndClose(roller); });
+    ASSERT_TRUE(Kept());
+    Action("mnuNewGame").trigger();
+    EXPECT_FALSE(QFile::exists(GameFile()));
+
+    for (int turn = 1; turn <= TurnsPerGame; ++turn) {
+        PlayTurn(0, [this](QDialog& roller) { RollAndClose(roller); });
+        EXPECT_EQ(QFile::exists(GameFile()), turn < TurnsPerGame) << turn;
+    }
+    EXPECT_EQ(Text("lblTurns", 0), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 
 #include "game/expert/expert.h"
 #include "game/expert/selfplay.h"
+#include "storage/gameinprogress.h"
 #include "tests/support/game_setup.h"
 #include "tests/support/scripted_random.h"
 #include "ui/accessibility.h"
@@ -83,6 +84,7 @@ protected:
             return offered;
         };
         prompts.AskYesNo = [](const QString&) { return true; };
+        prompts.AskYesNoDefaultYes = [](const QString&) { return true; };
         prompts.ShowMessage = [this](const QString& message) { messages.push_back(message); };
         prompts.RunModal = [this](QDialog& dialog) {
             dialog.show();
@@ -306,8 +308,63 @@ TEST_F(Seats, NewGameDuringAComputerTurnLeavesNoHalfWrittenCardAndExitEndsAtOnce
     guard.start(5000);
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(state->Game.Card(1).TurnsLeft, 13);
-    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), files);
+    // Besides the game kept as it stands, one turn in, nothing is written.
+    QStringList withGame = files;
+    withGame << QStringLiteral("Game in progress.json");
+    withGame.sort();
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files), withGame);
+    QFile kept(Folder() + QStringLiteral("Game in progress.json"));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    const auto game = ParseGameFile(kept.readAll());
+    ASSERT_TRUE(game.has_value());
+    EXPECT_EQ(game->State.Players[0].Chance, "15");
+    EXPECT_EQ(game->State.Players[1].TurnsLeft, 13);
+    EXPECT_FALSE(game->Turn.has_value());
     window.reset();
+}
+
+// A game cut short in the computer's turn goes on in the computer's roller
+// from the dice, holds and rolls left it had, and the computer plays the
+// turn to its end without a roll more than it had left.
+TEST_F(Seats, AComputersTurnCutShortGoesOnFromTheSameDice)
+{
+    const PlayerCard computerCard = CardOpenAt({Category::Ones, Category::Chance});
+    expert::SolveOptions options;
+    options.Root = expert::PositionOf(computerCard);
+    tables.Provide(expert::Solve(expert::RollMode::Collective, options));
+    SavedGame game;
+    game.NumberOfPlayers = 2;
+    game.State.Players[0] = CardOpenAt({Category::Chance, Category::Ones});
+    game.State.Players[1] = computerCard;
+    game.State.CurrentPlayer = 1;
+    game.State.CurrentCard = computerCard;
+    game.NextPlayer = 1;
+    game.Turn = SavedDice{{2, 3, 3, 5, 6}, {false, true, true, false, false}, 1, {3, 3, 3, 3, 3}};
+    game.Seats = PersonAndComputer(ComputerPace::Normal);
+    {
+        QFile file(Folder() + QStringLiteral("Game in progress.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GameFileBytes(game));
+    }
+    // The Players window has changed the seats since: the game goes on with
+    // the seats it was played with, at the pace set now.
+    SeatSetup now;
+    now.Pace = ComputerPace::Slow;
+    Open(2, now);
+    EXPECT_EQ(state->GameSeats.Seats[0], game.Seats.Seats[0]);
+    EXPECT_EQ(state->GameSeats.Seats[1], game.Seats.Seats[1]);
+    EXPECT_EQ(state->GameSeats.Pace, ComputerPace::Slow);
+    FrmRoller* roller = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (roller = ComputerRoller()) != nullptr; }, 10000));
+    EXPECT_EQ(roller->Roller().Dice, game.Turn->Dice);
+    EXPECT_EQ(roller->Roller().HoldFlags, game.Turn->HoldFlags);
+    EXPECT_EQ(roller->Roller().RollsLeft, 1);
+    EXPECT_TRUE(rollerTitles.empty()) << "no person's roller opened";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->Game.TurnInProgress(); }, 20000));
+    EXPECT_EQ(state->Game.Card(1).TurnsLeft, 1);
+    ASSERT_EQ(state->Game.Log().Turns.size(), 1u);
+    EXPECT_EQ(state->Game.Log().Turns[0].Player, 1);
+    EXPECT_LE(state->Game.Log().Turns[0].Rolls.size(), 1u);
 }
 
 TEST(ComputerTurn, ClosesTheRollerWithoutScoringWhereTheExpertWouldAndSaysSo)

@@ -42,6 +42,7 @@ TEST(StorageQuestions, AreTheirEnglishTexts)
     EXPECT_EQ(NamePromptDefault.toStdString(), "-");
     EXPECT_EQ(ClearScoresQuestion().toStdString(),
               "This action will permanently delete the scores saved.  Continue?");
+    EXPECT_EQ(ContinueGameQuestion().toStdString(), "Continue the unfinished game?");
 }
 
 }  // namespace

@@ -564,7 +564,7 @@ TEST_P(MadeElsewhere, FileProblemsAndQuestionsAreWordedInTheLanguageShown)
     ASSERT_NE(heldCase, cases.end());
     const FileProblem& held = heldCase->problem;
     const QStringList english = {LockRetryQuestion(held), NamePromptText(2), NamePromptTitle(),
-                                 ClearScoresQuestion()};
+                                 ClearScoresQuestion(), ContinueGameQuestion()};
 
     Speak(GetParam().code);
     for (const testing::FileProblemCase& c : cases) {
@@ -575,7 +575,7 @@ TEST_P(MadeElsewhere, FileProblemsAndQuestionsAreWordedInTheLanguageShown)
             EXPECT_TRUE(shown.contains(kept)) << shown.toStdString();
     }
     const QStringList shown = {LockRetryQuestion(held), NamePromptText(2), NamePromptTitle(),
-                               ClearScoresQuestion()};
+                               ClearScoresQuestion(), ContinueGameQuestion()};
     for (int i = 0; i < english.size(); ++i)
         EXPECT_NE(shown[i], english[i]);
     EXPECT_TRUE(shown[0].contains(held.Path) && shown[0].contains(held.Other))
