@@ -654,6 +654,7 @@ TEST_F(ScoreTable, NewGameResetsTheActiveColumnsAndKeepsTheOthersHidden)
         Submit(roller);
     });
     ASSERT_EQ(Text("lblSixes", 1), QStringLiteral("30"));
+    ASSERT_EQ(table.focusWidget(), &RollButton(2));
 
     Action("mnuNewGame").trigger();
 
@@ -662,6 +663,8 @@ TEST_F(ScoreTable, NewGameResetsTheActiveColumnsAndKeepsTheOthersHidden)
     EXPECT_FALSE(Label("lblOnes", 3).isVisibleTo(&table));
     EXPECT_FALSE(RollButton(3).isVisibleTo(&table));
     EXPECT_EQ(state->Game.Card(1).TurnsLeft, 13);
+    // The new game gives the focus to the first player, whose turn it is.
+    EXPECT_EQ(table.focusWidget(), &RollButton(0));
 }
 
 TEST_F(ScoreTable, ExitEndsTheProgramAtOnceAndSavesNothing)
