@@ -274,9 +274,11 @@ std::optional<SavedDice> ReadDice(const QJsonObject& turn, bool collective)
 
 }  // namespace
 
-SavedGame SavedGameOf(const Match& match, bool rollCollectively, const DiceRoller* dice)
+SavedGame SavedGameOf(const Match& match, bool rollCollectively, const DiceRoller* dice,
+                      const SeatSetup& seats)
 {
     SavedGame game;
+    game.Seats = seats;
     game.NumberOfPlayers = match.NumberOfPlayers();
     game.RollCollectively = rollCollectively;
     for (int p = 0; p < game.NumberOfPlayers; ++p)

@@ -66,7 +66,7 @@ struct SavedGame {
 // The game a match holds, played in the roll mode given; dice are the
 // roller's while a turn is in progress (none between turns).
 SavedGame SavedGameOf(const Match& match, bool rollCollectively,
-                      const DiceRoller* dice = nullptr);
+                      const DiceRoller* dice = nullptr, const SeatSetup& seats = {});
 // The match of a saved game, its turn in progress included.
 Match RestoredMatch(const SavedGame& game);
 // Puts the saved dice, holds and roll counters into a roller whose turn has

@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QHeaderView>
 #include <QLocale>
+#include <QPalette>
 #include <QValueAxis>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -35,6 +36,15 @@ void ChartParts::SetCell(QTableWidget* table, int row, int column, double value,
     item->setData(Qt::UserRole, value);
     item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table->setItem(row, column, item);
+}
+
+void ChartParts::StyleWindow(QWidget& window, const HistoryLook& look)
+{
+    QPalette own = window.palette();
+    own.setColor(QPalette::Window, look.Main);
+    own.setColor(QPalette::WindowText, look.Text);
+    window.setPalette(own);
+    window.setAutoFillBackground(true);
 }
 
 void ChartParts::StyleChart(QChart* chart, const HistoryLook& look, const QString& title)

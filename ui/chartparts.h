@@ -25,6 +25,8 @@ public:
                                   int firstRow);
     // A cell holding value as its data, shown with the decimals given.
     static void SetCell(QTableWidget* table, int row, int column, double value, int decimals);
+    // A history window in the program's colours.
+    static void StyleWindow(QWidget& window, const HistoryLook& look);
     static void StyleChart(QChart* chart, const HistoryLook& look, const QString& title);
     // The axes of the chart in the program's colours, with their titles.
     static void StyleAxes(QChart* chart, const HistoryLook& look, const QString& horizontal,

@@ -100,9 +100,8 @@ void FrmRoller::KeepTurn()
 {
     if (!keeping_)
         return;
-    SavedGame game = SavedGameOf(state_.Game, state_.Options.RollCollectively, &roller_);
-    game.Seats = state_.GameSeats;
-    state_.GameFile.Save(game);
+    state_.GameFile.Save(
+        SavedGameOf(state_.Game, state_.Options.RollCollectively, &roller_, state_.GameSeats));
     TellFileProblems(state_.Dialogs, state_.GameFile.TakeProblems());
 }
 

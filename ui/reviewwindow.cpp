@@ -201,11 +201,7 @@ ReviewWindow::ReviewWindow(ReviewData data, const HistoryLook& look, QWidget* pa
     layout->addWidget(mistakes);
     layout->addWidget(skill);
     layout->addWidget(buttons);
-    QPalette own = palette();
-    own.setColor(QPalette::Window, look_.Main);
-    own.setColor(QPalette::WindowText, look_.Text);
-    setPalette(own);
-    setAutoFillBackground(true);
+    ChartParts::StyleWindow(*this, look_);
     close->setFocus();
 }
 

@@ -91,9 +91,8 @@ void FrmMain::ResumeTurn()
 
 void FrmMain::KeepGame()
 {
-    SavedGame game = SavedGameOf(state_.Game, state_.Options.RollCollectively);
-    game.Seats = state_.GameSeats;
-    state_.GameFile.Save(game);
+    state_.GameFile.Save(
+        SavedGameOf(state_.Game, state_.Options.RollCollectively, nullptr, state_.GameSeats));
 }
 
 void FrmMain::RollerClicked(int index)

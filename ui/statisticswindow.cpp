@@ -119,11 +119,7 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, const HistoryLook& look
     layout->addLayout(playerRow);
     layout->addLayout(charts, 1);
     layout->addWidget(buttons);
-    QPalette own = palette();
-    own.setColor(QPalette::Window, look_.Main);
-    own.setColor(QPalette::WindowText, look_.Text);
-    setPalette(own);
-    setAutoFillBackground(true);
+    ChartParts::StyleWindow(*this, look_);
 
     Query();
     connect(mode_, &QComboBox::currentIndexChanged, this, &StatisticsWindow::Query);
