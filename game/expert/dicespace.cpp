@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace quintok::expert::detail {
 
@@ -143,7 +144,7 @@ std::vector<int> RollsFrom(const DieSet& dice) {
     return rolls;
 }
 
-IndividualSchedule BuildSchedule(bool full) {
+IndividualSchedule BuildSchedule() {
     std::vector<DieSet> positions(PositionCount);
     std::vector<RestSet> rests(RestCount);
     {
@@ -160,24 +161,22 @@ IndividualSchedule BuildSchedule(bool full) {
     }
     const int root = RankOf(DieSet{});
 
-    std::vector<char> usePosition(PositionCount, full ? 1 : 0);
-    std::vector<char> useRoll(RestCount * 3, full ? 1 : 0);
-    if (!full) {
-        std::vector<int> stack{root};
-        usePosition[static_cast<std::size_t>(root)] = 1;
-        while (!stack.empty()) {
-            const int p = stack.back();
-            stack.pop_back();
-            for (int roll : RollsFrom(positions[static_cast<std::size_t>(p)])) {
-                if (useRoll[static_cast<std::size_t>(roll)]) continue;
-                useRoll[static_cast<std::size_t>(roll)] = 1;
-                const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
-                for (int face = 1; face <= 6; ++face) {
-                    const int next = RankOf(With(rest, StateOf(face, roll % 3)));
-                    if (!usePosition[static_cast<std::size_t>(next)]) {
-                        usePosition[static_cast<std::size_t>(next)] = 1;
-                        stack.push_back(next);
-                    }
+    std::vector<char> usePosition(PositionCount, 0);
+    std::vector<char> useRoll(RestCount * 3, 0);
+    std::vector<int> stack{root};
+    usePosition[static_cast<std::size_t>(root)] = 1;
+    while (!stack.empty()) {
+        const int p = stack.back();
+        stack.pop_back();
+        for (int roll : RollsFrom(positions[static_cast<std::size_t>(p)])) {
+            if (useRoll[static_cast<std::size_t>(roll)]) continue;
+            useRoll[static_cast<std::size_t>(roll)] = 1;
+            const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
+            for (int face = 1; face <= 6; ++face) {
+                const int next = RankOf(With(rest, StateOf(face, roll % 3)));
+                if (!usePosition[static_cast<std::size_t>(next)]) {
+                    usePosition[static_cast<std::size_t>(next)] = 1;
+                    stack.push_back(next);
                 }
             }
         }
@@ -192,7 +191,7 @@ IndividualSchedule BuildSchedule(bool full) {
             const DieSet& dice = positions[static_cast<std::size_t>(p)];
             if (!usePosition[static_cast<std::size_t>(p)] || RollsLeftIn(dice) != level) continue;
             IndividualSchedule::PositionOp op{};
-            op.Slot = full ? p : plan.PositionSlots;
+            op.Slot = plan.PositionSlots;
             ++plan.PositionSlots;
             plan.PositionSlot[static_cast<std::size_t>(p)] = op.Slot;
             op.Stop = dice[0] == Unrolled ? -1 : OutcomeOf(dice);
@@ -216,7 +215,7 @@ IndividualSchedule BuildSchedule(bool full) {
             for (auto s : rest) restRolls += RollsOf(s);
             if (!useRoll[static_cast<std::size_t>(roll)] || restRolls + roll % 3 != level) continue;
             IndividualSchedule::RollOp op{};
-            op.Slot = full ? roll : plan.RollSlots;
+            op.Slot = plan.RollSlots;
             ++plan.RollSlots;
             plan.RollSlot[static_cast<std::size_t>(roll)] = op.Slot;
             for (int face = 1; face <= 6; ++face)
@@ -226,17 +225,11 @@ IndividualSchedule BuildSchedule(bool full) {
         }
         plan.RollLevelEnd.push_back(static_cast<std::int32_t>(plan.RollOps.size()));
     }
-    if (full) {
-        plan.PositionSlots = PositionCount;
-        plan.RollSlots = RestCount * 3;
-    }
     plan.RootSlot = plan.PositionSlot[static_cast<std::size_t>(root)];
     return plan;
 }
 
-// With rolls false the roll values keep their slots (one for every roll
-// value, as advice reads them) and only the positions' are counted afresh.
-IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
+IndividualSchedule LevelLocal(IndividualSchedule plan) {
     // A position's slot becomes its op's place within its level, so that a
     // level's slots follow its ops' order, in runs of equal shape. In the
     // table schedule roll slots are given in the order of the ops, level by
@@ -251,13 +244,12 @@ IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
             auto& op = plan.PositionOps[static_cast<std::size_t>(p)];
             local[static_cast<std::size_t>(op.Slot)] = p - positionsBegin;
             op.Slot = p - positionsBegin;
-            if (rolls)
-                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
-                    plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
+            for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
+                plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
         }
         for (std::int32_t r = rollsBegin; r < rollsEnd; ++r) {
             auto& op = plan.RollOps[static_cast<std::size_t>(r)];
-            if (rolls) op.Slot -= rollsBegin;
+            op.Slot -= rollsBegin;
             for (auto& from : op.From) from = local[static_cast<std::size_t>(from)];
         }
         positionSlots = std::max(positionSlots, positionsEnd - positionsBegin);
@@ -268,10 +260,8 @@ IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
     }
     plan.RootSlot = local[static_cast<std::size_t>(plan.RootSlot)];
     plan.PositionSlots = positionSlots;
-    if (rolls) {
-        plan.RollSlots = rollSlots;
-        plan.RollSlot.clear();
-    }
+    plan.RollSlots = rollSlots;
+    plan.RollSlot.clear();
     plan.PositionSlot.clear();
     return plan;
 }
@@ -291,27 +281,62 @@ int RankOf(const DieSet& states) { return Rank(states); }
 int RankOf(const RestSet& states) { return Rank(states); }
 
 const IndividualSchedule& TableSchedule() {
-    static const IndividualSchedule schedule = BuildSchedule(false);
+    static const IndividualSchedule schedule = BuildSchedule();
     return schedule;
 }
-
-const IndividualSchedule& FullSchedule() {
-    static const IndividualSchedule schedule = BuildSchedule(true);
-    return schedule;
-}
-
-}  // namespace quintok::expert::detail
-
-namespace quintok::expert::detail {
 
 const IndividualSchedule& LevelSchedule() {
-    static const IndividualSchedule schedule = LevelLocal(TableSchedule(), true);
+    static const IndividualSchedule schedule = LevelLocal(TableSchedule());
     return schedule;
 }
 
-const IndividualSchedule& AdviceSchedule() {
-    static const IndividualSchedule schedule = LevelLocal(FullSchedule(), false);
-    return schedule;
+namespace {
+
+OffSchedule BuildOffSchedule() {
+    const IndividualSchedule& table = TableSchedule();
+    OffSchedule off;
+    off.Slot.assign(RestCount * 3, 0);
+    off.Position.assign(PositionCount, 0);
+    std::vector<std::int32_t> opOfSlot(static_cast<std::size_t>(table.PositionSlots), -1);
+    for (std::size_t i = 0; i < table.PositionOps.size(); ++i)
+        opOfSlot[static_cast<std::size_t>(table.PositionOps[i].Slot)] = static_cast<std::int32_t>(i);
+    DieSet d{};
+    for (d[0] = 0; d[0] < DieStates; ++d[0])
+        for (d[1] = d[0]; d[1] < DieStates; ++d[1])
+            for (d[2] = d[1]; d[2] < DieStates; ++d[2])
+                for (d[3] = d[2]; d[3] < DieStates; ++d[3]) {
+                    const RestSet rest{d[0], d[1], d[2], d[3]};
+                    for (int left = 0; left < 3; ++left) {
+                        const auto roll = static_cast<std::size_t>(RankOf(rest) * 3 + left);
+                        if (table.RollSlot[roll] >= 0) {
+                            off.Slot[roll] = table.RollSlot[roll];
+                            continue;
+                        }
+                        off.Slot[roll] = -1 - static_cast<std::int32_t>(off.From.size());
+                        std::array<std::int32_t, 6> from{};
+                        for (int face = 1; face <= 6; ++face)
+                            from[static_cast<std::size_t>(face - 1)] = RankOf(With(rest, StateOf(face, left)));
+                        off.From.push_back(from);
+                    }
+                    for (d[4] = d[3]; d[4] < DieStates; ++d[4]) {
+                        const auto p = static_cast<std::size_t>(RankOf(d));
+                        if (d[0] == Unrolled) {
+                            off.Position[p] = -1 - RollsFrom(d).front();
+                            continue;
+                        }
+                        const std::int32_t slot = table.PositionSlot[p];
+                        if (slot < 0) throw std::logic_error("a position of rolled dice outside the table schedule");
+                        off.Position[p] = opOfSlot[static_cast<std::size_t>(slot)];
+                    }
+                }
+    return off;
+}
+
+}  // namespace
+
+const OffSchedule& TheOffSchedule() {
+    static const OffSchedule off = BuildOffSchedule();
+    return off;
 }
 
 }  // namespace quintok::expert::detail

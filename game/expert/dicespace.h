@@ -94,8 +94,6 @@ struct IndividualSchedule {
 // Only what a turn's value needs: every position of rolled dice, and the
 // few with unrolled dice that rolling them first goes through.
 const IndividualSchedule& TableSchedule();
-// Every position and roll value, for advice anywhere in a turn.
-const IndividualSchedule& FullSchedule();
 // The table schedule with its slots counted afresh at every level, so that
 // a turn's computation keeps only two levels at a time: a level's positions
 // take the roll values of the level below, its roll values its positions.
@@ -103,8 +101,22 @@ const IndividualSchedule& FullSchedule();
 // roll values of even and odd levels take two (RollSlots each). The root is
 // slot RootSlot of the last level; PositionSlot and RollSlot are left empty.
 const IndividualSchedule& LevelSchedule();
-// The full schedule with only its positions' slots counted afresh at every
-// level: every roll value keeps its own slot (RollSlot), for advice.
-const IndividualSchedule& AdviceSchedule();
+
+// The roll values that the table schedule leaves out: advice at a position
+// with a die never rolled offers rolling any other die, and those choices
+// lead to positions with unrolled dice that rolling those first never
+// reaches. They are taken only when asked, from the table schedule's.
+struct OffSchedule {
+    // For every roll value (rest * 3 + rolls left after): its slot in the
+    // table schedule, or -1 - n for the n-th roll value outside it.
+    std::vector<std::int32_t> Slot;
+    // The n-th roll value outside: the rank of its position for each face.
+    std::vector<std::array<std::int32_t, 6>> From;
+    // Every position by rank. With a die never rolled: -1 - the roll value
+    // it is worth (rolling that die); otherwise its op in the table
+    // schedule (PositionOps).
+    std::vector<std::int32_t> Position;
+};
+const OffSchedule& TheOffSchedule();
 
 }  // namespace quintok::expert::detail
