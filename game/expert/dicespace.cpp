@@ -144,7 +144,7 @@ std::vector<int> RollsFrom(const DieSet& dice) {
     return rolls;
 }
 
-IndividualSchedule BuildSchedule() {
+IndividualSchedule BuildSchedule(bool advice) {
     std::vector<DieSet> positions(PositionCount);
     std::vector<RestSet> rests(RestCount);
     {
@@ -165,21 +165,30 @@ IndividualSchedule BuildSchedule() {
     std::vector<char> useRoll(RestCount * 3, 0);
     std::vector<int> stack{root};
     usePosition[static_cast<std::size_t>(root)] = 1;
+    const auto take = [&](int roll) {
+        if (useRoll[static_cast<std::size_t>(roll)]) return;
+        useRoll[static_cast<std::size_t>(roll)] = 1;
+        const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
+        for (int face = 1; face <= 6; ++face) {
+            const int next = RankOf(With(rest, StateOf(face, roll % 3)));
+            if (!usePosition[static_cast<std::size_t>(next)]) {
+                usePosition[static_cast<std::size_t>(next)] = 1;
+                stack.push_back(next);
+            }
+        }
+    };
+    if (advice) {
+        // Rolling a die again while others were never rolled, from where
+        // rolling those first leads: every rolled die has two rolls left.
+        for (const RestSet& rest : rests)
+            if (rest[0] == Unrolled &&
+                std::all_of(rest.begin(), rest.end(), [](auto s) { return s == Unrolled || RollsOf(s) == 2; }))
+                take(RankOf(rest) * 3 + 1);
+    }
     while (!stack.empty()) {
         const int p = stack.back();
         stack.pop_back();
-        for (int roll : RollsFrom(positions[static_cast<std::size_t>(p)])) {
-            if (useRoll[static_cast<std::size_t>(roll)]) continue;
-            useRoll[static_cast<std::size_t>(roll)] = 1;
-            const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
-            for (int face = 1; face <= 6; ++face) {
-                const int next = RankOf(With(rest, StateOf(face, roll % 3)));
-                if (!usePosition[static_cast<std::size_t>(next)]) {
-                    usePosition[static_cast<std::size_t>(next)] = 1;
-                    stack.push_back(next);
-                }
-            }
-        }
+        for (int roll : RollsFrom(positions[static_cast<std::size_t>(p)])) take(roll);
     }
 
     IndividualSchedule plan;
@@ -229,11 +238,13 @@ IndividualSchedule BuildSchedule() {
     return plan;
 }
 
+}  // namespace
+
 IndividualSchedule LevelLocal(IndividualSchedule plan) {
     // A position's slot becomes its op's place within its level, so that a
-    // level's slots follow its ops' order, in runs of equal shape. In the
-    // table schedule roll slots are given in the order of the ops, level by
-    // level: a level's roll slots become their ops' places within it.
+    // level's slots follow its ops' order, in runs of equal shape. Roll
+    // slots are given in the order of the ops, level by level: a level's
+    // roll slots become their ops' places within it.
     std::vector<std::int32_t> local(static_cast<std::size_t>(plan.PositionSlots), -1);
     std::int32_t positionsBegin = 0, rollsBegin = 0, rollsBelowBegin = 0;
     std::int32_t positionSlots = 0, rollSlots = 0;
@@ -266,8 +277,6 @@ IndividualSchedule LevelLocal(IndividualSchedule plan) {
     return plan;
 }
 
-}  // namespace
-
 int KeepSpace::IndexOf(const std::array<std::uint8_t, 6>& faces) const {
     return Numbers[static_cast<std::size_t>(Code(faces))];
 }
@@ -281,7 +290,7 @@ int RankOf(const DieSet& states) { return Rank(states); }
 int RankOf(const RestSet& states) { return Rank(states); }
 
 const IndividualSchedule& TableSchedule() {
-    static const IndividualSchedule schedule = BuildSchedule();
+    static const IndividualSchedule schedule = BuildSchedule(false);
     return schedule;
 }
 
@@ -290,10 +299,15 @@ const IndividualSchedule& LevelSchedule() {
     return schedule;
 }
 
+const IndividualSchedule& AdviceSchedule() {
+    static const IndividualSchedule schedule = BuildSchedule(true);
+    return schedule;
+}
+
 namespace {
 
 OffSchedule BuildOffSchedule() {
-    const IndividualSchedule& table = TableSchedule();
+    const IndividualSchedule& table = AdviceSchedule();
     OffSchedule off;
     off.Slot.assign(RestCount * 3, 0);
     off.Position.assign(PositionCount, 0);
@@ -325,7 +339,7 @@ OffSchedule BuildOffSchedule() {
                             continue;
                         }
                         const std::int32_t slot = table.PositionSlot[p];
-                        if (slot < 0) throw std::logic_error("a position of rolled dice outside the table schedule");
+                        if (slot < 0) throw std::logic_error("a position of rolled dice outside the advice schedule");
                         off.Position[p] = opOfSlot[static_cast<std::size_t>(slot)];
                     }
                 }

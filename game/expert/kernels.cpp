@@ -216,8 +216,7 @@ struct LevelPlan {
     std::vector<std::int32_t> From;     // six positions for each roll value
     std::int32_t PositionSlots = 0, RollSlots = 0, Root = 0;
 
-    LevelPlan() {
-        const IndividualSchedule& schedule = LevelSchedule();
+    explicit LevelPlan(const IndividualSchedule& schedule) {
         constexpr auto size = static_cast<std::int32_t>(sizeof(Lanes8));
         PositionSlots = schedule.PositionSlots;
         RollSlots = schedule.RollSlots;
@@ -249,7 +248,7 @@ struct LevelPlan {
 };
 
 const LevelPlan& TheLevelPlan() {
-    static const LevelPlan plan;
+    static const LevelPlan plan(LevelSchedule());
     return plan;
 }
 
@@ -344,20 +343,22 @@ void IndividualTurn(const double* stop, std::size_t stride, double* out, Individ
 
 namespace {
 
-// The level plan for one lane: its offsets as slot numbers (an eighth of a
-// lane value's bytes is one double's), 16 bits each, so that a slot is read
-// in one instruction and the plan takes half the cache.
+// The advice schedule's level plan for one lane, its offsets as slot
+// numbers (an eighth of a lane value's bytes is one double's) of 16 bits,
+// so that a slot is read in one instruction and the plan takes less cache.
 struct LanePlan {
+    LevelPlan Plan;
     std::vector<std::uint16_t> Choices, From;
-    LanePlan() {
+    LanePlan() : Plan(LevelLocal(AdviceSchedule())) {
         constexpr auto size = static_cast<std::int32_t>(sizeof(Lanes8));
         const auto slot = [](std::int32_t offset) {
             if (offset % size != 0 || offset / size > 0xFFFF) throw std::logic_error("a slot out of 16 bits");
             return static_cast<std::uint16_t>(offset / size);
         };
-        const LevelPlan& plan = TheLevelPlan();
-        for (auto offset : plan.Choices) Choices.push_back(slot(offset));
-        for (auto offset : plan.From) From.push_back(slot(offset));
+        for (auto offset : Plan.Choices) Choices.push_back(slot(offset));
+        for (auto offset : Plan.From) From.push_back(slot(offset));
+        Plan.Choices = {};
+        Plan.From = {};
     }
 };
 
@@ -379,8 +380,8 @@ const LanePlan& TheLanePlan() {
 #define QUINTOK_BELOW(i) below[choice[i]]
 
 double IndividualTurn(const double* stop, double* rolls, double* positions) {
-    const LevelPlan& plan = TheLevelPlan();
     const LanePlan& lane = TheLanePlan();
+    const LevelPlan& plan = lane.Plan;
     constexpr double sixth = 1.0 / 6.0;
     constexpr double none = -std::numeric_limits<double>::infinity();
     const std::int32_t* outcome = plan.Stops.data();

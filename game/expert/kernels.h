@@ -29,10 +29,10 @@ struct IndividualScratch {
     std::vector<double> Levels;  // the level schedule's slots, eight lanes each
 };
 void IndividualTurn(const double* stop, std::size_t stride, double* out, IndividualScratch& scratch);
-// The same for one lane, for one turn's advice, keeping every value: rolls
-// receives the roll values at their slots of the table schedule (RollSlots
-// of them), positions the positions' values in the order of its ops
-// (PositionOps). Returns the turn's value before its first roll.
+// One lane over the advice schedule, for one turn's advice, keeping every
+// value: rolls receives the roll values at their slots of that schedule
+// (RollSlots of them), positions the positions' values in the order of its
+// ops (PositionOps). Returns the turn's value before its first roll.
 double IndividualTurn(const double* stop, double* rolls, double* positions);
 
 }  // namespace quintok::expert::detail

@@ -65,17 +65,18 @@ std::optional<TurnProblem> CheckTurn(RollMode mode, const TurnPosition& position
     return std::nullopt;
 }
 
-// Individual mode: the roll values of a turn's table schedule, computed
-// with the plan, and those outside it (advice at a position with a die never
-// rolled can ask for them), each worked out the first time it is asked.
+// Individual mode: the values of a turn's advice schedule, computed with
+// the plan, and the roll values outside it (advice at a position with a
+// die never rolled can ask for them), each worked out the first time it is
+// asked.
 class IndividualRolls {
 public:
     // The turn's value before its first roll.
     double Solve(const double* stop) {
-        const IndividualSchedule& table = TableSchedule();
+        const IndividualSchedule& schedule = AdviceSchedule();
         off_ = &TheOffSchedule();
-        rolls_.reset(new double[static_cast<std::size_t>(table.RollSlots)]);
-        positions_.reset(new double[table.PositionOps.size()]);
+        rolls_.reset(new double[static_cast<std::size_t>(schedule.RollSlots)]);
+        positions_.reset(new double[schedule.PositionOps.size()]);
         return IndividualTurn(stop, rolls_.get(), positions_.get());
     }
 
@@ -90,7 +91,7 @@ public:
             offValues_.reset(new double[off_->From.size()]);
         }
         if (known_[n]) return offValues_[n];
-        // The same sum, in the same order, as the table schedule's roll values.
+        // The same sum, in the same order, as the schedule's roll values.
         const auto& from = off_->From[n];
         double value[6];
         for (std::size_t face = 0; face < 6; ++face) value[face] = Position(from[face]);
@@ -107,7 +108,7 @@ private:
     }
 
     const OffSchedule* off_ = nullptr;
-    // The table schedule's values, and those outside it worked out so far.
+    // The advice schedule's values, and those outside it worked out so far.
     std::unique_ptr<double[]> rolls_, positions_, offValues_;
     std::vector<bool> known_;
 };
