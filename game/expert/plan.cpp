@@ -65,6 +65,8 @@ std::optional<TurnProblem> CheckTurn(RollMode mode, const TurnPosition& position
     return std::nullopt;
 }
 
+namespace {
+
 // Individual mode: the values of a turn's advice schedule, computed with
 // the plan, and the roll values outside it (advice at a position with a
 // die never rolled can ask for them), each worked out the first time it is
@@ -112,6 +114,8 @@ private:
     std::unique_ptr<double[]> rolls_, positions_, offValues_;
     std::vector<bool> known_;
 };
+
+}  // namespace
 
 struct TurnPlan::Data {
     const Table* table = nullptr;
