@@ -1,5 +1,6 @@
 #include "ui/accessibility.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCoreApplication>
@@ -174,6 +175,9 @@ private:
 // introduce a message from inside a window with that window's title and
 // role, every time, which doubled the words of every roll. It stays a child
 // widget, so that Qt tells of it coming into view.
+// The announcer's notification hangs from a status bar of its own, which is
+// in no window: a screen reader says a status bar's notification as its bare
+// text, where it would put "notification" before every message.
 class NotificationAccessible final : public QAccessibleWidget {
 public:
     explicit NotificationAccessible(QWidget* widget)
@@ -181,7 +185,31 @@ public:
 
     QAccessibleInterface* parent() const override
     {
+        return QAccessible::queryAccessibleInterface(
+            static_cast<Announcer*>(widget())->findChild<AnnouncerShelf*>());
+    }
+};
+
+// That status bar: nothing to see, no children it tells of, the application
+// above it.
+class ShelfAccessible final : public QAccessibleObject {
+public:
+    explicit ShelfAccessible(QObject* shelf) : QAccessibleObject(shelf) {}
+
+    QAccessibleInterface* parent() const override
+    {
         return QAccessible::queryAccessibleInterface(qApp);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::StatusBar; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = true;
+        return state;
     }
 };
 
@@ -189,12 +217,14 @@ public:
 // of its base classes; the classes of this file are known by their own.
 QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (widget == nullptr)
-        return nullptr;
     const auto is = [&className](const QMetaObject& meta) {
         return className == QLatin1String(meta.className());
     };
+    if (is(AnnouncerShelf::staticMetaObject))
+        return new ShelfAccessible(object);
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (widget == nullptr)
+        return nullptr;
     if (is(Announcer::staticMetaObject))
         return new NotificationAccessible(widget);
     if (is(LineByLineLabel::staticMetaObject))
@@ -251,6 +281,7 @@ Announcer::Announcer(QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setGeometry(0, 0, 0, 0);
     hide();
+    new AnnouncerShelf(this);
     owner_->installEventFilter(this);
 }
 

@@ -75,6 +75,13 @@ private:
     Speaker speaker_;
 };
 
+// The status bar an announcer's messages are given from (see accessibility.cpp).
+class AnnouncerShelf : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+};
+
 // Says a message through the screen reader while the focus stays where it
 // is. It is a notification that shows itself anew for each message; it has
 // no size, so nothing is seen. A message given while its window is not the

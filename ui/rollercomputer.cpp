@@ -115,7 +115,7 @@ void FrmRoller::PlayByComputer(expert::Level level, std::chrono::milliseconds st
 }
 
 // While the table is computed the turn waits where the dice will lie, and
-// says once that it waits.
+// says that it waits.
 void FrmRoller::ComputerWaits()
 {
     const double done = computer_->Tables ? computer_->Tables->Progress(computer_->Mode) : 0.0;
@@ -125,7 +125,9 @@ void FrmRoller::ComputerWaits()
     lblWaiting_->setAccessibleName(text);
     lblWaiting_->show();
     lblWaiting_->raise();
-    if (!computer_->WaitTold)
+    // Said once. A window that is not yet active tells it as it opens, with
+    // the texts it shows, so a message then would only come after, stale.
+    if (!computer_->WaitTold && isActiveWindow() && done < 1.0)
         Tell(text);
     computer_->WaitTold = true;
 }

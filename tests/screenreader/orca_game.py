@@ -125,15 +125,15 @@ def play(orca):
             return key(orca, name, pattern)
 
         press("space", r"^Hold die 1 check box")
-        print(press("r", r"^notification Dice: "))
-        print(press("3", r"^notification Held die 3\b"))
-        print(press("r", r"^notification Dice: "))
+        print(press("r", r"^Dice: "))
+        print(press("3", r"^Held die 3\b"))
+        print(press("r", r"^Dice: "))
         # Each completion is said once, with what the dice would score.
-        offered = r"^notification ([A-Z0-9 ]+), [0-9]+\.?$"
+        offered = r"^([A-Z0-9 ]+), [0-9]+\.?$"
         if category[0].isdigit():
             # Found by a word of its name: K offers the first open OF A
             # KIND, Down the next.
-            if not press("k", offered).startswith("notification " + category + ","):
+            if not press("k", offered).startswith(category + ","):
                 press("Down", offered.replace("[A-Z0-9 ]+", re.escape(category)))
         else:
             # The letters up to where the completion has the category.
@@ -141,7 +141,7 @@ def play(orca):
                 typed = orca.mark()
                 press(category[length - 1].lower(), r".")
                 settle(orca)
-                if any(line.startswith("notification " + category + ",")
+                if any(line.startswith(category + ",")
                        for line in orca.lines[typed:]):
                     orca.read = len(orca.lines)
                     break

@@ -50,10 +50,10 @@ heard() {
   echo "$count x $1"
   if [ "$count" -lt "$3" ]; then status=1; fi
 }
-heard "roll said" "^notification Dice: [1-6], [1-6], [1-6], [1-6], [1-6]\. 2 rolls left\.$" 13
-heard "hold said with its face" "^notification Held die 3, a [1-6]\.$" 13
-heard "second roll said with the hold" "^notification Dice: [1-6], [1-6], [1-6] held, [1-6], [1-6]\. 1 roll left\.$" 13
-heard "completion said with its score" "^notification [A-Z0-9 ]+, [0-9]+\.?$" 13
+heard "roll said" "^Dice: [1-6], [1-6], [1-6], [1-6], [1-6]\. 2 rolls left\.$" 13
+heard "hold said with its face" "^Held die 3, a [1-6]\.$" 13
+heard "second roll said with the hold" "^Dice: [1-6], [1-6], [1-6] held, [1-6], [1-6]\. 1 roll left\.$" 13
+heard "completion said with its score" "^[A-Z0-9 ]+, [0-9]+\.?$" 13
 heard "turn said in place of the title" "^[A-Z0-9 ]+ [0-9]+\. (Upper bonus: 35\. )?Total [0-9]+, ([0-9]+ turns|1 turn) left\. frame\.$" 12
 heard "last turn said with the name prompt" "^High Score dialog Player 1: [A-Z0-9 ]+ [0-9]+\. Total [0-9]+\. Game over\.$" 1
 heard "roll button's standing and keys" "^Total [0-9]+, ([0-9]+ turns|1 turn) left\. Up arrow" 1

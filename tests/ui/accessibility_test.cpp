@@ -357,6 +357,24 @@ TEST_F(Spoken, TheBlocksOfTheTableArePanels)
     }
 }
 
+// A message is a notification whose ancestor is a status bar: a screen reader
+// says such a notification as bare text, where it would put "notification"
+// before every message.
+TEST_F(Spoken, MessagesComeFromAStatusBar)
+{
+    Open();
+    auto* announcer = window->findChild<Announcer*>();
+    ASSERT_NE(announcer, nullptr);
+    QAccessibleInterface* message = QAccessible::queryAccessibleInterface(announcer);
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->role(), QAccessible::Notification);
+    QAccessibleInterface* shelf = message->parent();
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->role(), QAccessible::StatusBar);
+    ASSERT_NE(shelf->parent(), nullptr);
+    EXPECT_EQ(shelf->parent()->role(), QAccessible::Application);
+}
+
 // Each roll is said with the five faces and the rolls left, while the focus
 // stays on the roll button; the hold boxes tell the face under them.
 TEST_F(Spoken, EachRollIsSaidWithItsFacesAndTheRollsLeftInBothModes)
