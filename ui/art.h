@@ -17,10 +17,12 @@ namespace quintok {
 void PaintDicePair(QPainter& painter, const QRectF& area);
 
 // The program's icon for the windows, offering only the small sizes a
-// window's frame and the task bar show. Each pixmap, of any size asked for,
-// is painted at the exact size and pixel ratio asked for, never scaled from
-// another size, and kept for the next time that size is asked for. The
-// desktop's larger pictures are the installed icon files.
+// window's frame and the task bar show (QUINTOK_WINDOW_ICON_SIZES in
+// ui/CMakeLists.txt), whose pixels the build paints beforehand. Each pixmap,
+// of any size asked for, is the drawing at the exact size and pixel ratio
+// asked for, never scaled from another size, and kept for the next time that
+// size is asked for. The desktop's larger pictures are the installed icon
+// files.
 QIcon WindowIcon();
 
 }  // namespace quintok

@@ -2,9 +2,11 @@
 // The score table: the program's start-up window.
 
 #include <QColor>
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRect>
 #include <array>
 #include <optional>
 #include <vector>
@@ -91,7 +93,7 @@ private:
     void CreateTable();
     void CreateColumn(int k);
     QLabel* NewLabel(QWidget* parent, const QString& name, const QString& caption,
-                     Qt::Alignment alignment, const Twips& place) const;
+                     Qt::Alignment alignment, const Twips& place);
     void Place(QWidget* widget, const Twips& place) const;
     // Gives the window the size that holds the table laid out by MoveControls.
     void FitWindowToTable();
@@ -190,6 +192,10 @@ private:
         QString Total;
     };
     RowCaptions rowCaptions_;
+
+    // The place each label was laid out at, so that a cell widened for a
+    // long score can shrink back to it.
+    QHash<const QLabel*, QRect> designPlaces_;
 
     // Design places of the frames and shapes, which MoveControls changes.
     Twips fraUpperPlace_{0, 0, 3612, 3612};

@@ -51,7 +51,7 @@ QPalette StandardPalette()
 }  // namespace
 
 QLabel* FrmMain::NewLabel(QWidget* parent, const QString& name, const QString& caption,
-                          Qt::Alignment alignment, const Twips& place) const
+                          Qt::Alignment alignment, const Twips& place)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -61,7 +61,7 @@ QLabel* FrmMain::NewLabel(QWidget* parent, const QString& name, const QString& c
     label->setFocusPolicy(Qt::NoFocus);
     label->setText(caption);
     Place(label, place);
-    label->setProperty(DesignPlace, label->geometry());
+    designPlaces_.insert(label, label->geometry());
     return label;
 }
 
@@ -304,15 +304,15 @@ void FrmMain::UpdateMainForm(int index)
     const QString player = HasName(state_.GameSeats, index) || IsComputer(state_.GameSeats, index)
                                ? MarkedName(state_.GameSeats, index)
                                : tr("Player %1").arg(index + 1);
-    const auto write = [&player](QLabel* label, const QString& row, const QString& text,
-                                 bool open = false) {
+    const auto write = [this, &player](QLabel* label, const QString& row, const QString& text,
+                                       bool open = false) {
         label->setText(text);
         // A score wider than its cell (four digits or more, after many extra
         // five-of-a-kinds) widens the cell about its centre into the space
         // between the columns instead of being cut off.
         // Two characters always fit, so the common short texts skip the
         // measuring, and a place that stays the same is not set again.
-        const QRect design = label->property(DesignPlace).toRect();
+        const QRect design = designPlaces_.value(label);
         QRect place = design;
         if (text.size() > 2) {
             place.setWidth(std::clamp(label->fontMetrics().horizontalAdvance(text) + 2,

@@ -11,10 +11,6 @@
 
 namespace quintok::tableplaces {
 
-// The place a label was laid out at, kept so that a cell widened for a long
-// score can shrink back to it.
-inline constexpr const char* DesignPlace = "designPlace";
-
 // ---------------------------------------------------------------------------
 // Layout tables, in twips.
 

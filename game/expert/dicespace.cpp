@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace quintok::expert::detail {
 
@@ -143,7 +144,7 @@ std::vector<int> RollsFrom(const DieSet& dice) {
     return rolls;
 }
 
-IndividualSchedule BuildSchedule(bool full) {
+IndividualSchedule BuildSchedule(bool advice) {
     std::vector<DieSet> positions(PositionCount);
     std::vector<RestSet> rests(RestCount);
     {
@@ -160,27 +161,34 @@ IndividualSchedule BuildSchedule(bool full) {
     }
     const int root = RankOf(DieSet{});
 
-    std::vector<char> usePosition(PositionCount, full ? 1 : 0);
-    std::vector<char> useRoll(RestCount * 3, full ? 1 : 0);
-    if (!full) {
-        std::vector<int> stack{root};
-        usePosition[static_cast<std::size_t>(root)] = 1;
-        while (!stack.empty()) {
-            const int p = stack.back();
-            stack.pop_back();
-            for (int roll : RollsFrom(positions[static_cast<std::size_t>(p)])) {
-                if (useRoll[static_cast<std::size_t>(roll)]) continue;
-                useRoll[static_cast<std::size_t>(roll)] = 1;
-                const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
-                for (int face = 1; face <= 6; ++face) {
-                    const int next = RankOf(With(rest, StateOf(face, roll % 3)));
-                    if (!usePosition[static_cast<std::size_t>(next)]) {
-                        usePosition[static_cast<std::size_t>(next)] = 1;
-                        stack.push_back(next);
-                    }
-                }
+    std::vector<char> usePosition(PositionCount, 0);
+    std::vector<char> useRoll(RestCount * 3, 0);
+    std::vector<int> stack{root};
+    usePosition[static_cast<std::size_t>(root)] = 1;
+    const auto take = [&](int roll) {
+        if (useRoll[static_cast<std::size_t>(roll)]) return;
+        useRoll[static_cast<std::size_t>(roll)] = 1;
+        const RestSet& rest = rests[static_cast<std::size_t>(roll / 3)];
+        for (int face = 1; face <= 6; ++face) {
+            const int next = RankOf(With(rest, StateOf(face, roll % 3)));
+            if (!usePosition[static_cast<std::size_t>(next)]) {
+                usePosition[static_cast<std::size_t>(next)] = 1;
+                stack.push_back(next);
             }
         }
+    };
+    if (advice) {
+        // Rolling a die again while others were never rolled, from where
+        // rolling those first leads: every rolled die has two rolls left.
+        for (const RestSet& rest : rests)
+            if (rest[0] == Unrolled &&
+                std::all_of(rest.begin(), rest.end(), [](auto s) { return s == Unrolled || RollsOf(s) == 2; }))
+                take(RankOf(rest) * 3 + 1);
+    }
+    while (!stack.empty()) {
+        const int p = stack.back();
+        stack.pop_back();
+        for (int roll : RollsFrom(positions[static_cast<std::size_t>(p)])) take(roll);
     }
 
     IndividualSchedule plan;
@@ -192,7 +200,7 @@ IndividualSchedule BuildSchedule(bool full) {
             const DieSet& dice = positions[static_cast<std::size_t>(p)];
             if (!usePosition[static_cast<std::size_t>(p)] || RollsLeftIn(dice) != level) continue;
             IndividualSchedule::PositionOp op{};
-            op.Slot = full ? p : plan.PositionSlots;
+            op.Slot = plan.PositionSlots;
             ++plan.PositionSlots;
             plan.PositionSlot[static_cast<std::size_t>(p)] = op.Slot;
             op.Stop = dice[0] == Unrolled ? -1 : OutcomeOf(dice);
@@ -216,7 +224,7 @@ IndividualSchedule BuildSchedule(bool full) {
             for (auto s : rest) restRolls += RollsOf(s);
             if (!useRoll[static_cast<std::size_t>(roll)] || restRolls + roll % 3 != level) continue;
             IndividualSchedule::RollOp op{};
-            op.Slot = full ? roll : plan.RollSlots;
+            op.Slot = plan.RollSlots;
             ++plan.RollSlots;
             plan.RollSlot[static_cast<std::size_t>(roll)] = op.Slot;
             for (int face = 1; face <= 6; ++face)
@@ -226,21 +234,17 @@ IndividualSchedule BuildSchedule(bool full) {
         }
         plan.RollLevelEnd.push_back(static_cast<std::int32_t>(plan.RollOps.size()));
     }
-    if (full) {
-        plan.PositionSlots = PositionCount;
-        plan.RollSlots = RestCount * 3;
-    }
     plan.RootSlot = plan.PositionSlot[static_cast<std::size_t>(root)];
     return plan;
 }
 
-// With rolls false the roll values keep their slots (one for every roll
-// value, as advice reads them) and only the positions' are counted afresh.
-IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
+}  // namespace
+
+IndividualSchedule LevelLocal(IndividualSchedule plan) {
     // A position's slot becomes its op's place within its level, so that a
-    // level's slots follow its ops' order, in runs of equal shape. In the
-    // table schedule roll slots are given in the order of the ops, level by
-    // level: a level's roll slots become their ops' places within it.
+    // level's slots follow its ops' order, in runs of equal shape. Roll
+    // slots are given in the order of the ops, level by level: a level's
+    // roll slots become their ops' places within it.
     std::vector<std::int32_t> local(static_cast<std::size_t>(plan.PositionSlots), -1);
     std::int32_t positionsBegin = 0, rollsBegin = 0, rollsBelowBegin = 0;
     std::int32_t positionSlots = 0, rollSlots = 0;
@@ -251,13 +255,12 @@ IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
             auto& op = plan.PositionOps[static_cast<std::size_t>(p)];
             local[static_cast<std::size_t>(op.Slot)] = p - positionsBegin;
             op.Slot = p - positionsBegin;
-            if (rolls)
-                for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
-                    plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
+            for (auto c = op.RollsBegin; c < op.RollsEnd; ++c)
+                plan.Rolls[static_cast<std::size_t>(c)] -= rollsBelowBegin;
         }
         for (std::int32_t r = rollsBegin; r < rollsEnd; ++r) {
             auto& op = plan.RollOps[static_cast<std::size_t>(r)];
-            if (rolls) op.Slot -= rollsBegin;
+            op.Slot -= rollsBegin;
             for (auto& from : op.From) from = local[static_cast<std::size_t>(from)];
         }
         positionSlots = std::max(positionSlots, positionsEnd - positionsBegin);
@@ -268,15 +271,11 @@ IndividualSchedule LevelLocal(IndividualSchedule plan, bool rolls) {
     }
     plan.RootSlot = local[static_cast<std::size_t>(plan.RootSlot)];
     plan.PositionSlots = positionSlots;
-    if (rolls) {
-        plan.RollSlots = rollSlots;
-        plan.RollSlot.clear();
-    }
+    plan.RollSlots = rollSlots;
+    plan.RollSlot.clear();
     plan.PositionSlot.clear();
     return plan;
 }
-
-}  // namespace
 
 int KeepSpace::IndexOf(const std::array<std::uint8_t, 6>& faces) const {
     return Numbers[static_cast<std::size_t>(Code(faces))];
@@ -295,23 +294,63 @@ const IndividualSchedule& TableSchedule() {
     return schedule;
 }
 
-const IndividualSchedule& FullSchedule() {
-    static const IndividualSchedule schedule = BuildSchedule(true);
-    return schedule;
-}
-
-}  // namespace quintok::expert::detail
-
-namespace quintok::expert::detail {
-
 const IndividualSchedule& LevelSchedule() {
-    static const IndividualSchedule schedule = LevelLocal(TableSchedule(), true);
+    static const IndividualSchedule schedule = LevelLocal(TableSchedule());
     return schedule;
 }
 
 const IndividualSchedule& AdviceSchedule() {
-    static const IndividualSchedule schedule = LevelLocal(FullSchedule(), false);
+    static const IndividualSchedule schedule = BuildSchedule(true);
     return schedule;
+}
+
+namespace {
+
+OffSchedule BuildOffSchedule() {
+    const IndividualSchedule& table = AdviceSchedule();
+    OffSchedule off;
+    off.Slot.assign(RestCount * 3, 0);
+    off.Position.assign(PositionCount, 0);
+    std::vector<std::int32_t> opOfSlot(static_cast<std::size_t>(table.PositionSlots), -1);
+    for (std::size_t i = 0; i < table.PositionOps.size(); ++i)
+        opOfSlot[static_cast<std::size_t>(table.PositionOps[i].Slot)] = static_cast<std::int32_t>(i);
+    DieSet d{};
+    for (d[0] = 0; d[0] < DieStates; ++d[0])
+        for (d[1] = d[0]; d[1] < DieStates; ++d[1])
+            for (d[2] = d[1]; d[2] < DieStates; ++d[2])
+                for (d[3] = d[2]; d[3] < DieStates; ++d[3]) {
+                    const RestSet rest{d[0], d[1], d[2], d[3]};
+                    for (int left = 0; left < 3; ++left) {
+                        const auto roll = static_cast<std::size_t>(RankOf(rest) * 3 + left);
+                        if (table.RollSlot[roll] >= 0) {
+                            off.Slot[roll] = table.RollSlot[roll];
+                            continue;
+                        }
+                        off.Slot[roll] = -1 - static_cast<std::int32_t>(off.From.size());
+                        std::array<std::int32_t, 6> from{};
+                        for (int face = 1; face <= 6; ++face)
+                            from[static_cast<std::size_t>(face - 1)] = RankOf(With(rest, StateOf(face, left)));
+                        off.From.push_back(from);
+                    }
+                    for (d[4] = d[3]; d[4] < DieStates; ++d[4]) {
+                        const auto p = static_cast<std::size_t>(RankOf(d));
+                        if (d[0] == Unrolled) {
+                            off.Position[p] = -1 - RollsFrom(d).front();
+                            continue;
+                        }
+                        const std::int32_t slot = table.PositionSlot[p];
+                        if (slot < 0) throw std::logic_error("a position of rolled dice outside the advice schedule");
+                        off.Position[p] = opOfSlot[static_cast<std::size_t>(slot)];
+                    }
+                }
+    return off;
+}
+
+}  // namespace
+
+const OffSchedule& TheOffSchedule() {
+    static const OffSchedule off = BuildOffSchedule();
+    return off;
 }
 
 }  // namespace quintok::expert::detail

@@ -94,8 +94,6 @@ struct IndividualSchedule {
 // Only what a turn's value needs: every position of rolled dice, and the
 // few with unrolled dice that rolling them first goes through.
 const IndividualSchedule& TableSchedule();
-// Every position and roll value, for advice anywhere in a turn.
-const IndividualSchedule& FullSchedule();
 // The table schedule with its slots counted afresh at every level, so that
 // a turn's computation keeps only two levels at a time: a level's positions
 // take the roll values of the level below, its roll values its positions.
@@ -103,8 +101,33 @@ const IndividualSchedule& FullSchedule();
 // roll values of even and odd levels take two (RollSlots each). The root is
 // slot RootSlot of the last level; PositionSlot and RollSlot are left empty.
 const IndividualSchedule& LevelSchedule();
-// The full schedule with only its positions' slots counted afresh at every
-// level: every roll value keeps its own slot (RollSlot), for advice.
+
+// A schedule with its slots counted afresh at every level, as
+// LevelSchedule's are.
+IndividualSchedule LevelLocal(IndividualSchedule schedule);
+
+// For advice: the table schedule and the roll values that advice on the
+// expert's own way through a turn asks for besides: rolling a die again
+// while others were never rolled, from where rolling those first leads
+// (every rolled die with two rolls left). A position with a die never
+// rolled is still worth rolling such a die, as in the table schedule.
 const IndividualSchedule& AdviceSchedule();
+
+// The roll values that the advice schedule leaves out: advice at a
+// position with a die never rolled offers rolling any other die, and those
+// choices lead to positions that rolling the unrolled dice first never
+// reaches. They are worked out only when asked, from the advice schedule's.
+struct OffSchedule {
+    // For every roll value (rest * 3 + rolls left after): its slot in the
+    // advice schedule, or -1 - n for the n-th roll value outside it.
+    std::vector<std::int32_t> Slot;
+    // The n-th roll value outside: the rank of its position for each face.
+    std::vector<std::array<std::int32_t, 6>> From;
+    // Every position by rank. With a die never rolled: -1 - the roll value
+    // it is worth (rolling that die); otherwise its op in the advice
+    // schedule (PositionOps).
+    std::vector<std::int32_t> Position;
+};
+const OffSchedule& TheOffSchedule();
 
 }  // namespace quintok::expert::detail

@@ -197,57 +197,6 @@ void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratc
     std::copy(start, start + n, out);
 }
 
-void IndividualTurn(const IndividualSchedule& schedule, const double* stop, double& out, IndividualScratch& scratch) {
-    constexpr double sixth = 1.0 / 6.0;
-    constexpr double none = -std::numeric_limits<double>::infinity();
-    // Left as they are: every slot is written before it is read.
-    if (!scratch.Positions) scratch.Positions.reset(new double[static_cast<std::size_t>(schedule.PositionSlots)]);
-    if (!scratch.Rolls) scratch.Rolls.reset(new double[static_cast<std::size_t>(schedule.RollSlots)]);
-    double* positions = scratch.Positions.get();
-    const double* rolls = scratch.Rolls.get();
-    const std::int32_t* choices = schedule.Rolls.data();
-    std::size_t p = 0, r = 0;
-    for (std::size_t level = 0; level < schedule.PositionLevelEnd.size(); ++level) {
-        // The positions of a level come in runs alike in whether they can
-        // stop and in how many rolls they choose from.
-        for (; p < static_cast<std::size_t>(schedule.PositionLevelEnd[level]); ++p) {
-            const auto& op = schedule.PositionOps[p];
-            double best = op.Stop >= 0 ? stop[op.Stop] : none;
-            const std::int32_t* c = choices + op.RollsBegin;
-            switch (op.RollsEnd - op.RollsBegin) {
-                case 5:
-                    best = std::max(std::max(best, rolls[c[4]]),
-                                    std::max(std::max(rolls[c[0]], rolls[c[1]]), std::max(rolls[c[2]], rolls[c[3]])));
-                    break;
-                case 4:
-                    best = std::max(best, std::max(std::max(rolls[c[0]], rolls[c[1]]), std::max(rolls[c[2]], rolls[c[3]])));
-                    break;
-                case 3:
-                    best = std::max(std::max(best, rolls[c[2]]), std::max(rolls[c[0]], rolls[c[1]]));
-                    break;
-                case 2:
-                    best = std::max(best, std::max(rolls[c[0]], rolls[c[1]]));
-                    break;
-                case 1:
-                    best = std::max(best, rolls[c[0]]);
-                    break;
-                default:
-                    break;
-            }
-            positions[op.Slot] = best;
-        }
-        for (; r < static_cast<std::size_t>(schedule.RollLevelEnd[level]); ++r) {
-            const auto& op = schedule.RollOps[r];
-            const auto& f = op.From;
-            scratch.Rolls[static_cast<std::size_t>(op.Slot)] =
-                (positions[f[0]] + positions[f[1]] + positions[f[2]] + positions[f[3]] + positions[f[4]] +
-                 positions[f[5]]) *
-                sixth;
-        }
-    }
-    out = positions[schedule.RootSlot];
-}
-
 namespace {
 
 // The level schedule as the table kernel walks it. Within a level its
@@ -267,8 +216,7 @@ struct LevelPlan {
     std::vector<std::int32_t> From;     // six positions for each roll value
     std::int32_t PositionSlots = 0, RollSlots = 0, Root = 0;
 
-    LevelPlan() {
-        const IndividualSchedule& schedule = LevelSchedule();
+    explicit LevelPlan(const IndividualSchedule& schedule) {
         constexpr auto size = static_cast<std::int32_t>(sizeof(Lanes8));
         PositionSlots = schedule.PositionSlots;
         RollSlots = schedule.RollSlots;
@@ -300,7 +248,7 @@ struct LevelPlan {
 };
 
 const LevelPlan& TheLevelPlan() {
-    static const LevelPlan plan;
+    static const LevelPlan plan(LevelSchedule());
     return plan;
 }
 
@@ -388,6 +336,95 @@ void IndividualTurn(const double* stop, std::size_t stride, double* out, Individ
         }
     }
     std::memcpy(out, reinterpret_cast<const char*>(positions) + plan.Root, sizeof(Lanes8));
+}
+
+#undef QUINTOK_POSITIONS
+#undef QUINTOK_BELOW
+
+namespace {
+
+// The advice schedule's level plan for one lane, its offsets as slot
+// numbers (an eighth of a lane value's bytes is one double's) of 16 bits,
+// so that a slot is read in one instruction and the plan takes less cache.
+struct LanePlan {
+    LevelPlan Plan;
+    std::vector<std::uint16_t> Choices, From;
+    LanePlan() : Plan(LevelLocal(AdviceSchedule())) {
+        constexpr auto size = static_cast<std::int32_t>(sizeof(Lanes8));
+        const auto slot = [](std::int32_t offset) {
+            if (offset % size != 0 || offset / size > 0xFFFF) throw std::logic_error("a slot out of 16 bits");
+            return static_cast<std::uint16_t>(offset / size);
+        };
+        for (auto offset : Plan.Choices) Choices.push_back(slot(offset));
+        for (auto offset : Plan.From) From.push_back(slot(offset));
+        Plan.Choices = {};
+        Plan.From = {};
+    }
+};
+
+const LanePlan& TheLanePlan() {
+    static const LanePlan plan;
+    return plan;
+}
+
+}  // namespace
+
+// The same walk for one lane, keeping every level's positions and roll
+// values.
+#define QUINTOK_POSITIONS(K, BEST)                                        \
+    for (std::int32_t j = 0; j < run.Count; ++j, ++to, choice += (K)) {    \
+        double best = run.Stops ? stop[*outcome++] : none;                 \
+        BEST;                                                              \
+        *to = best;                                                        \
+    }
+#define QUINTOK_BELOW(i) below[choice[i]]
+
+double IndividualTurn(const double* stop, double* rolls, double* positions) {
+    const LanePlan& lane = TheLanePlan();
+    const LevelPlan& plan = lane.Plan;
+    constexpr double sixth = 1.0 / 6.0;
+    constexpr double none = -std::numeric_limits<double>::infinity();
+    const std::int32_t* outcome = plan.Stops.data();
+    const std::uint16_t* choice = lane.Choices.data();
+    const std::uint16_t* from = lane.From.data();
+    std::size_t k = 0, r = 0, belowBegin = 0;
+    double* to = positions;
+    const double* at = positions;  // the current level's positions
+    for (std::size_t level = 0; level < plan.RunLevelEnd.size(); ++level) {
+        const double* below = rolls + belowBegin;
+        at = to;
+        for (; k < static_cast<std::size_t>(plan.RunLevelEnd[level]); ++k) {
+            const LevelPlan::Run& run = plan.Runs[k];
+            switch (run.Choices) {
+                case 0:
+                    QUINTOK_POSITIONS(0, {})
+                    break;
+                case 1:
+                    QUINTOK_POSITIONS(1, best = std::max(best, QUINTOK_BELOW(0)))
+                    break;
+                case 2:
+                    QUINTOK_POSITIONS(2, best = std::max(best, std::max(QUINTOK_BELOW(0), QUINTOK_BELOW(1))))
+                    break;
+                case 3:
+                    QUINTOK_POSITIONS(3, best = std::max(std::max(best, QUINTOK_BELOW(2)),
+                                                         std::max(QUINTOK_BELOW(0), QUINTOK_BELOW(1))))
+                    break;
+                case 4:
+                    QUINTOK_POSITIONS(4, best = std::max(best, std::max(std::max(QUINTOK_BELOW(0), QUINTOK_BELOW(1)),
+                                                                        std::max(QUINTOK_BELOW(2), QUINTOK_BELOW(3)))))
+                    break;
+                default:
+                    QUINTOK_POSITIONS(5, best = std::max(std::max(best, QUINTOK_BELOW(4)),
+                                                         std::max(std::max(QUINTOK_BELOW(0), QUINTOK_BELOW(1)),
+                                                                  std::max(QUINTOK_BELOW(2), QUINTOK_BELOW(3)))))
+                    break;
+            }
+        }
+        belowBegin = r;
+        for (; r < static_cast<std::size_t>(plan.RollLevelEnd[level]); ++r, from += 6)
+            rolls[r] = (at[from[0]] + at[from[1]] + at[from[2]] + at[from[3]] + at[from[4]] + at[from[5]]) * sixth;
+    }
+    return at[plan.Root / static_cast<std::int32_t>(sizeof(Lanes8))];
 }
 
 #undef QUINTOK_POSITIONS

@@ -4,7 +4,6 @@
 // is worth, so every step of the computation runs over them together.
 
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 namespace quintok::expert::detail {
@@ -24,17 +23,16 @@ struct CollectiveScratch {
 void CollectiveTurn(const double* stop, int lanes, double* out, CollectiveScratch& scratch,
                     std::vector<double>* levels = nullptr);
 
-// Individual mode, one lane over one of the schedules of dicespace.h, for
-// one turn's advice. The values of its positions and roll values are left
-// in the scratch.
-struct IndividualSchedule;
+// Individual mode, for the tables: eight lanes over the level schedule of
+// dicespace.h, which keeps two levels at a time in the scratch.
 struct IndividualScratch {
-    std::unique_ptr<double[]> Positions, Rolls;
     std::vector<double> Levels;  // the level schedule's slots, eight lanes each
 };
-void IndividualTurn(const IndividualSchedule& schedule, const double* stop, double& out, IndividualScratch& scratch);
-// For the tables: eight lanes over the level schedule, which keeps two
-// levels at a time in the scratch.
 void IndividualTurn(const double* stop, std::size_t stride, double* out, IndividualScratch& scratch);
+// One lane over the advice schedule, for one turn's advice, keeping every
+// value: rolls receives the roll values at their slots of that schedule
+// (RollSlots of them), positions the positions' values in the order of its
+// ops (PositionOps). Returns the turn's value before its first roll.
+double IndividualTurn(const double* stop, double* rolls, double* positions);
 
 }  // namespace quintok::expert::detail

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <mutex>
 
 #include "game/expert/dicespace.h"
 #include "game/expert/expert.h"
@@ -63,6 +65,58 @@ std::optional<TurnProblem> CheckTurn(RollMode mode, const TurnPosition& position
     return std::nullopt;
 }
 
+namespace {
+
+// Individual mode: the values of a turn's advice schedule, computed with
+// the plan, and the roll values outside it (advice at a position with a
+// die never rolled can ask for them), each worked out the first time it is
+// asked.
+class IndividualRolls {
+public:
+    // The turn's value before its first roll.
+    double Solve(const double* stop) {
+        const IndividualSchedule& schedule = AdviceSchedule();
+        off_ = &TheOffSchedule();
+        rolls_.reset(new double[static_cast<std::size_t>(schedule.RollSlots)]);
+        positions_.reset(new double[schedule.PositionOps.size()]);
+        return IndividualTurn(stop, rolls_.get(), positions_.get());
+    }
+
+    // The mean over the six faces of the die rolled, with the other four
+    // dice rest: roll value rest * 3 + the die's rolls left after.
+    double Roll(int roll) {
+        const std::int32_t slot = off_->Slot[static_cast<std::size_t>(roll)];
+        if (slot >= 0) return rolls_[static_cast<std::size_t>(slot)];
+        const auto n = static_cast<std::size_t>(-1 - slot);
+        if (known_.empty()) {
+            known_.assign(off_->From.size(), false);
+            offValues_.reset(new double[off_->From.size()]);
+        }
+        if (known_[n]) return offValues_[n];
+        // The same sum, in the same order, as the schedule's roll values.
+        const auto& from = off_->From[n];
+        double value[6];
+        for (std::size_t face = 0; face < 6; ++face) value[face] = Position(from[face]);
+        offValues_[n] = (value[0] + value[1] + value[2] + value[3] + value[4] + value[5]) * (1.0 / 6.0);
+        known_[n] = true;
+        return offValues_[n];
+    }
+
+private:
+    // A position by rank: one with a die never rolled is worth rolling it.
+    double Position(std::int32_t rank) {
+        const std::int32_t at = off_->Position[static_cast<std::size_t>(rank)];
+        return at < 0 ? Roll(-1 - at) : positions_[static_cast<std::size_t>(at)];
+    }
+
+    const OffSchedule* off_ = nullptr;
+    // The advice schedule's values, and those outside it worked out so far.
+    std::unique_ptr<double[]> rolls_, positions_, offValues_;
+    std::vector<bool> known_;
+};
+
+}  // namespace
+
 struct TurnPlan::Data {
     const Table* table = nullptr;
     CardPosition card;
@@ -70,8 +124,10 @@ struct TurnPlan::Data {
     std::vector<double> stop;
     // Collective: the keeps' values with 1, 2 and 3 rolls left.
     std::array<std::vector<double>, 3> keeps;
-    // Individual: every position's and roll value's.
-    IndividualScratch individual;
+    // Individual: the roll values, some worked out while advice is asked;
+    // the lock keeps concurrent advice from the same plan safe.
+    mutable std::mutex individualLock;
+    mutable IndividualRolls individual;
 };
 
 TurnPlan::TurnPlan(const Table& table, const CardPosition& card) : data_(std::make_unique<Data>()) {
@@ -94,7 +150,7 @@ TurnPlan::TurnPlan(const Table& table, const CardPosition& card) : data_(std::ma
         CollectiveScratch scratch;
         CollectiveTurn(d.stop.data(), 1, &d.value, scratch, d.keeps.data());
     } else {
-        IndividualTurn(AdviceSchedule(), d.stop.data(), d.value, d.individual);
+        d.value = d.individual.Solve(d.stop.data());
     }
 }
 
@@ -194,6 +250,7 @@ Advice TurnPlan::Advise(const TurnPosition& position) const {
             }
         }
     } else {
+        const std::lock_guard lock(d.individualLock);
         DieSet states{};
         for (std::size_t i = 0; i < 5; ++i)
             states[i] = static_cast<std::uint8_t>(StateOf(position.Dice[i], position.DieRollsLeft[i]));
@@ -207,7 +264,7 @@ Advice TurnPlan::Advise(const TurnPosition& position) const {
             Choice roll;
             roll.What = Action::Roll;
             roll.Die = static_cast<int>(i) + 1;
-            roll.Value = d.individual.Rolls[static_cast<std::size_t>(RankOf(rest) * 3 + position.DieRollsLeft[i] - 1)];
+            roll.Value = d.individual.Roll(RankOf(rest) * 3 + position.DieRollsLeft[i] - 1);
             choices.push_back(roll);
         }
     }

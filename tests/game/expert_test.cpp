@@ -186,6 +186,61 @@ TEST(Expert, BothModesAgreeOnTheLastTurnOnceNoRollIsLeft) {
     }
 }
 
+TEST(Expert, IndividualRollsWithDiceNeverRolledAreWorthWhereTheyLead) {
+    // Where some dice were never rolled, advice offers rolling any die,
+    // also one already rolled, in whatever order the dice went so far; some
+    // of these values are worked out only when asked. Each roll is worth
+    // the mean, over the die's six faces, of the position it leads to; with
+    // CHANCE alone on the last turn, each die adds what it can do alone.
+    struct Case {
+        DiceValues dice;
+        std::array<int, 5> rollsLeft;
+    };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0}, {3, 3, 3, 3, 3}}, {{4, 0, 0, 0, 0}, {2, 3, 3, 3, 3}}, {{0, 5, 0, 2, 0}, {3, 2, 3, 2, 3}},
+        {{6, 0, 0, 0, 0}, {1, 3, 3, 3, 3}}, {{0, 3, 0, 0, 1}, {3, 0, 3, 3, 1}}, {{2, 2, 0, 6, 0}, {2, 1, 3, 0, 3}},
+        {{5, 0, 4, 4, 4}, {0, 3, 1, 2, 0}},
+    };
+    // A die's expected points with CHANCE alone: its face or what rolling
+    // on is worth, whichever is more.
+    const auto alone = [](int face, int rollsLeft) {
+        return face == 0 ? BestFace(3) : std::max<double>(face, BestFace(rollsLeft));
+    };
+    const CardPosition chance{Bits({Category::Chance}), QuintokCell::Scratched, 1, 0};
+    const CardPosition richer{Bits({Category::Sixes, Category::FullHouse, Category::LargeStraight}),
+                              QuintokCell::Scored, 2, 40};
+    for (const CardPosition& card : {chance, richer}) {
+        const Table table = SolveFor(RollMode::Individual, card);
+        const TurnPlan plan(table, card);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(c.dice) + " " + testing::PrintToString(c.rollsLeft));
+            const Advice advice = plan.Advise({card, c.dice, 3, c.rollsLeft});
+            int rolls = 0;
+            for (const Choice& choice : advice.Choices) {
+                if (choice.What != Action::Roll) continue;
+                ++rolls;
+                const auto die = static_cast<std::size_t>(choice.Die - 1);
+                double mean = 0;
+                for (int face = 1; face <= 6; ++face) {
+                    TurnPosition next{card, c.dice, 3, c.rollsLeft};
+                    next.Dice[die] = static_cast<std::int16_t>(face);
+                    --next.DieRollsLeft[die];
+                    mean += plan.Advise(next).Value / 6;
+                }
+                EXPECT_NEAR(choice.Value, mean, 1e-9) << "die " << choice.Die;
+                if (card == chance) {
+                    double expected = BestFace(c.rollsLeft[die]);
+                    for (std::size_t other = 0; other < 5; ++other)
+                        if (other != die) expected += alone(c.dice[other], c.rollsLeft[other]);
+                    EXPECT_NEAR(choice.Value, expected, 1e-9) << "die " << choice.Die;
+                }
+            }
+            const auto canRoll = std::count_if(c.rollsLeft.begin(), c.rollsLeft.end(), [](int r) { return r > 0; });
+            EXPECT_EQ(rolls, static_cast<int>(canRoll));
+        }
+    }
+}
+
 TEST(Expert, IndividualRollsAreWorthAtLeastCollectiveOnes) {
     // Rolling the unheld dice one after another can copy any collective
     // turn, so individual play is never worth less; it is worth more.

@@ -1,5 +1,6 @@
-// The program's icon is painted for the size and pixel ratio each use asks
-// for, not scaled from a stock of prepared sizes.
+// The program's icon is the drawing at the size and pixel ratio each use asks
+// for, never scaled from another size: the sizes the build painted
+// beforehand (16, 32, 48, 64) as much as those painted when asked for.
 #include <QIcon>
 #include <QImage>
 #include <QPainter>
@@ -42,8 +43,9 @@ TEST_P(IconSizes, PixmapIsTheDicePairPaintedAtTheDeviceSize)
 
 INSTANTIATE_TEST_SUITE_P(
     SizesAndRatios, IconSizes,
-    ::testing::Values(IconCase{16, 1, 16}, IconCase{48, 1, 48}, IconCase{48, 2, 96},
-                      IconCase{20, 1.5, 30}, IconCase{256, 1, 256}, IconCase{40, 1, 40}),
+    ::testing::Values(IconCase{16, 1, 16}, IconCase{32, 1, 32}, IconCase{48, 1, 48},
+                      IconCase{32, 2, 64}, IconCase{48, 2, 96}, IconCase{20, 1.5, 30},
+                      IconCase{256, 1, 256}, IconCase{40, 1, 40}),
     [](const auto& info) {
         return std::to_string(info.param.Side) + "At" +
                std::to_string(static_cast<int>(info.param.Ratio * 10)) + "Tenths";
