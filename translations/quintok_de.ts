@@ -1049,10 +1049,6 @@
         <source>Game</source>
         <translation>Spiel</translation>
     </message>
-    <message>
-        <source>Points given away</source>
-        <translation>Verschenkte Punkte</translation>
-    </message>
 </context>
 <context>
     <name>quintok::Texts</name>

@@ -1049,10 +1049,6 @@
         <source>Game</source>
         <translation>Partida</translation>
     </message>
-    <message>
-        <source>Points given away</source>
-        <translation>Puntos perdidos</translation>
-    </message>
 </context>
 <context>
     <name>quintok::Texts</name>

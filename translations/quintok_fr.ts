@@ -1049,10 +1049,6 @@
         <source>Game</source>
         <translation>Partie</translation>
     </message>
-    <message>
-        <source>Points given away</source>
-        <translation>Points perdus</translation>
-    </message>
 </context>
 <context>
     <name>quintok::Texts</name>

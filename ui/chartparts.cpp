@@ -55,6 +55,8 @@ void ChartParts::StyleChart(QChart* chart, const HistoryLook& look, const QStrin
     chart->legend()->setLabelColor(look.Text);
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setAnimationOptions(QChart::NoAnimation);
+    // The room goes to the plot rather than to a wide frame round it.
+    chart->setMargins(QMargins(6, 6, 6, 6));
 }
 
 void ChartParts::StyleAxes(QChart* chart, const HistoryLook& look, const QString& horizontal,
@@ -69,7 +71,12 @@ void ChartParts::StyleAxes(QChart* chart, const HistoryLook& look, const QString
         grid.setAlpha(60);
         axis->setGridLineColor(grid);
         axis->setLinePenColor(look.Text);
-        if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+        // A label is shown whole or, where it would run into the next, not
+        // at all: a number or a category cut to "..." says nothing.
+        axis->setTruncateLabels(false);
+        // A category axis, a value axis too, keeps the range it was given.
+        auto* values = qobject_cast<QValueAxis*>(axis);
+        if (values && axis->type() == QAbstractAxis::AxisTypeValue) {
             // Round steps: 0, 50, 100 rather than 0, 27.5, 55.
             values->applyNiceNumbers();
             if (values->labelFormat().isEmpty())
@@ -78,12 +85,13 @@ void ChartParts::StyleAxes(QChart* chart, const HistoryLook& look, const QString
     }
 }
 
-QWidget* ChartParts::Pages(const QString& title, QChart* chart, QTableWidget* table)
+QWidget* ChartParts::Pages(const QString& title, QChart* chart, QTableWidget* table, int columns,
+                           int lines)
 {
     auto* view = new QChartView(chart);
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(view->fontMetrics().averageCharWidth() * 50,
-                         view->fontMetrics().height() * 16);
+    view->setMinimumSize(view->fontMetrics().averageCharWidth() * columns,
+                         view->fontMetrics().height() * lines);
     view->setAccessibleName(title);
     auto* pages = new QTabWidget;
     // The tabs and the table keep the desktop's own colours, whose text

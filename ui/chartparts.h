@@ -31,8 +31,10 @@ public:
     // The axes of the chart in the program's colours, with their titles.
     static void StyleAxes(QChart* chart, const HistoryLook& look, const QString& horizontal,
                           const QString& vertical);
-    // The chart and its table as two pages of one tab widget.
-    static QWidget* Pages(const QString& title, QChart* chart, QTableWidget* table);
+    // The chart and its table as two pages of one tab widget; the chart is
+    // given at least the room of lines lines of columns characters.
+    static QWidget* Pages(const QString& title, QChart* chart, QTableWidget* table,
+                          int columns = 50, int lines = 16);
 };
 
 }  // namespace quintok

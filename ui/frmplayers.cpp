@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextBoundaryFinder>
 #include <QVBoxLayout>
@@ -74,6 +75,14 @@ FrmPlayers::FrmPlayers(ProgramState& state, QWidget* owner)
                                            .arg(SeatNameLength)
                                            .arg(k + 1));
         LimitName(name);
+        // The empty field's "Player N" in the field's own text colour, half
+        // faded: a desktop palette that leaves the hint colour of a light one
+        // would draw it black on a dark field.
+        QPalette hint = name->palette();
+        QColor faded = hint.color(QPalette::Text);
+        faded.setAlphaF(0.5);
+        hint.setColor(QPalette::PlaceholderText, faded);
+        name->setPalette(hint);
         seatLabel->setBuddy(name);
         auto* player = new QComboBox(this);
         player->setObjectName(Indexed("cboPlayer", k));

@@ -3,13 +3,14 @@
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHorizontalBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QLocale>
@@ -65,9 +66,17 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, const HistoryLook& look
     seats_->addItem(tr("Computer"), false);
     player_ = new QComboBox;
     player_->setObjectName(QStringLiteral("cboPlayer"));
-    auto* filters = new QFormLayout;
-    filters->addRow(tr("&Roll mode:"), mode_);
-    filters->addRow(tr("&Seats:"), seats_);
+    // The filters side by side, which leaves the charts the height.
+    auto* filters = new QHBoxLayout;
+    auto* modeLabel = new QLabel(tr("&Roll mode:"));
+    modeLabel->setBuddy(mode_);
+    auto* seatsLabel = new QLabel(tr("&Seats:"));
+    seatsLabel->setBuddy(seats_);
+    filters->addWidget(modeLabel);
+    filters->addWidget(mode_, 1);
+    filters->addSpacing(modeLabel->fontMetrics().averageCharWidth() * 2);
+    filters->addWidget(seatsLabel);
+    filters->addWidget(seats_, 1);
 
     const QStringList columns = {tr("Name"), tr("Games"), tr("Mean"), tr("Best"),
                                  tr("Upper bonus"), tr("QUINTOK"), tr("Given away per game")};
@@ -75,7 +84,9 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, const HistoryLook& look
     players_->setObjectName(QStringLiteral("tblPlayers"));
     players_->setAccessibleName(tr("Players"));
     players_->verticalHeader()->hide();
-    players_->setMinimumHeight(players_->fontMetrics().height() * 10);
+    // The header and four rows: the players of a game.
+    players_->verticalHeader()->setDefaultSectionSize(players_->fontMetrics().height() + 8);
+    players_->setMinimumHeight(players_->fontMetrics().height() * 7);
     players_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     players_->horizontalHeader()->setStretchLastSection(true);
 
@@ -96,6 +107,9 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, const HistoryLook& look
     ChartParts::StyleChart(histogram_, look_, tr("Final scores"));
     ChartParts::StyleChart(categories_, look_, tr("Mean score per category"));
     ChartParts::StyleChart(trend_, look_, tr("Points given away, last games"));
+    // The player of these two is named above them.
+    histogram_->legend()->hide();
+    trend_->legend()->hide();
 
     auto* playerRow = new QHBoxLayout;
     auto* playerLabel = new QLabel(tr("&Player shown in the charts:"));
@@ -103,11 +117,16 @@ StatisticsWindow::StatisticsWindow(GameHistory& history, const HistoryLook& look
     playerRow->addWidget(playerLabel);
     playerRow->addWidget(player_, 1);
 
+    // The histogram over the trend, and beside both the categories, a bar
+    // each, named in full down the side as the card names them.
     auto* charts = new QGridLayout;
-    charts->addWidget(ChartParts::Pages(tr("Final scores"), histogram_, histogramTable_), 0, 0);
-    charts->addWidget(ChartParts::Pages(tr("Points given away, last games"), trend_, trendTable_), 0, 1);
-    charts->addWidget(ChartParts::Pages(tr("Mean score per category"), categories_, categoriesTable_),
-                      1, 0, 1, 2);
+    charts->addWidget(ChartParts::Pages(tr("Final scores"), histogram_, histogramTable_, 64, 14), 0, 0);
+    charts->addWidget(ChartParts::Pages(tr("Points given away, last games"), trend_, trendTable_, 64, 14),
+                      1, 0);
+    charts->addWidget(ChartParts::Pages(tr("Mean score per category"), categories_, categoriesTable_, 64, 28),
+                      0, 1, 2, 1);
+    charts->setColumnStretch(0, 1);
+    charts->setColumnStretch(1, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("cmdClose"));
@@ -174,23 +193,37 @@ void StatisticsWindow::ShowPlayer()
     const PlayerStatistics& player = statistics_.Players[static_cast<std::size_t>(index)];
     const QLocale locale;
 
-    // The histogram: a bar per bucket of final scores.
+    // The histogram: a bar per bucket of final scores, the empty buckets
+    // between the lowest and the highest score included, so that the bars
+    // stand where their scores lie on the axis.
     auto* scores = new QBarSet(player.Name);
-    QStringList buckets;
     histogramTable_->setRowCount(static_cast<int>(player.Histogram.size()));
     for (int r = 0; r < static_cast<int>(player.Histogram.size()); ++r) {
         const auto& [low, games] = player.Histogram[static_cast<std::size_t>(r)];
         const QString bucket = tr("%1 to %2").arg(locale.toString(low), locale.toString(low + HistogramWidth - 1));
-        buckets << locale.toString(low);
-        *scores << games;
         histogramTable_->setVerticalHeaderItem(r, new QTableWidgetItem(bucket));
         ChartParts::SetCell(histogramTable_, r, 0, games, 0);
     }
+    const int lowest = player.Histogram.empty() ? 0 : player.Histogram.front().first;
+    const int highest = player.Histogram.empty() ? 0 : player.Histogram.back().first;
+    for (int low = lowest, r = 0; low <= highest; low += HistogramWidth) {
+        const bool filled = r < static_cast<int>(player.Histogram.size()) &&
+                            player.Histogram[static_cast<std::size_t>(r)].first == low;
+        *scores << (filled ? player.Histogram[static_cast<std::size_t>(r++)].second : 0);
+    }
     auto* histogram = new QBarSeries;
+    histogram->setBarWidth(0.9);
     histogram->append(scores);
     histogram_->addSeries(histogram);
-    auto* bucketAxis = new QBarCategoryAxis;
-    bucketAxis->append(buckets);
+    // Bar i stands at i on the axis; the axis names round scores where
+    // their bucket begins, few enough to be read whole.
+    auto* bucketAxis = new QCategoryAxis;
+    const int span = highest + HistogramWidth - lowest;
+    const int step = span > 400 ? 100 : span > 160 ? 50 : HistogramWidth;
+    bucketAxis->setRange(-0.5, (span / HistogramWidth) - 0.5);
+    for (int score = (lowest + step - 1) / step * step; score <= highest + HistogramWidth; score += step)
+        bucketAxis->append(locale.toString(score), (score - lowest) / double(HistogramWidth) - 0.5);
+    bucketAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     histogram_->addAxis(bucketAxis, Qt::AlignBottom);
     histogram->attachAxis(bucketAxis);
     auto* countAxis = new QValueAxis;
@@ -199,21 +232,26 @@ void StatisticsWindow::ShowPlayer()
     histogram->attachAxis(countAxis);
     ChartParts::StyleAxes(histogram_, look_, tr("Final score"), tr("Games"));
 
-    // Each category's mean, beside the expert's where it has played.
+    // Each category's mean, beside the expert's where it has played. The
+    // bars run from the foot of the chart up, so the categories go in from
+    // the card's last to its first, which puts the first at the top.
     auto* own = new QBarSet(player.Name);
     auto* expert = new QBarSet(tr("Expert"));
     QStringList names;
-    for (int c = 0; c < CategoryCount; ++c) {
+    for (int c = CategoryCount - 1; c >= 0; --c) {
         const auto ci = static_cast<std::size_t>(c);
         names << look_.Categories[ci];
         *own << player.CategoryMeans[ci];
-        ChartParts::SetCell(categoriesTable_, c, 0, player.CategoryMeans[ci], 1);
-        if (statistics_.ExpertCategoryMeans) {
+        if (statistics_.ExpertCategoryMeans)
             *expert << (*statistics_.ExpertCategoryMeans)[ci];
-            ChartParts::SetCell(categoriesTable_, c, 1, (*statistics_.ExpertCategoryMeans)[ci], 1);
-        }
     }
-    auto* means = new QBarSeries;
+    for (int c = 0; c < CategoryCount; ++c) {
+        const auto ci = static_cast<std::size_t>(c);
+        ChartParts::SetCell(categoriesTable_, c, 0, player.CategoryMeans[ci], 1);
+        if (statistics_.ExpertCategoryMeans)
+            ChartParts::SetCell(categoriesTable_, c, 1, (*statistics_.ExpertCategoryMeans)[ci], 1);
+    }
+    auto* means = new QHorizontalBarSeries;
     means->append(own);
     if (statistics_.ExpertCategoryMeans)
         means->append(expert);
@@ -222,13 +260,12 @@ void StatisticsWindow::ShowPlayer()
     categories_->addSeries(means);
     auto* categoryAxis = new QBarCategoryAxis;
     categoryAxis->append(names);
-    categoryAxis->setLabelsAngle(-45);
-    categories_->addAxis(categoryAxis, Qt::AlignBottom);
+    categories_->addAxis(categoryAxis, Qt::AlignLeft);
     means->attachAxis(categoryAxis);
     auto* pointsAxis = new QValueAxis;
-    categories_->addAxis(pointsAxis, Qt::AlignLeft);
+    categories_->addAxis(pointsAxis, Qt::AlignBottom);
     means->attachAxis(pointsAxis);
-    ChartParts::StyleAxes(categories_, look_, QString(), tr("Points"));
+    ChartParts::StyleAxes(categories_, look_, tr("Points"), QString());
 
     // The trend: the points given away game by game, oldest first.
     auto* trend = new QLineSeries;
@@ -241,7 +278,7 @@ void StatisticsWindow::ShowPlayer()
     }
     trend_->addSeries(trend);
     trend_->createDefaultAxes();
-    ChartParts::StyleAxes(trend_, look_, tr("Game"), tr("Points given away"));
+    ChartParts::StyleAxes(trend_, look_, tr("Game"), tr("Points"));
     const QList<QAbstractAxis*> horizontal = trend_->axes(Qt::Horizontal);
     if (auto* games = horizontal.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(horizontal.front()))
         games->setLabelFormat(QStringLiteral("%d"));

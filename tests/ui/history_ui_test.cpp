@@ -1,11 +1,13 @@
 // The review of a game and the statistics windows, and the recording
 // service that feeds them.
+#include <QAbstractAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QLineSeries>
@@ -238,6 +240,53 @@ TEST(StatisticsWindow, ShowsTheHistoryAndFollowsItsFilters)
     auto& seats = Child<QComboBox>(window, "cboSeats");
     seats.setCurrentIndex(seats.findData(false));
     EXPECT_EQ(players.rowCount(), 0);
+}
+
+// The texts a chart shows whole: its scene's visible text items that lie
+// inside the view.
+QStringList ShownTexts(QChart& chart)
+{
+    QStringList shown;
+    const QRectF room = chart.scene()->sceneRect();
+    for (QGraphicsItem* item : chart.scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && room.contains(text->sceneBoundingRect()))
+            shown << text->toPlainText();
+    }
+    return shown;
+}
+
+TEST(StatisticsWindow, ShowsEveryCategoryAndAxisTitleWholeInEachLanguage)
+{
+    QTemporaryDir dir;
+    GameHistory history(dir.filePath(QStringLiteral("history.sqlite")));
+    std::vector<SeatRecord> seats = {{QStringLiteral("Ann"), SeatKind::Person},
+                                     {QStringLiteral("Expert"), SeatKind::Expert}};
+    ASSERT_TRUE(history.Record(RecordOf(test::RandomMatch(2, true, 7), true, seats)));
+    for (const char* language : {"", "de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        UseLanguage({QString::fromLatin1(language)});
+        const HistoryLook look = Look();
+        StatisticsWindow window(history, look);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        for (const char* table : {"tblHistogram", "tblTrend", "tblCategories"}) {
+            QChart* chart = ChartBeside(Child<QTableWidget>(window, table));
+            ASSERT_NE(chart, nullptr);
+            const QStringList shown = ShownTexts(*chart);
+            for (QAbstractAxis* axis : chart->axes()) {
+                if (axis->titleText().isEmpty())
+                    continue;
+                EXPECT_TRUE(shown.contains(axis->titleText()))
+                    << table << ": " << axis->titleText().toStdString();
+            }
+        }
+        const QStringList shown = ShownTexts(*ChartBeside(Child<QTableWidget>(window, "tblCategories")));
+        for (const QString& category : look.Categories)
+            EXPECT_TRUE(shown.contains(category)) << category.toStdString();
+    }
+    UseLanguage({});
 }
 
 TEST(HistoryService, TellsADamagedHistoryOnceAndRecordsEveryGame)
