@@ -137,6 +137,14 @@ void HistoryService::ShowReview(QWidget* parent, const std::optional<FinishedGam
     }
     const expert::Table* table = tables ? tables(shown->RollCollectively) : nullptr;
     ReviewWindow window(MakeReviewData(*shown, table), look, parent);
+    // A table still being worked out fills the review in once it is ready.
+    if (table == nullptr && tables)
+        window.FillInOnceWeighed([game = *shown, tables]() -> std::optional<ReviewData> {
+            const expert::Table* ready = tables(game.RollCollectively);
+            if (ready == nullptr)
+                return std::nullopt;
+            return MakeReviewData(game, ready);
+        });
     window.exec();
 }
 

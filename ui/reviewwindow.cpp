@@ -23,8 +23,10 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 namespace quintok {
@@ -71,6 +73,51 @@ ReviewWindow::ReviewWindow(ReviewData data, const HistoryLook& look, QWidget* pa
 {
     setWindowTitle(tr("Game Review"));
     setObjectName(QStringLiteral("frmReview"));
+
+    auto* buttons = new QDialogButtonBox;
+    auto* savePicture = buttons->addButton(tr("Save Charts as &Picture..."), QDialogButtonBox::ActionRole);
+    savePicture->setObjectName(QStringLiteral("cmdSavePicture"));
+    auto* saveTurns = buttons->addButton(tr("Save &Turns as CSV..."), QDialogButtonBox::ActionRole);
+    saveTurns->setObjectName(QStringLiteral("cmdSaveTurns"));
+    auto* close = buttons->addButton(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("cmdClose"));
+    connect(savePicture, &QPushButton::clicked, this, &ReviewWindow::SavePictureAsked);
+    connect(saveTurns, &QPushButton::clicked, this, &ReviewWindow::SaveTurnsAsked);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buttons);
+    Fill();
+    ChartParts::StyleWindow(*this, look_);
+    close->setFocus();
+}
+
+void ReviewWindow::FillInOnceWeighed(std::function<std::optional<ReviewData>()> weigh)
+{
+    if (data_.Expert || !weigh)
+        return;
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("weighTimer"));
+    connect(timer, &QTimer::timeout, this, [this, timer, weigh = std::move(weigh)] {
+        std::optional<ReviewData> weighed = weigh();
+        if (!weighed || !weighed->Expert)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        data_ = std::move(*weighed);
+        Fill();
+    });
+    timer->start(WeighInterval);
+}
+
+// The charts and the words under them, made anew from data_ in place of any
+// made before; the buttons and the focus stay.
+void ReviewWindow::Fill()
+{
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("body"));
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
     const int players = static_cast<int>(data_.Game.Seats.size());
     QStringList names;
     for (int p = 0; p < players; ++p)
@@ -155,8 +202,15 @@ ReviewWindow::ReviewWindow(ReviewData data, const HistoryLook& look, QWidget* pa
     for (QChart* chart : {totalsChart, expectedChart, givenChart}) {
         ChartParts::StyleAxes(chart, look_, tr("Turn"), tr("Points"));
         const QList<QAbstractAxis*> horizontal = chart->axes(Qt::Horizontal);
-        if (auto* values = horizontal.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(horizontal.front()))
+        if (auto* values = horizontal.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(horizontal.front())) {
             values->setLabelFormat(QStringLiteral("%d"));
+            // From the start to the last turn, not past it to a round
+            // number; marked every third turn from the first.
+            values->setRange(0, std::max(turns, 1));
+            values->setTickType(QValueAxis::TicksDynamic);
+            values->setTickAnchor(1);
+            values->setTickInterval(3);
+        }
     }
 
     charts_ = new QWidget;
@@ -184,25 +238,18 @@ ReviewWindow::ReviewWindow(ReviewData data, const HistoryLook& look, QWidget* pa
     };
     auto* mistakes = words(MistakesText(), "lblMistakes");
     auto* skill = words(SkillAndLuckText(), "lblSkillAndLuck");
+    bodyLayout->addWidget(charts_, 1);
+    bodyLayout->addWidget(mistakes);
+    bodyLayout->addWidget(skill);
 
-    auto* buttons = new QDialogButtonBox;
-    auto* savePicture = buttons->addButton(tr("Save Charts as &Picture..."), QDialogButtonBox::ActionRole);
-    savePicture->setObjectName(QStringLiteral("cmdSavePicture"));
-    auto* saveTurns = buttons->addButton(tr("Save &Turns as CSV..."), QDialogButtonBox::ActionRole);
-    saveTurns->setObjectName(QStringLiteral("cmdSaveTurns"));
-    auto* close = buttons->addButton(QDialogButtonBox::Close);
-    close->setObjectName(QStringLiteral("cmdClose"));
-    connect(savePicture, &QPushButton::clicked, this, &ReviewWindow::SavePictureAsked);
-    connect(saveTurns, &QPushButton::clicked, this, &ReviewWindow::SaveTurnsAsked);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(charts_, 1);
-    layout->addWidget(mistakes);
-    layout->addWidget(skill);
-    layout->addWidget(buttons);
-    ChartParts::StyleWindow(*this, look_);
-    close->setFocus();
+    auto* layout = static_cast<QVBoxLayout*>(this->layout());
+    if (body_ != nullptr) {
+        layout->replaceWidget(body_, body);
+        delete body_;
+    } else {
+        layout->insertWidget(0, body, 1);
+    }
+    body_ = body;
 }
 
 QString ReviewWindow::DecisionWords(const expert::Choice& choice, const DiceValues& dice) const

@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,11 @@ public:
     bool SaveChartsPicture(const QString& path);
     bool SaveTurns(const QString& path);
 
+    // Without the expert's table when it opened, the window asks weigh now
+    // and then until it gives the game weighed, and then shows it whole.
+    void FillInOnceWeighed(std::function<std::optional<ReviewData>()> weigh);
+    static constexpr int WeighInterval = 500;  // milliseconds
+
     // The sentences below the charts.
     QString MistakesText() const;
     QString SkillAndLuckText() const;
@@ -51,8 +57,11 @@ private:
     QString PlayerName(int player) const;
     QString DecisionWords(const expert::Choice& choice, const DiceValues& dice) const;
 
+    void Fill();
+
     ReviewData data_;
     HistoryLook look_;
+    QWidget* body_ = nullptr;
     QWidget* charts_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QGraphicsTextItem>
@@ -180,6 +181,46 @@ TEST(ReviewWindow, NamesTheBiggestMistakeAndSkillAndLuckInWords)
     EXPECT_EQ(Child<QTableWidget>(plain, "tblGivenAway").item(0, 0), nullptr);
     EXPECT_TRUE(plain.SkillAndLuckText().isEmpty());
     EXPECT_FALSE(plain.MistakesText().isEmpty());
+}
+
+// Opened while the expert's table was still being worked out, the review
+// fills in the expert's figures once the table is ready, without reopening.
+TEST(ReviewWindow, FillsInTheExpertsFiguresOnceTheTableIsReady)
+{
+    FinishedGame game;
+    TurnLog turn;
+    turn.Before = LastTurnCard();
+    turn.Rolls = {RollStep{{true, true, true, true, true}, {6, 5, 2, 1, 1}},
+                  RollStep{{false, false, false, true, true}, {6, 5, 2, 4, 3}}};
+    turn.Result = TurnResult{Category::Chance, {6, 5, 2, 4, 3}, false, true};
+    turn.Points = 20;
+    game.Log.Turns = {turn};
+    game.Cards = {turn.Before};
+    game.Cards[0].Chance = "20";
+    game.Cards[0].TurnsLeft = 0;
+    const expert::Table table = SolveFrom(LastTurnCard());
+
+    ReviewWindow window(MakeReviewData(game, nullptr), Look());
+    window.show();
+    const QString waiting = Child<QLabel>(window, "lblMistakes").text();
+    int asked = 0;
+    window.FillInOnceWeighed([&]() -> std::optional<ReviewData> {
+        if (++asked < 3)
+            return std::nullopt;
+        return MakeReviewData(game, &table);
+    });
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return Child<QLabel>(window, "lblMistakes").text() != waiting; }, 5000));
+    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(Child<QLabel>(window, "lblMistakes").text(),
+              QStringLiteral("Turn 1: scored CHANCE for 20; holding 4, 5, 6 was worth 2.0 points more."));
+    ASSERT_NE(Child<QTableWidget>(window, "tblGivenAway").item(0, 0), nullptr);
+    EXPECT_EQ(Child<QTableWidget>(window, "tblGivenAway").item(0, 0)->text(), QStringLiteral("2.8"));
+    EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("lblMistakes")).size(), 1);
+    // The focus stays on Close; nothing more is asked once it is filled in.
+    EXPECT_EQ(QApplication::focusWidget(), window.findChild<QWidget*>(QStringLiteral("cmdClose")));
+    QTest::qWait(3 * ReviewWindow::WeighInterval);
+    EXPECT_EQ(asked, 3);
 }
 
 TEST(ReviewWindow, SavesTheChartsAsAPictureAndTheTurnsAsValues)
