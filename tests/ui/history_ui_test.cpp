@@ -148,10 +148,11 @@ TEST(ReviewWindow, EachTableHoldsTheNumbersOfItsChart)
     EXPECT_TRUE(Child<QLabel>(window, "lblSkillAndLuck").text().contains(QStringLiteral("Bo")));
 }
 
-TEST(ReviewWindow, NamesTheBiggestMistakeAndSkillAndLuckInWords)
+// A one-turn game: rolls 6 5 2 1 1, holds 6 5 2, rolls 4 3 and scores 20
+// at once where holding 4 5 6 and rolling the rest once more was worth 2
+// more.
+FinishedGame ChanceTooSoon()
 {
-    // Rolls 6 5 2 1 1, holds 6 5 2, rolls 4 3 and scores 20 at once where
-    // holding 4 5 6 and rolling the rest once more was worth 2 more.
     FinishedGame game;
     TurnLog turn;
     turn.Before = LastTurnCard();
@@ -163,6 +164,12 @@ TEST(ReviewWindow, NamesTheBiggestMistakeAndSkillAndLuckInWords)
     game.Cards = {turn.Before};
     game.Cards[0].Chance = "20";
     game.Cards[0].TurnsLeft = 0;
+    return game;
+}
+
+TEST(ReviewWindow, NamesTheBiggestMistakeAndSkillAndLuckInWords)
+{
+    FinishedGame game = ChanceTooSoon();
     game.Names = {QStringLiteral("Ann")};
     const expert::Table table = SolveFrom(LastTurnCard());
     ReviewWindow window(MakeReviewData(game, &table), Look());
@@ -187,17 +194,7 @@ TEST(ReviewWindow, NamesTheBiggestMistakeAndSkillAndLuckInWords)
 // fills in the expert's figures once the table is ready, without reopening.
 TEST(ReviewWindow, FillsInTheExpertsFiguresOnceTheTableIsReady)
 {
-    FinishedGame game;
-    TurnLog turn;
-    turn.Before = LastTurnCard();
-    turn.Rolls = {RollStep{{true, true, true, true, true}, {6, 5, 2, 1, 1}},
-                  RollStep{{false, false, false, true, true}, {6, 5, 2, 4, 3}}};
-    turn.Result = TurnResult{Category::Chance, {6, 5, 2, 4, 3}, false, true};
-    turn.Points = 20;
-    game.Log.Turns = {turn};
-    game.Cards = {turn.Before};
-    game.Cards[0].Chance = "20";
-    game.Cards[0].TurnsLeft = 0;
+    const FinishedGame game = ChanceTooSoon();
     const expert::Table table = SolveFrom(LastTurnCard());
 
     ReviewWindow window(MakeReviewData(game, nullptr), Look());
