@@ -244,7 +244,8 @@ void ReviewWindow::Fill()
 
     auto* layout = static_cast<QVBoxLayout*>(this->layout());
     if (body_ != nullptr) {
-        layout->replaceWidget(body_, body);
+        // The layout hands back the old widget's item, which is ours now.
+        delete layout->replaceWidget(body_, body);
         delete body_;
     } else {
         layout->insertWidget(0, body, 1);
