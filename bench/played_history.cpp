@@ -36,75 +36,6 @@ struct Player {
     expert::Chooser Chooser;
 };
 
-// One turn of the player due, noted in the match's log as the dice roller
-// notes it.
-void PlayTurn(Match& match, const expert::Table& table, RandomSource& random, Player& player)
-{
-    const bool collective = table.Mode() == expert::RollMode::Collective;
-    if (!match.BeginTurn(match.NextPlayer()))
-        throw std::logic_error("the match refused the turn");
-    PlayerCard copy = match.CurrentCard();
-    const expert::CardPosition card = expert::PositionOf(copy);
-    const expert::TurnPlan plan(table, card);
-    DiceRoller roller(random);
-    roller.StartTurn(collective);
-    const auto rollAll = [&] {
-        std::array<bool, 5> rolled{};
-        for (std::size_t i = 0; i < 5; ++i)
-            rolled[i] = !roller.HoldFlags[i];
-        roller.RollUnheldDice();
-        match.NoteRoll(rolled, roller.Dice);
-    };
-    const auto rollDie = [&](int k) {
-        std::array<bool, 5> rolled{};
-        rolled[static_cast<std::size_t>(k - 1)] = true;
-        roller.RollDie(k);
-        match.NoteRoll(rolled, roller.Dice);
-    };
-    if (collective)
-        rollAll();
-    else
-        rollDie(1);
-    for (;;) {
-        const expert::Advice advice =
-            plan.Advise({card, roller.Dice, roller.RollsLeft, roller.DieRollsLeft});
-        if (advice.Choices.empty())
-            throw std::logic_error("no choice in a turn");
-        const expert::Choice& taken = advice.Choices[player.Chooser.Choose(advice)];
-        switch (taken.What) {
-        case expert::Action::Hold: {
-            // The values kept, each on the first die that shows it.
-            std::vector<int> keep = taken.Held;
-            for (int k = 1; k <= 5; ++k) {
-                const auto value = roller.Dice[static_cast<std::size_t>(k - 1)];
-                const auto it = std::find(keep.begin(), keep.end(), value);
-                roller.SetHold(k, it != keep.end());
-                if (it != keep.end())
-                    keep.erase(it);
-            }
-            rollAll();
-            break;
-        }
-        case expert::Action::Roll:
-            rollDie(taken.Die);
-            break;
-        case expert::Action::Score:
-        case expert::Action::Bonus: {
-            const SubmitResult result = roller.Submit(taken.Scored, copy);
-            if (!result.Accepted())
-                throw std::logic_error("the rules refused the choice");
-            if (!match.EndTurn(TurnResult{result.Scored(), roller.Dice, roller.BonusRoll}).Played)
-                throw std::logic_error("the match refused the turn's result");
-            return;
-        }
-        case expert::Action::Close:
-            if (!match.EndTurn(TurnResult{std::nullopt, roller.Dice, false}).Played)
-                throw std::logic_error("the match refused the closed roller");
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -152,7 +83,8 @@ int main(int argc, char** argv)
         Match match;
         match.NewGame(static_cast<int>(players.size()));
         while (!match.IsOver())
-            PlayTurn(match, table, dice, players[static_cast<std::size_t>(match.NextPlayer())]);
+            expert::PlayTurn(match, table, dice,
+                             players[static_cast<std::size_t>(match.NextPlayer())].Chooser);
 
         FinishedGame finished;
         finished.Log = match.Log();

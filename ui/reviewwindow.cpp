@@ -96,6 +96,9 @@ void ReviewWindow::FillInOnceWeighed(std::function<std::optional<ReviewData>()> 
 {
     if (data_.Expert || !weigh)
         return;
+    // Asked now and then rather than told: the history windows live in a
+    // module that is given the tables only as a callable, so that it never
+    // depends on the service that computes them; asking is a lookup.
     auto* timer = new QTimer(this);
     timer->setObjectName(QStringLiteral("weighTimer"));
     connect(timer, &QTimer::timeout, this, [this, timer, weigh = std::move(weigh)] {

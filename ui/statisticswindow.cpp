@@ -221,7 +221,9 @@ void StatisticsWindow::ShowPlayer()
     const int span = highest + HistogramWidth - lowest;
     const int step = span > 400 ? 100 : span > 160 ? 50 : HistogramWidth;
     bucketAxis->setRange(-0.5, (span / HistogramWidth) - 0.5);
-    for (int score = (lowest + step - 1) / step * step; score <= highest + HistogramWidth; score += step)
+    // None on the axis's right end, where half the label would stand past
+    // the chart's edge.
+    for (int score = (lowest + step - 1) / step * step; score < highest + HistogramWidth; score += step)
         bucketAxis->append(locale.toString(score), (score - lowest) / double(HistogramWidth) - 0.5);
     bucketAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     histogram_->addAxis(bucketAxis, Qt::AlignBottom);

@@ -7,6 +7,7 @@
 #include "game/dice.h"
 #include "game/expert/expert.h"
 #include "game/expert/level.h"
+#include "game/match.h"
 
 namespace quintok::expert {
 
@@ -28,6 +29,16 @@ struct GameRecord {
     int Bonuses = 0;     // extra five of a kinds
     bool UpperBonus = false;
 };
+
+struct TurnRecord {
+    bool Closed = false;     // ended by closing the roller
+    bool BonusRoll = false;  // an extra five of a kind
+};
+
+// The turn of the match's next player through the game's own dice roller
+// and scoring, every decision the chooser's, each roll noted in the match's
+// log as the dice roller window notes it. The match must have a player due.
+TurnRecord PlayTurn(Match& match, const Table& table, RandomSource& random, Chooser& chooser);
 
 // One game of one card through the game's own match, dice roller and
 // scoring, every decision the table's best.

@@ -5,23 +5,13 @@
 #include <random>
 
 #include "game/expert/expert.h"
+#include "tests/support/fresh_card.h"
 #include "tests/support/random_match.h"
 
 namespace quintok::expert {
 namespace {
 
-// A card with only CHANCE left to play, on its last turn, 40 points in the
-// upper cells (no bonus) and 30 in the lower ones.
-PlayerCard LastTurnCard()
-{
-    PlayerCard card;
-    card.TurnsLeft = 1;
-    card.Ones = "3"; card.Twos = "6"; card.Threes = "9"; card.Fours = "8";
-    card.Fives = "5"; card.Sixes = "9";
-    card.SmallStraight = "30"; card.LargeStraight = "0"; card.FullHouse = "0";
-    card.ThreeOfAKind = "0"; card.FourOfAKind = "0"; card.Quintok = "0";
-    return card;
-}
+using quintok::test::LastTurnCard;
 
 Table SolveFor(RollMode mode, const PlayerCard& card)
 {

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "game/expert/expert.h"
+#include "tests/support/fresh_card.h"
 #include "tests/support/random_match.h"
 #include "ui/historyservice.h"
 #include "ui/reviewwindow.h"
@@ -28,24 +29,14 @@
 namespace quintok {
 namespace {
 
+using quintok::test::LastTurnCard;
+
 HistoryLook Look()
 {
     HistoryLook look{QColor(0, 64, 64), QColor(Qt::white), {}};
     for (int c = 0; c < CategoryCount; ++c)
         look.Categories[static_cast<std::size_t>(c)] = CategoryCaption(static_cast<Category>(c));
     return look;
-}
-
-// Only CHANCE left to play, on the last turn; 70 points on the card.
-PlayerCard LastTurnCard()
-{
-    PlayerCard card;
-    card.TurnsLeft = 1;
-    card.Ones = "3"; card.Twos = "6"; card.Threes = "9"; card.Fours = "8";
-    card.Fives = "5"; card.Sixes = "9";
-    card.SmallStraight = "30"; card.LargeStraight = "0"; card.FullHouse = "0";
-    card.ThreeOfAKind = "0"; card.FourOfAKind = "0"; card.Quintok = "0";
-    return card;
 }
 
 expert::Table SolveFrom(const PlayerCard& card, bool collective = true)
